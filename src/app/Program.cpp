@@ -1,0 +1,124 @@
+// Program: command-line options, the data folder and log, and the headless frame loop.
+#include "app/Program.hpp"
+
+#include <CLI/CLI.hpp>
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <map>
+#include <random>
+#include <string>
+#include <thread>
+
+#include "platform/core/Application.hpp"
+#include "platform/core/DataFolder.hpp"
+#include "platform/core/Debug.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/Scene.hpp"
+
+namespace rd {
+
+namespace {
+
+constexpr const char* kProgram = "rescue-drive";
+constexpr double kHeadlessFrame = 1.0 / 60.0;
+
+struct Options {
+    bool headless = false;
+    int frames = 0;  // 0: until the game quits
+    std::string scene = "SignIn";
+    std::optional<std::uint32_t> seed;
+    std::string dataDir;
+    LogLevel logLevel = LogLevel::Warning;
+};
+
+std::atomic<bool> interrupted{false};
+
+void OnSignal(int) {
+    interrupted.store(true);
+}
+
+int Fail(const std::string& message) {
+    std::fprintf(stderr, "%s: %s\n", kProgram, message.c_str());
+    return 2;
+}
+
+// Frames of exactly 1/60 s, as fast as the machine allows when a frame count is given,
+// else paced to the target rate by sleeping.
+void RunHeadless(Engine& engine, int frames) {
+    using Clock = std::chrono::steady_clock;
+    auto next = Clock::now();
+    for (int frame = 1; !engine.finished(); ++frame) {
+        if (interrupted.load() || (frames > 0 && frame >= frames)) Application::Quit();
+        engine.RunFrame(kHeadlessFrame);
+        if (frames > 0) continue;
+        const int fps = Application::targetFrameRate() > 0 ? Application::targetFrameRate() : 60;
+        next +=
+            std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
+        const auto now = Clock::now();
+        if (next > now) {
+            std::this_thread::sleep_until(next);
+        } else {
+            next = now;  // fell behind: do not try to catch up in a burst
+        }
+    }
+}
+
+}  // namespace
+
+int RunProgram(int argc, const char* const* argv, const std::function<void()>& registerScenes) {
+    Options options;
+    CLI::App app{"Rescue Drive: drive an emergency vehicle through traffic to the accident site",
+                 kProgram};
+    app.set_version_flag("--version",
+                         std::string{kProgram} + " " + std::string{Application::version()});
+    app.add_flag("--headless", options.headless, "Run without a window, in fixed 1/60 s frames");
+    app.add_option("--frames", options.frames, "Run this many frames, then quit")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--scene", options.scene, "Start in this scene");
+    app.add_option("--seed", options.seed, "Seed of the shared random generator");
+    app.add_option("--data-dir", options.dataDir, "Folder for saves, settings and the log");
+    const std::map<std::string, LogLevel> levels{
+        {"info", LogLevel::Info}, {"warning", LogLevel::Warning}, {"error", LogLevel::Error}};
+    app.add_option("--log-level", options.logLevel, "What stderr shows: info, warning, error")
+        ->transform(CLI::CheckedTransformer(levels, CLI::ignore_case));
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        return app.exit(e);
+    } catch (const CLI::CallForVersion& e) {
+        return app.exit(e);
+    } catch (const CLI::ParseError& e) {
+        return Fail(e.what());
+    }
+
+    Debug::SetStderrLevel(options.logLevel);
+    const std::filesystem::path dataFolder =
+        options.dataDir.empty() ? DefaultDataFolder() : std::filesystem::path(options.dataDir);
+    if (EnsurePrivateFolder(dataFolder)) Debug::OpenLogFile(dataFolder);
+
+    const std::uint32_t seed = options.seed ? *options.seed : std::random_device{}();
+    int exitCode = 0;
+    {
+        Engine engine(seed);
+        registerScenes();
+        if (!SceneManager::IsRegistered(options.scene)) {
+            exitCode = Fail("unknown scene '" + options.scene + "'");
+        } else {
+            Debug::Log("Rescue Drive ", Application::version(), " starts in scene '", options.scene,
+                       "' with seed ", seed);
+            SceneManager::LoadScene(options.scene);
+            auto previousInt = std::signal(SIGINT, OnSignal);
+            auto previousTerm = std::signal(SIGTERM, OnSignal);
+            // No window backend yet: every run uses the headless loop.
+            RunHeadless(engine, options.frames);
+            std::signal(SIGINT, previousInt);
+            std::signal(SIGTERM, previousTerm);
+        }
+    }
+    Debug::CloseLogFile();
+    return exitCode;
+}
+
+}  // namespace rd
