@@ -1,0 +1,125 @@
+// Program: the command line (flags, bad input) and the headless loop's frames and quit hooks.
+#include "app/Program.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/core/Application.hpp"
+#include "platform/core/Debug.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/core/Random.hpp"
+#include "platform/core/Scene.hpp"
+#include "platform/core/Time.hpp"
+
+namespace rd {
+namespace {
+
+struct RunReport {
+    int frames = 0;
+    float lastDelta = 0;
+    bool quitHookRan = false;
+    int firstDraw = -1;
+};
+RunReport report;
+
+class FrameCounter : public Behaviour {
+  public:
+    void Start() override { report.firstDraw = Random::Range(0, 1'000'000); }
+    void Update() override {
+        ++report.frames;
+        report.lastDelta = Time::deltaTime();
+    }
+    void OnApplicationQuit() override { report.quitHookRan = true; }
+};
+
+void RegisterTestScenes() {
+    SceneManager::Register("Counter",
+                           [] { GameObject::Create("Counter")->AddComponent<FrameCounter>(); });
+}
+
+class ProgramTest : public ::testing::Test {
+  protected:
+    std::filesystem::path dataDir;
+
+    void SetUp() override {
+        report = {};
+        dataDir = std::filesystem::path(::testing::TempDir()) /
+                  ("program-test-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(dataDir);
+    }
+    void TearDown() override { std::filesystem::remove_all(dataDir); }
+
+    int Run(std::vector<std::string> args) {
+        args.insert(args.begin(), "rescue-drive");
+        args.push_back("--data-dir");
+        args.push_back(dataDir.string());
+        std::vector<const char*> argv;
+        for (const auto& arg : args)
+            argv.push_back(arg.c_str());
+        return RunProgram(static_cast<int>(argv.size()), argv.data(), RegisterTestScenes);
+    }
+};
+
+TEST_F(ProgramTest, HeadlessRunsExactlyTheFramesAskedForThenQuits) {
+    ASSERT_EQ(Run({"--headless", "--frames", "30", "--scene", "Counter", "--seed", "7"}), 0);
+    EXPECT_EQ(report.frames, 30);
+    EXPECT_FLOAT_EQ(report.lastDelta, 1.0f / 60.0f);
+    EXPECT_TRUE(report.quitHookRan);
+    EXPECT_TRUE(std::filesystem::exists(dataDir / "rescue-drive.log"));
+}
+
+TEST_F(ProgramTest, TheSameSeedGivesTheSameRun) {
+    ASSERT_EQ(Run({"--headless", "--frames", "2", "--scene", "Counter", "--seed", "7"}), 0);
+    const int first = report.firstDraw;
+    report = {};
+    ASSERT_EQ(Run({"--headless", "--frames", "2", "--scene", "Counter", "--seed", "7"}), 0);
+    EXPECT_EQ(report.firstDraw, first);
+    report = {};
+    ASSERT_EQ(Run({"--headless", "--frames", "2", "--scene", "Counter", "--seed", "8"}), 0);
+    EXPECT_NE(report.firstDraw, first);
+}
+
+struct BadCommandLine {
+    std::string label;
+    std::vector<std::string> args;
+    std::string named;  // what the one-line error must name
+};
+
+class ProgramBadInput : public ProgramTest, public ::testing::WithParamInterface<BadCommandLine> {};
+
+TEST_P(ProgramBadInput, FailsWithOneLineNamingItAndExitCodeTwo) {
+    ::testing::internal::CaptureStderr();
+    const int code = Run(GetParam().args);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, 2);
+    EXPECT_NE(err.find(GetParam().named), std::string::npos) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_EQ(report.frames, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ProgramBadInput,
+    ::testing::Values(BadCommandLine{"UnknownScene",
+                                     {"--headless", "--scene", "Nowhere", "--frames", "1"},
+                                     "Nowhere"},
+                      BadCommandLine{"UnknownFlag", {"--bogus"}, "--bogus"},
+                      BadCommandLine{"FramesNotANumber", {"--frames", "many"}, "many"},
+                      BadCommandLine{"ZeroFrames", {"--frames", "0"}, "0"},
+                      BadCommandLine{"NegativeSeed", {"--seed", "-4"}, "-4"},
+                      BadCommandLine{"UnknownLogLevel", {"--log-level", "loud"}, "loud"}),
+    [](const auto& info) { return info.param.label; });
+
+TEST_F(ProgramTest, VersionPrintsTheNameAndVersion) {
+    ::testing::internal::CaptureStdout();
+    EXPECT_EQ(Run({"--version"}), 0);
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find(std::string{"rescue-drive "} + std::string{Application::version()}),
+              std::string::npos)
+        << out;
+}
+
+}  // namespace
+}  // namespace rd
