@@ -86,6 +86,7 @@ struct BadCommandLine {
     std::string label;
     std::vector<std::string> args;
     std::string named;  // what the one-line error must name
+    friend void PrintTo(const BadCommandLine& c, std::ostream* os) { *os << c.label; }
 };
 
 class ProgramBadInput : public ProgramTest, public ::testing::WithParamInterface<BadCommandLine> {};

@@ -12,11 +12,12 @@ Object::~Object() {
 }
 
 std::shared_ptr<const LifeToken> Object::lifeToken() const {
-    if (!life_) life_ = std::make_shared<LifeToken>();
+    if (!life_) life_ = std::make_shared<LifeToken>(LifeToken{!destroyed_});
     return life_;
 }
 
 void Object::MarkDestroyed() {
+    destroyed_ = true;
     if (life_) life_->alive = false;
 }
 

@@ -37,7 +37,7 @@ class Object {
     static T* Instantiate(const T& original);
 
     // True until the destruction has taken effect at the end of a frame.
-    bool alive() const { return !life_ || life_->alive; }
+    bool alive() const { return !destroyed_; }
 
     std::shared_ptr<const LifeToken> lifeToken() const;
 
@@ -50,7 +50,8 @@ class Object {
     void MarkDestroyed();
 
   private:
-    mutable std::shared_ptr<LifeToken> life_;
+    mutable std::shared_ptr<LifeToken> life_;  // made when the first Ref asks for it
+    bool destroyed_ = false;
 };
 
 }  // namespace rd

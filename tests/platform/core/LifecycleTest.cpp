@@ -125,7 +125,9 @@ TEST_F(Lifecycle, DestroyTakesEffectAtTheEndOfTheFrame) {
     Ref<GameObject> handle = doomed;
     Ref<Recorder> childRecorder = GameObject::Find("Doomed/DoomedChild")->GetComponent<Recorder>();
     ASSERT_TRUE(handle);
+    const std::size_t objectsBefore = engine->objects().size();
     Frame();
+    EXPECT_EQ(engine->objects().size(), objectsBefore - 2) << "the object and its child are freed";
     EXPECT_FALSE(aliveLaterInTheFrame) << "a destroyed object is no longer found by name";
     EXPECT_EQ(Take(), (Lines{"D.OnDisable", "D.OnDestroy", "DC.OnDisable", "DC.OnDestroy"}));
     EXPECT_FALSE(handle);
@@ -169,17 +171,18 @@ TEST_F(Lifecycle, DestroyingAComponentKeepsItsObject) {
 
 TEST_F(Lifecycle, HooksMayReshapeTheHierarchyWhileItIsWalked) {
     // Every Update destroys a neighbour, re-parents another and makes a new object.
-    std::vector<GameObject*> cars;
+    std::vector<Ref<GameObject>> cars;
     LoadScene([&] {
         for (int i = 0; i < 20; ++i) {
             GameObject* car = GameObject::Create("Car" + std::to_string(i));
             cars.push_back(car);
             Recorder* r = AddRecorder(car, "C" + std::to_string(i));
             r->onUpdate = [&, i](Recorder&) {
-                Object::Destroy(cars[(i + 1) % cars.size()]);
-                cars[(i + 3) % cars.size()]->transform()->SetParent(cars[i]->transform());
+                auto car = [&](int k) { return cars[static_cast<std::size_t>(k) % cars.size()]; };
+                Object::Destroy(car(i + 1).get());
+                if (car(i + 3) && car(i)) car(i + 3)->transform()->SetParent(car(i)->transform());
                 AddRecorder(GameObject::Create("Spawn"), "X");
-                cars[(i + 5) % cars.size()]->SetActive(false);
+                if (car(i + 5)) car(i + 5)->SetActive(false);
             };
         }
     });
