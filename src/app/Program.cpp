@@ -11,11 +11,14 @@
 #include <string>
 #include <thread>
 
+#include "platform/clock/Clock.hpp"
 #include "platform/core/Application.hpp"
 #include "platform/core/DataFolder.hpp"
 #include "platform/core/Debug.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/Scene.hpp"
+#include "platform/resources/Resources.hpp"
+#include "platform/store/PreferenceStoreSystem.hpp"
 
 namespace rd {
 
@@ -30,6 +33,8 @@ struct Options {
     std::string scene = "SignIn";
     std::optional<std::uint32_t> seed;
     std::string dataDir;
+    std::string assetsDir;
+    std::int64_t clockOffset = 0;
     LogLevel logLevel = LogLevel::Warning;
 };
 
@@ -79,6 +84,10 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
     app.add_option("--scene", options.scene, "Start in this scene");
     app.add_option("--seed", options.seed, "Seed of the shared random generator");
     app.add_option("--data-dir", options.dataDir, "Folder for saves, settings and the log");
+    app.add_option("--assets-dir", options.assetsDir, "Folder of the game's data files")
+        ->check(CLI::ExistingDirectory);
+    app.add_option("--clock-offset", options.clockOffset,
+                   "Move the game's clock by this many seconds (negative: back)");
     const std::map<std::string, LogLevel> levels{
         {"info", LogLevel::Info}, {"warning", LogLevel::Warning}, {"error", LogLevel::Error}};
     app.add_option("--log-level", options.logLevel, "What stderr shows: info, warning, error")
@@ -97,11 +106,14 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
     const std::filesystem::path dataFolder =
         options.dataDir.empty() ? DefaultDataFolder() : std::filesystem::path(options.dataDir);
     if (EnsurePrivateFolder(dataFolder)) Debug::OpenLogFile(dataFolder);
+    Clock::SetOffsetSeconds(options.clockOffset);
+    Resources::SetAssetsFolder(options.assetsDir);  // empty: found next to the program
 
     const std::uint32_t seed = options.seed ? *options.seed : std::random_device{}();
     int exitCode = 0;
     {
         Engine engine(seed);
+        InstallPreferenceStore(engine, dataFolder);
         registerScenes();
         if (!SceneManager::IsRegistered(options.scene)) {
             exitCode = Fail("unknown scene '" + options.scene + "'");

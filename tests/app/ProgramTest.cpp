@@ -3,16 +3,20 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "platform/clock/Clock.hpp"
 #include "platform/core/Application.hpp"
 #include "platform/core/Debug.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Random.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/core/Time.hpp"
+#include "platform/store/PlayerPrefs.hpp"
 
 namespace rd {
 namespace {
@@ -22,6 +26,8 @@ struct RunReport {
     float lastDelta = 0;
     bool quitHookRan = false;
     int firstDraw = -1;
+    int runs = 0;                 // what the "Prefs" scene counted, kept in the preference store
+    std::int64_t clockAhead = 0;  // seconds the game clock reads ahead of the system's
 };
 RunReport report;
 
@@ -35,9 +41,20 @@ class FrameCounter : public Behaviour {
     void OnApplicationQuit() override { report.quitHookRan = true; }
 };
 
+class RunCounter : public Behaviour {
+  public:
+    void Start() override {
+        report.runs = PlayerPrefs::GetInt("Runs") + 1;
+        PlayerPrefs::SetInt("Runs", report.runs);
+        report.clockAhead = static_cast<std::int64_t>(NowTicks() - Clock::SystemNow()) /
+                            static_cast<std::int64_t>(Clock::kTicksPerSecond);
+    }
+};
+
 void RegisterTestScenes() {
     SceneManager::Register("Counter",
                            [] { GameObject::Create("Counter")->AddComponent<FrameCounter>(); });
+    SceneManager::Register("Prefs", [] { GameObject::Create("Runs")->AddComponent<RunCounter>(); });
 }
 
 class ProgramTest : public ::testing::Test {
@@ -110,8 +127,33 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCommandLine{"FramesNotANumber", {"--frames", "many"}, "many"},
                       BadCommandLine{"ZeroFrames", {"--frames", "0"}, "0"},
                       BadCommandLine{"NegativeSeed", {"--seed", "-4"}, "-4"},
-                      BadCommandLine{"UnknownLogLevel", {"--log-level", "loud"}, "loud"}),
+                      BadCommandLine{"UnknownLogLevel", {"--log-level", "loud"}, "loud"},
+                      BadCommandLine{"ClockOffsetNotANumber", {"--clock-offset", "soon"}, "soon"},
+                      BadCommandLine{"MissingAssetsDir",
+                                     {"--assets-dir", "/nonexistent/rescue-assets"},
+                                     "/nonexistent/rescue-assets"}),
     [](const auto& info) { return info.param.label; });
+
+TEST_F(ProgramTest, PreferencesPersistAcrossRunsInTheDataFolder) {
+    ASSERT_EQ(Run({"--headless", "--frames", "2", "--scene", "Prefs"}), 0);
+    EXPECT_EQ(report.runs, 1);
+    EXPECT_TRUE(std::filesystem::exists(dataDir / "prefs.sqlite3"));
+    ASSERT_EQ(Run({"--headless", "--frames", "2", "--scene", "Prefs"}), 0);
+    EXPECT_EQ(report.runs, 2);
+}
+
+TEST_F(ProgramTest, ClockOffsetMovesTheGameClockBothWays) {
+    ASSERT_EQ(Run({"--headless", "--frames", "1", "--scene", "Prefs", "--clock-offset", "86400"}),
+              0);
+    EXPECT_GE(report.clockAhead, 86'399);
+    EXPECT_LE(report.clockAhead, 86'400);
+    ASSERT_EQ(Run({"--headless", "--frames", "1", "--scene", "Prefs", "--clock-offset", "-3600"}),
+              0);
+    EXPECT_GE(report.clockAhead, -3'601);
+    EXPECT_LE(report.clockAhead, -3'599);
+    ASSERT_EQ(Run({"--headless", "--frames", "1", "--scene", "Prefs"}), 0);
+    EXPECT_LE(std::abs(report.clockAhead), 1);
+}
 
 TEST_F(ProgramTest, VersionPrintsTheNameAndVersion) {
     ::testing::internal::CaptureStdout();

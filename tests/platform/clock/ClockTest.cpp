@@ -1,0 +1,90 @@
+// Clock: the tick epoch, local time, and the offset and freeze that tests and --clock-offset use.
+#include "platform/clock/Clock.hpp"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <limits>
+#include <string>
+
+namespace rd {
+namespace {
+
+constexpr std::uint64_t kSecond = Clock::kTicksPerSecond;
+
+class ClockTest : public ::testing::Test {
+  protected:
+    void TearDown() override { Clock::Reset(); }
+};
+
+TEST_F(ClockTest, TheEpochConstantCountsFromYearOne) {
+    using namespace std::chrono;
+    const auto days = sys_days{year{1970} / January / 1} - sys_days{year{1} / January / 1};
+    EXPECT_EQ(Clock::kUnixEpochTicks, static_cast<std::uint64_t>(days.count()) * 86'400 * kSecond);
+}
+
+struct Zone {
+    const char* tz;
+    long offsetSeconds;  // local minus UTC, no summer time in these zones
+};
+
+class ClockZone : public ClockTest, public ::testing::WithParamInterface<Zone> {};
+
+// The game's stamps are local time: the same instant reads differently in another zone.
+TEST_P(ClockZone, ReadsLocalWallClockTime) {
+    ::setenv("TZ", GetParam().tz, 1);
+    ::tzset();
+    const auto unixBefore = static_cast<std::int64_t>(std::time(nullptr));
+    const std::uint64_t ticks = Clock::SystemNow();
+    const auto unixAfter = static_cast<std::int64_t>(std::time(nullptr));
+    const auto expect = [&](std::int64_t unix) {
+        return Clock::kUnixEpochTicks +
+               static_cast<std::uint64_t>(unix + GetParam().offsetSeconds) * kSecond;
+    };
+    EXPECT_GE(ticks, expect(unixBefore));
+    EXPECT_LT(ticks, expect(unixAfter + 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Zones, ClockZone,
+                         ::testing::Values(Zone{"UTC0", 0}, Zone{"EST5", -5 * 3600},
+                                           Zone{"IST-5:30", 5 * 3600 + 1800}),
+                         [](const auto& info) { return std::to_string(info.index); });
+
+TEST_F(ClockTest, FreezeOffsetAndResetMoveWhatTheGameReads) {
+    constexpr std::uint64_t kStamp = 638'000'000'000'000'000;
+    Clock::Freeze(kStamp);
+    EXPECT_EQ(NowTicks(), kStamp);
+    Clock::AdvanceSeconds(90);
+    EXPECT_EQ(NowTicks(), kStamp + 90 * kSecond);
+    Clock::AdvanceSeconds(-150);  // set back
+    EXPECT_EQ(NowTicks(), kStamp - 60 * kSecond);
+    EXPECT_EQ(Clock::OffsetSeconds(), -60);
+    Clock::SetOffsetSeconds(3600);
+    EXPECT_EQ(NowTicks(), kStamp + 3600 * kSecond);
+    Clock::Unfreeze();
+    const std::uint64_t system = Clock::SystemNow();
+    const std::uint64_t now = NowTicks();
+    EXPECT_GE(now, system + 3600 * kSecond);
+    EXPECT_LT(now, system + 3601 * kSecond);
+    Clock::Reset();
+    EXPECT_EQ(Clock::OffsetSeconds(), 0);
+    const std::uint64_t reset = NowTicks();
+    EXPECT_GE(reset, system);
+    EXPECT_LT(reset, Clock::SystemNow() + 1);
+}
+
+TEST_F(ClockTest, OffsetsBeyondTheTickRangeAreClampedNotWrappedIntoNonsense) {
+    Clock::SetOffsetSeconds(std::numeric_limits<std::int64_t>::max());
+    const std::int64_t top = Clock::OffsetSeconds();
+    EXPECT_GT(top, 0);
+    EXPECT_LE(top, std::numeric_limits<std::int64_t>::max() / static_cast<std::int64_t>(kSecond));
+    Clock::AdvanceSeconds(top);
+    EXPECT_EQ(Clock::OffsetSeconds(), top);
+    Clock::SetOffsetSeconds(std::numeric_limits<std::int64_t>::min());
+    EXPECT_EQ(Clock::OffsetSeconds(), -top);
+}
+
+}  // namespace
+}  // namespace rd
