@@ -1,0 +1,198 @@
+// SaveSlot: expanding the slot table into keys, and moving each value between the profile and
+// the preference store.
+#include "profile/SaveSlot.hpp"
+
+#include <map>
+
+#include "platform/store/PlayerPrefs.hpp"
+#include "profile/CarCatalogue.hpp"
+#include "profile/Missions.hpp"
+
+namespace rd {
+
+namespace {
+
+constexpr int kCities = 4;
+
+std::vector<SlotRow> MakeRows() {
+    using F = SlotFallback;
+    using I = SlotIndices;
+    std::vector<SlotRow> rows{
+        {"CarSel", I::None, &GameShop::CarSel, F::InMemory},
+        {"IsSensor", I::None, &GameShop::isSenser, F::On},
+        {"IsAuto", I::None, &GameShop::isAuto, F::On},
+        {"CityLevelMissionCompleted", I::Grid, &GameShop::CityLevelMissionCompleted, F::Zero},
+        {"CarName", I::CarBlock, &GameShop::CarName, F::InMemory},
+    };
+    for (const CarRating& rating : kCarRatings) {
+        rows.push_back({rating.name, I::CarBlock, rating.profile, F::InMemory});
+    }
+    const SlotRow tail[] = {
+        {"TotalCoins", I::None, &GameShop::mTotalCoins, F::InMemory},
+        {"TotalDiamonds", I::None, &GameShop::mTotalDiamonds, F::InMemory},
+        {"TotalFuel", I::None, &GameShop::mTotalFuel, F::InMemory},
+        {"IsUnlimitedFuel", I::None, &GameShop::IsUnlimitedFuel, F::InMemory},
+        {"AdsRemainingToWatchForFuelInFourHours", I::None,
+         &GameShop::AdsRemainingToWatchForFuelInFourHours, F::InMemory},
+        {"AdsRemainingToWatchForCoins", I::None, &GameShop::AdsRemainingToWatchForCoins,
+         F::InMemory},
+        {"CarPrice", I::Elements, &GameShop::CarPrice, F::InMemory},
+        {"CityPrice", I::Elements, &GameShop::CityPrice, F::InMemory},
+        {"WelcomeScreenShown", I::Elements, &GameShop::WelcomeScreenShown, F::Zero},
+    };
+    rows.insert(rows.end(), std::begin(tail), std::end(tail));
+    return rows;
+}
+
+std::string Indexed(std::string_view prefix, std::string_view name, std::initializer_list<int> at) {
+    std::string key{prefix};
+    key += name;
+    for (int i : at) {
+        key += '[';
+        key += std::to_string(i);
+        key += ']';
+    }
+    return key;
+}
+
+// The standard lengths: per-car arrays have mMaxCarNo elements, per-city arrays four.
+int ElementCount(const SlotField& field) {
+    const bool perCity = field == SlotField{&GameShop::CityPrice} ||
+                         field == SlotField{&GameShop::WelcomeScreenShown};
+    return perCity ? kCities : GameShop::IS().mMaxCarNo;
+}
+
+std::vector<SlotKey> Expand(std::string_view prefix) {
+    const Missions& missions = Missions::IM();
+    const int cars = GameShop::IS().mMaxCarNo;
+    const auto& rows = SlotRows();
+    std::vector<SlotKey> keys;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const SlotRow& row = rows[r];
+        switch (row.indices) {
+            case SlotIndices::None:
+                keys.push_back({Indexed(prefix, row.name, {}), row.field, 0, row.fallback});
+                break;
+            case SlotIndices::Grid:
+                for (int c = 0; c < missions.TotalCities; ++c) {
+                    for (int l = 0; l < missions.TotalLevels; ++l) {
+                        for (int m = 0; m < missions.TotalMissions; ++m) {
+                            const int flat = Grid3<int>::FlatIndex(c, l, m, missions.TotalLevels,
+                                                                   missions.TotalMissions);
+                            keys.push_back({Indexed(prefix, row.name, {c, l, m}), row.field, flat,
+                                            row.fallback});
+                        }
+                    }
+                }
+                break;
+            case SlotIndices::CarBlock: {
+                // This row and the following per-car rows, all for car 0, then all for car 1...
+                std::size_t end = r;
+                while (end < rows.size() && rows[end].indices == SlotIndices::CarBlock)
+                    ++end;
+                for (int car = 0; car < cars; ++car) {
+                    for (std::size_t b = r; b < end; ++b) {
+                        keys.push_back({Indexed(prefix, rows[b].name, {car}), rows[b].field, car,
+                                        rows[b].fallback});
+                    }
+                }
+                r = end - 1;
+                break;
+            }
+            case SlotIndices::Elements:
+                for (int i = 0; i < ElementCount(row.field); ++i) {
+                    keys.push_back({Indexed(prefix, row.name, {i}), row.field, i, row.fallback});
+                }
+                break;
+        }
+    }
+    return keys;
+}
+
+using SlotValue = std::variant<std::int32_t*, bool*, float*, std::string*>;
+
+template <class T>
+SlotValue Element(std::vector<T>& array, int index) {
+    return index < static_cast<int>(array.size()) ? &array[static_cast<std::size_t>(index)]
+                                                  : static_cast<T*>(nullptr);
+}
+
+// Where the key's value lives in the profile; null when the array does not exist (yet).
+SlotValue Locate(GameShop& shop, const SlotKey& key) {
+    return std::visit(
+        [&](auto member) -> SlotValue {
+            auto& field = shop.*member;
+            using Field = std::decay_t<decltype(field)>;
+            if constexpr (std::is_same_v<Field, Grid3<std::int32_t>>) {
+                return key.index < field.size() ? &field.flat(key.index)
+                                                : static_cast<std::int32_t*>(nullptr);
+            } else if constexpr (std::is_same_v<Field, std::int32_t> ||
+                                 std::is_same_v<Field, bool>) {
+                return &field;
+            } else {
+                return Element(field, key.index);
+            }
+        },
+        key.field);
+}
+
+struct Writer {
+    const std::string& key;
+    void operator()(const std::int32_t* v) const { PlayerPrefs::SetInt(key, *v); }
+    void operator()(const bool* v) const { PlayerPrefs::SetInt(key, *v ? 1 : 0); }
+    void operator()(const float* v) const { PlayerPrefs::SetFloat(key, *v); }
+    void operator()(const std::string* v) const { PlayerPrefs::SetString(key, *v); }
+};
+
+struct Reader {
+    const SlotKey& slot;
+    void operator()(std::int32_t* v) const {
+        *v = PlayerPrefs::GetInt(slot.key, slot.fallback == SlotFallback::Zero ? 0 : *v);
+    }
+    void operator()(bool* v) const {
+        const int stored = PlayerPrefs::GetInt(slot.key, 2);
+        *v = stored == 1 || stored == 2;
+    }
+    void operator()(float* v) const { *v = PlayerPrefs::GetFloat(slot.key, *v); }
+    void operator()(std::string* v) const { *v = PlayerPrefs::GetString(slot.key, *v); }
+};
+
+bool IsNull(const SlotValue& value) {
+    return std::visit([](auto* p) { return p == nullptr; }, value);
+}
+
+}  // namespace
+
+const std::vector<SlotRow>& SlotRows() {
+    static const std::vector<SlotRow> rows = MakeRows();
+    return rows;
+}
+
+const std::vector<SlotKey>& SlotKeys(std::string_view prefix) {
+    static std::map<std::string, std::vector<SlotKey>, std::less<>> cache;
+    auto found = cache.find(prefix);
+    if (found == cache.end()) found = cache.emplace(std::string{prefix}, Expand(prefix)).first;
+    return found->second;
+}
+
+std::optional<std::string_view> SlotPrefixFor(std::string_view loginMode) {
+    if (loginMode == "Facebook") return kFacebookSlot;
+    if (loginMode == "Guest") return kGuestSlot;
+    return std::nullopt;
+}
+
+void WriteSlot(GameShop& shop, std::string_view prefix) {
+    for (const SlotKey& key : SlotKeys(prefix)) {
+        const SlotValue value = Locate(shop, key);
+        if (!IsNull(value)) std::visit(Writer{key.key}, value);
+    }
+}
+
+void ReadSlot(GameShop& shop, std::string_view prefix) {
+    for (const SlotKey& key : SlotKeys(prefix)) {
+        const SlotValue value = Locate(shop, key);
+        if (!IsNull(value)) std::visit(Reader{key}, value);
+    }
+}
+
+}  // namespace rd

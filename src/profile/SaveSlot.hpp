@@ -1,0 +1,56 @@
+// SaveSlot: the keys of one save slot, written down once as a table that Save and Open walk.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "profile/GameShop.hpp"
+
+namespace rd {
+
+inline constexpr std::string_view kLoginModeKey = "LoginMode";
+inline constexpr std::string_view kFacebookSlot = "Fb";
+inline constexpr std::string_view kGuestSlot = "Guest";
+
+// What Open uses when a key is absent: the value in memory, zero, or 2 (a setting reads as on).
+enum class SlotFallback { InMemory, Zero, On };
+
+// How a row expands into keys: one key; the star grid [c][l][m]; one key per car, interleaved
+// with the other per-car rows; or one key per element of the array.
+enum class SlotIndices { None, Grid, CarBlock, Elements };
+
+using SlotField =
+    std::variant<std::int32_t GameShop::*, bool GameShop::*, std::vector<std::int32_t> GameShop::*,
+                 std::vector<float> GameShop::*, std::vector<std::string> GameShop::*,
+                 Grid3<std::int32_t> GameShop::*>;
+
+struct SlotRow {
+    std::string_view name;
+    SlotIndices indices;
+    SlotField field;
+    SlotFallback fallback;
+};
+
+// One stored value: the full key ("FbCarName[3]"), the field and the element it holds.
+struct SlotKey {
+    std::string key;
+    SlotField field;
+    int index;  // flat element index; 0 for single values
+    SlotFallback fallback;
+};
+
+// The rows in the order the slot is written and read.
+const std::vector<SlotRow>& SlotRows();
+// Every key of the slot with this prefix, in order (297 with the standard sizes); built once.
+const std::vector<SlotKey>& SlotKeys(std::string_view prefix);
+
+// "Fb" for the login mode "Facebook", "Guest" for "Guest", none otherwise.
+std::optional<std::string_view> SlotPrefixFor(std::string_view loginMode);
+
+void WriteSlot(GameShop& shop, std::string_view prefix);
+void ReadSlot(GameShop& shop, std::string_view prefix);
+
+}  // namespace rd

@@ -1,0 +1,131 @@
+// GameShop: a new player's profile for each login mode, no login mode, the settings' stored
+// form, and the catalogue.
+#include "profile/GameShop.hpp"
+
+#include <gtest/gtest.h>
+
+#include "platform/core/Debug.hpp"
+#include "platform/store/PlayerPrefs.hpp"
+#include "profile/SaveSlot.hpp"
+
+namespace rd {
+namespace {
+
+class NewPlayer : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(NewPlayer, StartsWithTheCatalogueAndTheDefaults) {
+    PlayerPrefs::SetString("LoginMode", GetParam());
+    GameShop& shop = GameShop::IS();
+    shop.InitShop();
+    EXPECT_EQ(shop.mTotalCoins, 1000);
+    EXPECT_EQ(shop.mTotalDiamonds, 100);
+    EXPECT_EQ(shop.mTotalFuel, 2);
+    EXPECT_EQ(shop.IsUnlimitedFuel, 0);
+    EXPECT_EQ(shop.CarSel, 0);
+    EXPECT_EQ(shop.CarPrice[0], 0);
+    EXPECT_EQ(shop.CityPrice, (std::vector<std::int32_t>{0, 1000, 1500, 2000}));
+    EXPECT_TRUE(shop.isSenser);
+    EXPECT_TRUE(shop.isAuto);
+    EXPECT_EQ(shop.AdsRemainingToWatchForFuelInFourHours, 5);
+    EXPECT_EQ(shop.AdsRemainingToWatchForCoins, 3);
+    EXPECT_EQ(shop.WelcomeScreenShown, (std::vector<std::int32_t>{0, 0, 0, 0}));
+    ASSERT_EQ(shop.CityLevelMissionCompleted.size(), 120);
+    for (int i = 0; i < 120; ++i)
+        EXPECT_EQ(shop.CityLevelMissionCompleted.flat(i), 0);
+    // Car 0 drives with 4 / 3 / 4.5 / 3.5; Emergency Car 01 is faster but steers worse.
+    EXPECT_EQ(shop.CarName[0], "Fire Truck 01");
+    EXPECT_EQ(shop.CurSpeed[0], 4);
+    EXPECT_EQ(shop.CurAccln[0], 3);
+    EXPECT_EQ(shop.CurBrake[0], 4.5f);
+    EXPECT_EQ(shop.CurSteer[0], 3.5f);
+    EXPECT_EQ(shop.CurSpeed[8], 5.5f);
+    EXPECT_EQ(shop.CurSteer[8], 3);
+    EXPECT_EQ(shop.CarName[15], "Police Car 4");
+    for (int fourth : {3, 7, 11, 15}) {
+        EXPECT_EQ(shop.MaxSpeed[fourth], 10);
+        EXPECT_EQ(shop.MaxSteer[fourth], 10);
+        EXPECT_EQ(shop.CurAccln[fourth], 6);
+    }
+    EXPECT_EQ(shop.CarPrice[3], 500);
+    EXPECT_EQ(shop.CarPrice[14], 4000);
+    // Not stored, so a restart has music and sound on at half volume.
+    EXPECT_TRUE(shop.isMusic);
+    EXPECT_EQ(shop.MusicValue, 0.5f);
+    EXPECT_EQ(shop.mGameLoc, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(LoginModes, NewPlayer, ::testing::Values("Facebook", "Guest"));
+
+TEST(GameShop, WithoutALoginModeNothingIsStoredAndScalarsSurviveAnotherInit) {
+    GameShop& shop = GameShop::IS();
+    shop.InitShop();
+    shop.mTotalCoins = 1234;
+    shop.CarPrice[5] = 0;
+    shop.Save();
+    for (std::string_view slot : {kFacebookSlot, kGuestSlot}) {
+        for (const SlotKey& key : SlotKeys(slot))
+            ASSERT_FALSE(PlayerPrefs::HasKey(key.key));
+    }
+    shop.InitShop();
+    EXPECT_EQ(shop.mTotalCoins, 1234) << "scalars are not rebuilt";
+    EXPECT_EQ(shop.CarPrice[5], 2000) << "arrays are";
+    EXPECT_TRUE(shop.isSenser);
+
+    PlayerPrefs::SetString("LoginMode", "facebook");  // not exactly "Facebook": no slot
+    shop.Save();
+    EXPECT_FALSE(PlayerPrefs::HasKey("FbCarSel"));
+}
+
+struct StoredSetting {
+    const char* name;
+    bool stored;
+    int value;
+    bool expectOn;
+};
+
+class StoredSettings : public ::testing::TestWithParam<StoredSetting> {};
+
+TEST_P(StoredSettings, ReadAsOnWhenMissingOrOneOrTwoAndOffOtherwise) {
+    const StoredSetting& setting = GetParam();
+    PlayerPrefs::SetString("LoginMode", "Facebook");
+    if (setting.stored) {
+        PlayerPrefs::SetInt("FbIsSensor", setting.value);
+        PlayerPrefs::SetInt("FbIsAuto", setting.value);
+    }
+    GameShop::IS().InitShop();
+    EXPECT_EQ(GameShop::IS().isSenser, setting.expectOn);
+    EXPECT_EQ(GameShop::IS().isAuto, setting.expectOn);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StoredSettings,
+                         ::testing::Values(StoredSetting{"Missing", false, 0, true},
+                                           StoredSetting{"Zero", true, 0, false},
+                                           StoredSetting{"One", true, 1, true},
+                                           StoredSetting{"Two", true, 2, true},
+                                           StoredSetting{"Seven", true, 7, false}),
+                         [](const auto& info) { return std::string{info.param.name}; });
+
+TEST(GameShop, StoredSettingsAreWrittenAsOneAndZero) {
+    PlayerPrefs::SetString("LoginMode", "Guest");
+    GameShop& shop = GameShop::IS();
+    shop.InitShop();
+    shop.isSenser = false;
+    shop.Save();
+    EXPECT_EQ(PlayerPrefs::GetInt("GuestIsSensor", -1), 0);
+    EXPECT_EQ(PlayerPrefs::GetInt("GuestIsAuto", -1), 1);
+}
+
+TEST(GameShop, OnlyAFacebookSaveLogsIt) {
+    GameShop& shop = GameShop::IS();
+    PlayerPrefs::SetString("LoginMode", "Guest");
+    shop.InitShop();
+    Debug::ClearCapture();
+    shop.Save();
+    EXPECT_FALSE(Debug::Captured("Saved Facebook PlayerPrefs"));
+    PlayerPrefs::SetString("LoginMode", "Facebook");
+    shop.Save();
+    EXPECT_TRUE(Debug::Captured("Saved Facebook PlayerPrefs"));
+}
+
+}  // namespace
+}  // namespace rd
