@@ -1,0 +1,51 @@
+// AudioSystem: moves every source on by the frame's real time and feeds the mix to the device.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/audio/AudioDevice.hpp"
+#include "platform/core/EngineSystem.hpp"
+
+namespace rd {
+
+class AudioSource;
+class Engine;
+
+// Created by InstallAudio and owned by the engine. In Present, after the game's LateUpdate,
+// it mixes the playing sources over the frame's real time (Time::unscaledDeltaTime, 1/60 s in
+// headless runs) into the device, then moves each source's position on by the same time.
+class AudioSystem final : public EngineSystem {
+  public:
+    explicit AudioSystem(std::unique_ptr<AudioDevice> device);
+    ~AudioSystem() override;
+    AudioSystem(const AudioSystem&) = delete;
+    AudioSystem& operator=(const AudioSystem&) = delete;
+
+    // The system sources join when enabled; null when none is installed.
+    static AudioSystem* active() { return active_; }
+
+    void Present() override;
+    // One frame's worth of mixing and advancing; Present calls it with the real frame time.
+    void Advance(double seconds);
+
+    AudioDevice& device() { return *device_; }
+    std::size_t sourceCount() const { return sources_.size(); }
+
+  private:
+    friend class AudioSource;
+    void Register(AudioSource& source);
+    void Unregister(AudioSource& source);
+
+    static inline AudioSystem* active_ = nullptr;
+
+    std::unique_ptr<AudioDevice> device_;
+    std::vector<AudioSource*> sources_;
+    std::vector<float> mix_;
+    double pendingFrames_ = 0;  // device frames owed from earlier frame times
+};
+
+// Adds the audio system; with no device given it plays into a SilentDevice.
+AudioSystem* InstallAudio(Engine& engine, std::unique_ptr<AudioDevice> device = nullptr);
+
+}  // namespace rd

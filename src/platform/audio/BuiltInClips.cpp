@@ -1,0 +1,61 @@
+// BuiltInClips: the table of sound paths and their recipes, and the finishing of each clip.
+#include "platform/audio/BuiltInClips.hpp"
+
+#include <array>
+#include <string>
+
+#include "platform/audio/Synth.hpp"
+
+namespace rd {
+
+namespace {
+
+using namespace recipes;
+
+// Every sound path the game loads. The sirens loop for as long as the siren is on; the engine
+// loops and music run under everything; the rest are one-shots.
+constexpr std::array kClips = {
+    BuiltInClip{"SirenSounds/FeuerwehrautoSirenen-GermanFiretruckSound-MP3Klingelton", 2.6, true,
+                &FireTruckHorn},
+    BuiltInClip{"SirenSounds/RettungswagenSireneSound-GermanAmbulanceMP3Klingelton", 1.8, true,
+                &AmbulanceHiLo},
+    BuiltInClip{"SirenSounds/SireneDeutschesPolizeiAuto-GermanPoliceCarMP3Klingelton", 4.0, true,
+                &PoliceWail},
+    BuiltInClip{"SirenSounds/mixkit-emergency-car-arrival-1655", 1.92, true, &EmergencyYelp},
+    BuiltInClip{"NewSound/low_off", 1.0, true, &EngineLow},
+    BuiltInClip{"NewSound/high_off", 1.0, true, &EngineHigh},
+    BuiltInClip{"NewSound/demo_acceleration", 1.8, false, &Accelerate},
+    BuiltInClip{"NewSound/demo_deceleration", 1.6, false, &Decelerate},
+    BuiltInClip{"sound/break", 1.0, false, &BrakeSqueal},
+    BuiltInClip{"sound/small_impact", 0.4, false, &SmallImpact},
+    BuiltInClip{"sound/click", 0.05, false, &Click},
+    BuiltInClip{"sound/RPG_Menu_Twinkle_03", 0.45, false, &Twinkle},
+    BuiltInClip{"sound/Win_01B", 1.8, false, &WinJingle},
+    BuiltInClip{"sound/gameover", 8.0, true, &DrivingMusic},  // the driving scene's music
+    BuiltInClip{"sound/CrazyPuzzleElectronic", 8.0, true, &MenuMusic},
+};
+
+}  // namespace
+
+std::span<const BuiltInClip> BuiltInClips() {
+    return kClips;
+}
+
+const BuiltInClip* FindBuiltInClip(std::string_view path) {
+    for (const BuiltInClip& clip : kClips) {
+        if (clip.path == path) return &clip;
+    }
+    return nullptr;
+}
+
+std::shared_ptr<const AudioClip> SynthesiseClip(const BuiltInClip& recipe) {
+    const std::size_t frames = synth::Frames(recipe.seconds);
+    std::vector<float> samples = recipe.render(frames);
+    samples.resize(frames);
+    if (!recipe.loop) synth::FadeEnds(samples, 0.002, 0.01);
+    synth::Normalize(samples);
+    return std::make_shared<AudioClip>(std::string(recipe.path), std::move(samples), synth::kRate,
+                                       1);
+}
+
+}  // namespace rd
