@@ -1,0 +1,51 @@
+// UiLayout: one pass over every canvas that places each active rect on screen, in draw order.
+#pragma once
+
+#include <vector>
+
+#include "platform/math/Vector2.hpp"
+#include "platform/ui/Rect.hpp"
+
+namespace rd {
+
+class GameObject;
+class RectTransform;
+struct UiDrawList;
+
+// Owned by the user-interface system, which runs it before dispatching events and again before
+// drawing. Only active objects are visited, so nothing inactive is drawn or hit.
+class UiLayout {
+  public:
+    void Run();
+
+    // The topmost object whose enabled, raycast-target graphic contains the point (screen
+    // pixels), skipping subtrees that block no hits (closing panels, groups); null if none.
+    GameObject* Raycast(Vector2 screenPoint) const;
+    void BuildDrawList(UiDrawList& list) const;
+
+    // Rect transforms carrying an enabled graphic, back to front, as of the last Run.
+    const std::vector<RectTransform*>& graphics() const { return graphics_; }
+    int visitedCount() const { return visited_; }
+    unsigned pass() const { return pass_; }
+
+  private:
+    // Maps a node's unscaled space to screen pixels: screen = origin + local × scale.
+    struct Mapping {
+        Vector2 origin;
+        Vector2 scale;
+    };
+    struct Inherited {
+        Rect clip;
+        float alpha = 1;
+        bool blocks = true;
+        bool interactable = true;
+    };
+
+    void Visit(RectTransform& rt, const Rect& local, const Mapping& parent, Inherited state);
+
+    std::vector<RectTransform*> graphics_;
+    unsigned pass_ = 0;
+    int visited_ = 0;
+};
+
+}  // namespace rd

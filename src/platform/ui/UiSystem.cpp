@@ -1,0 +1,71 @@
+// UiSystem: the per-frame steps of the user interface and reading pointers from Input.
+#include "platform/ui/UiSystem.hpp"
+
+#include <memory>
+
+#include "platform/core/Debug.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/input/Input.hpp"
+#include "platform/input/InputSystem.hpp"
+
+namespace rd {
+
+UiSystem::UiSystem() {
+    active_ = this;
+}
+
+UiSystem::~UiSystem() {
+    if (active_ == this) active_ = nullptr;
+}
+
+void UiSystem::ReadInput(PointerFrame& frame) {
+    frame.Clear();
+    const Vector3 mouse = Input::mousePosition();
+    PointerSample pointer;
+    pointer.id = -1;
+    pointer.position = {mouse.x, mouse.y};
+    pointer.down = Input::GetMouseButtonDown(0);
+    pointer.up = Input::GetMouseButtonUp(0);
+    frame.pointers.push_back(pointer);
+    for (const Touch& touch : Input::touches()) {
+        PointerSample finger;
+        finger.id = touch.fingerId;
+        finger.position = touch.position;
+        finger.down = touch.phase == TouchPhase::Began;
+        finger.up = touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
+        frame.pointers.push_back(finger);
+    }
+    frame.typed = Input::inputString();
+    frame.pasted = Input::pastedString();
+    frame.keys.left = Input::GetKeyDown(KeyCode::LeftArrow);
+    frame.keys.right = Input::GetKeyDown(KeyCode::RightArrow);
+    frame.keys.home = Input::GetKeyDown(KeyCode::Home);
+    frame.keys.end = Input::GetKeyDown(KeyCode::End);
+    frame.keys.del = Input::GetKeyDown(KeyCode::Delete);
+}
+
+void UiSystem::Dispatch(const PointerFrame& frame) {
+    layout_.Run();
+    events_.Process(frame, layout_);
+}
+
+void UiSystem::BeginFrame() {
+    ReadInput(frame_);
+    Dispatch(frame_);
+}
+
+void UiSystem::Present() {
+    layout_.Run();
+    layout_.BuildDrawList(drawList_);
+}
+
+UiSystem* InstallUi(Engine& engine) {
+    if (!engine.GetSystem<InputSystem>()) {
+        // Installed first, the UI would see each frame's input one frame late.
+        Debug::LogWarning("[ui] installed before the input system: pointer events lag a frame");
+    }
+    if (UiSystem* existing = engine.GetSystem<UiSystem>()) return existing;
+    return engine.AddSystem(std::make_unique<UiSystem>());
+}
+
+}  // namespace rd

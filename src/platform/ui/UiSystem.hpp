@@ -1,0 +1,56 @@
+// UiSystem: plugs the user interface into the frame: layout, pointer events, the draw list.
+#pragma once
+
+#include "platform/core/EngineSystem.hpp"
+#include "platform/ui/EventSystem.hpp"
+#include "platform/ui/PointerFrame.hpp"
+#include "platform/ui/UiDrawList.hpp"
+#include "platform/ui/UiLayout.hpp"
+
+namespace rd {
+
+class Engine;
+
+// Created by InstallUi and owned by the engine. In BeginFrame, after the input system has read
+// the frame's input (install it after InstallInput), it lays the canvases out and dispatches
+// the pointer and typing events, so button calls run before the frame's Update sees their
+// results. In Present, after LateUpdate, it lays out again and makes the draw list for the
+// renderer. Widget animations run in their own Update hooks.
+class UiSystem final : public EngineSystem {
+  public:
+    UiSystem();
+    ~UiSystem() override;
+    UiSystem(const UiSystem&) = delete;
+    UiSystem& operator=(const UiSystem&) = delete;
+
+    // The installed system, or null.
+    static UiSystem* active() { return active_; }
+
+    void BeginFrame() override;
+    void Present() override;
+
+    // Layout and dispatch of one frame's pointers, as BeginFrame does with Input's.
+    void Dispatch(const PointerFrame& frame);
+
+    EventSystem& events() { return events_; }
+    const UiLayout& layout() const { return layout_; }
+    UiLayout& layout() { return layout_; }
+    // Made in Present; valid until the next frame's Present.
+    const UiDrawList& drawList() const { return drawList_; }
+
+    // The frame's pointers and typing read from Input: the left mouse button as pointer -1,
+    // each finger by its id.
+    static void ReadInput(PointerFrame& frame);
+
+  private:
+    static inline UiSystem* active_ = nullptr;
+
+    UiLayout layout_;
+    EventSystem events_;
+    PointerFrame frame_;
+    UiDrawList drawList_;
+};
+
+UiSystem* InstallUi(Engine& engine);
+
+}  // namespace rd

@@ -1,0 +1,166 @@
+// TextTest: UTF-8 decoding, line breaking, the real font's metrics and label placement.
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include <string>
+#include <vector>
+
+#include "UiTestFixture.hpp"
+#include "platform/ui/FontMetrics.hpp"
+#include "platform/ui/Text.hpp"
+#include "platform/ui/TextLayout.hpp"
+#include "platform/ui/UiBuilder.hpp"
+#include "platform/ui/Utf8.hpp"
+
+namespace rd::test {
+namespace {
+
+struct DecodeCase {
+    std::string bytes;
+    std::vector<char32_t> expected;
+};
+
+void PrintTo(const DecodeCase& c, std::ostream* os) {
+    *os << c.expected.size() << "_points";
+}
+
+class Utf8Decode : public ::testing::TestWithParam<DecodeCase> {};
+
+TEST_P(Utf8Decode, ReadsCodePointsAndReplacesBrokenBytes) {
+    const DecodeCase& c = GetParam();
+    std::vector<char32_t> got;
+    for (std::size_t pos = 0; pos < c.bytes.size();)
+        got.push_back(Utf8::Next(c.bytes, pos));
+    EXPECT_EQ(got, c.expected);
+    EXPECT_EQ(Utf8::CountCodePoints(c.bytes), c.expected.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sequences, Utf8Decode,
+    ::testing::Values(
+        DecodeCase{"Go", {U'G', U'o'}}, DecodeCase{"ë€", {0xEB, 0x20AC}},
+        DecodeCase{"🚒!", {0x1F692, U'!'}}, DecodeCase{"\xC3", {Utf8::kReplacement}},  // cut short
+        DecodeCase{"\xC0\xAF", {Utf8::kReplacement, Utf8::kReplacement}},             // overlong
+        DecodeCase{"\xED\xA0\x80",
+                   {Utf8::kReplacement, Utf8::kReplacement, Utf8::kReplacement}},  // surrogate
+        DecodeCase{"a\xFFz", {U'a', Utf8::kReplacement, U'z'}}));
+
+TEST(Utf8Test, EncodingRoundTrips) {
+    std::string out;
+    for (char32_t c : {U'A', char32_t{0xE9}, char32_t{0x20AC}, char32_t{0x1F600}})
+        Utf8::Append(out, c);
+    EXPECT_EQ(out, "Aé€😀");
+    EXPECT_EQ(Utf8::OffsetOf(out, 2), 3u);
+    EXPECT_EQ(Utf8::OffsetOf(out, 9), out.size());
+}
+
+// Every character 10 units wide at size 10, so the breaks are easy to check by hand.
+class MonoMetrics final : public FontMetrics {
+  public:
+    float Advance(char32_t, float size) override { return size; }
+    float LineHeight(float size) const override { return size * 1.5f; }
+    float Ascent(float size) const override { return size; }
+    std::string description() const override { return "mono"; }
+};
+
+struct WrapCase {
+    std::string text;
+    float maxWidth;
+    std::vector<std::string> lines;
+};
+
+void PrintTo(const WrapCase& c, std::ostream* os) {
+    *os << c.lines.size() << "_lines_at_" << c.maxWidth;
+}
+
+class Wrapping : public ::testing::TestWithParam<WrapCase> {};
+
+TEST_P(Wrapping, BreaksAtSpacesAndLineBreaks) {
+    const WrapCase& c = GetParam();
+    MonoMetrics metrics;
+    const TextLayout layout = TextLayout::Make(c.text, 10, c.maxWidth, 1, metrics);
+    std::vector<std::string> lines;
+    for (const TextLine& line : layout.lines) {
+        lines.push_back(c.text.substr(line.begin, line.end - line.begin));
+        EXPECT_FLOAT_EQ(line.width,
+                        10.0f * static_cast<float>(Utf8::CountCodePoints(lines.back())));
+    }
+    EXPECT_EQ(lines, c.lines);
+    EXPECT_FLOAT_EQ(layout.height, 15.0f * static_cast<float>(c.lines.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Wrapping,
+    ::testing::Values(
+        WrapCase{"COMPLETE MISSION WITH NO SIREN", 0, {"COMPLETE MISSION WITH NO SIREN"}},
+        WrapCase{"COMPLETE MISSION WITH NO SIREN", 170, {"COMPLETE MISSION", "WITH NO SIREN"}},
+        WrapCase{"You\nWon", 0, {"You", "Won"}}, WrapCase{"ABCDEFGH", 30, {"ABC", "DEF", "GH"}},
+        WrapCase{"a  b", 10, {"a", "b"}}, WrapCase{"🚒🚑 go", 25, {"🚒🚑", "go"}},
+        WrapCase{"", 100, {""}}));
+
+TEST(FontTest, DejaVuSansMeasuresHeadlessAndScalesWithTheSize) {
+    FontMetrics& font = UiFonts::Default();
+    ASSERT_NE(font.fontPath().find("DejaVuSans.ttf"), std::string::npos) << font.description();
+    // Proportional: "W" is wider than "i"; advances grow linearly with the size.
+    EXPECT_GT(font.Advance(U'W', 40), 2 * font.Advance(U'i', 40));
+    EXPECT_NEAR(font.Advance(U'W', 80), 2 * font.Advance(U'W', 40), 1e-3f);
+    EXPECT_GT(font.LineHeight(40), 40);
+    EXPECT_LT(font.LineHeight(40), 60);
+    // DejaVu Sans has no fire engine: it counts one em, like the box drawn for it.
+    EXPECT_FLOAT_EQ(font.Advance(0x1F692, 40), 40);
+}
+
+TEST_F(UiTest, ALabelMeasuresItsTextAndWrapsInsideItsRect) {
+    Text* label = nullptr;
+    Build([&] {
+        label = MakeCanvas()
+                    .AddLabel("Details", "COMPLETE MISSION WITHIN TIME LIMIT", 30)
+                    .Size(300, 200)
+                    .Get<Text>();
+    });
+    FontMetrics& font = UiFonts::Default();
+    float expected = 0;
+    for (char c : std::string("COMPLETE MISSION WITHIN TIME LIMIT"))
+        expected += font.Advance(static_cast<unsigned char>(c), 30);
+    EXPECT_NEAR(label->preferredWidth(), expected, 1e-3f);
+    EXPECT_GT(label->layout().lines.size(), 1u);
+    for (const TextLine& line : label->layout().lines)
+        EXPECT_LE(line.width, 300);
+    EXPECT_FLOAT_EQ(label->preferredHeight(),
+                    font.LineHeight(30) * static_cast<float>(label->layout().lines.size()));
+}
+
+TEST_F(UiTest, LinesArePlacedByTheAlignmentInScreenPixels) {
+    Screen::SetSize(2560, 1440);  // twice the reference: every size doubles
+    Text* label = nullptr;
+    Build([&] {
+        label = MakeCanvas().AddLabel("Headline", "You\nWon", 40).Size(400, 200).Get<Text>();
+    });
+    const Rect box = ScreenRectOf(label->gameObject());
+    for (TextAnchor anchor :
+         {TextAnchor::UpperLeft, TextAnchor::MiddleCenter, TextAnchor::LowerRight}) {
+        label->SetAlignment(anchor);
+        Frame();
+        const auto& items = ui->drawList().items;
+        ASSERT_EQ(items.size(), 2u);
+        EXPECT_EQ(items[0].text, "You");
+        EXPECT_EQ(items[1].text, "Won");
+        EXPECT_FLOAT_EQ(items[0].pixelSize, 80);
+        const float lineHeight = UiFonts::Default().LineHeight(40) * 2;
+        EXPECT_NEAR(items[0].rect.yMax() - items[1].rect.yMax(), lineHeight, 1e-3f);
+        if (anchor == TextAnchor::UpperLeft) {
+            EXPECT_FLOAT_EQ(items[0].rect.x, box.x);
+            EXPECT_FLOAT_EQ(items[0].rect.yMax(), box.yMax());
+        } else if (anchor == TextAnchor::MiddleCenter) {
+            EXPECT_NEAR(items[1].rect.center().x, box.center().x, 1e-3f);
+            EXPECT_NEAR((items[0].rect.yMax() + items[1].rect.yMin()) / 2, box.center().y, 1e-3f);
+        } else {
+            EXPECT_NEAR(items[1].rect.xMax(), box.xMax(), 1e-3f);
+            EXPECT_NEAR(items[1].rect.yMin(), box.yMin(), 1e-3f);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace rd::test
