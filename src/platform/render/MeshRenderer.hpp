@@ -1,0 +1,33 @@
+// MeshRenderer: draws one primitive mesh in one colour at its object's pose.
+#pragma once
+
+#include "platform/core/Component.hpp"
+#include "platform/render/PrimitiveType.hpp"
+#include "platform/render/Registry.hpp"
+#include "platform/ui/Color.hpp"
+
+namespace rd {
+
+// Plain data the renderer reads every frame: changing the colour or the mesh shows at once.
+// Emissive parts (lamps, indicators, siren bars) ignore the light and glow through the fog;
+// a colour with alpha below 1 is drawn see-through after everything solid.
+class MeshRenderer final : public Behaviour, public Registry<MeshRenderer> {
+  public:
+    MeshRenderer() = default;
+    explicit MeshRenderer(PrimitiveType mesh, Color color = Color::white(), bool emissive = false)
+        : mesh_(mesh), color_(color), emissive_(emissive) {}
+
+    PrimitiveType mesh() const { return mesh_; }
+    void SetMesh(PrimitiveType mesh) { mesh_ = mesh; }
+    Color color() const { return color_; }
+    void SetColor(Color color) { color_ = color; }
+    bool emissive() const { return emissive_; }
+    void SetEmissive(bool emissive) { emissive_ = emissive; }
+
+  private:
+    PrimitiveType mesh_ = PrimitiveType::Box;
+    Color color_ = Color::white();
+    bool emissive_ = false;
+};
+
+}  // namespace rd

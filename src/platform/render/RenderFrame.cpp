@@ -1,0 +1,151 @@
+// RenderFrame: gathers the frame's instances and culls them against each camera's view.
+#include "platform/render/RenderFrame.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/GameObject.hpp"
+#include "platform/core/Transform.hpp"
+#include "platform/render/BlobShadow.hpp"
+#include "platform/render/Light.hpp"
+#include "platform/render/MeshRenderer.hpp"
+#include "platform/render/PrimitiveMesh.hpp"
+
+namespace rd {
+
+namespace {
+
+Matrix4x4 LocalMatrix(const Transform& t) {
+    return Matrix4x4::TRS(t.localPosition(), t.localRotation(), t.localScale());
+}
+
+// Composed matrix by matrix, so a rotated child of a stretched parent is drawn as stretched.
+Matrix4x4 WorldMatrix(const Transform& t) {
+    Matrix4x4 m = LocalMatrix(t);
+    for (const Transform* p = t.parent(); p; p = p->parent())
+        m = LocalMatrix(*p) * m;
+    return m;
+}
+
+// The six planes of a view-projection matrix, each (a, b, c, d) with inside where ax+by+cz+d ≥ 0.
+struct Frustum {
+    std::array<std::array<float, 4>, 6> planes;
+
+    explicit Frustum(const Matrix4x4& vp) {
+        for (int i = 0; i < 3; ++i) {
+            for (int sign = 0; sign < 2; ++sign) {
+                auto& p = planes[i * 2 + sign];
+                const float s = sign == 0 ? 1.0f : -1.0f;
+                for (int c = 0; c < 4; ++c)
+                    p[c] = vp(3, c) + s * vp(i, c);
+                const float length = std::sqrt(p[0] * p[0] + p[1] * p[1] + p[2] * p[2]);
+                if (length > 0) {
+                    for (float& v : p)
+                        v /= length;
+                }
+            }
+        }
+    }
+    bool SphereVisible(Vector3 c, float radius) const {
+        for (const auto& p : planes) {
+            if (p[0] * c.x + p[1] * c.y + p[2] * c.z + p[3] < -radius) return false;
+        }
+        return true;
+    }
+};
+
+}  // namespace
+
+std::size_t CameraView::visibleCount() const {
+    std::size_t count = transparent.size();
+    for (const auto& list : opaque)
+        count += list.size();
+    return count;
+}
+
+void RenderFrame::Gather(int screenWidth, int screenHeight) {
+    width = screenWidth;
+    height = screenHeight;
+    settings = RenderSettings::current();
+    instances.clear();
+    shadows.clear();
+
+    std::vector<float> radii;
+    radii.reserve(MeshRenderer::all().size());
+    for (const MeshRenderer* renderer : MeshRenderer::all()) {
+        if (!renderer->isActiveAndEnabled() || renderer->color().a <= 0) continue;
+        DrawInstance& d = instances.emplace_back();
+        d.model = WorldMatrix(*renderer->transform());
+        d.color = renderer->color();
+        d.mesh = renderer->mesh();
+        d.emissive = renderer->emissive();
+        radii.push_back(PrimitiveMesh::Get(d.mesh).boundingRadius * d.model.maxScale());
+    }
+    for (const BlobShadow* shadow : BlobShadow::all()) {
+        if (!shadow->isActiveAndEnabled() || shadow->opacity() <= 0) continue;
+        const Transform* t = shadow->transform();
+        const Vector3 position = t->position();
+        const Vector3 forward = t->forward();
+        Vector2 heading{forward.x, forward.z};
+        heading = heading.sqrMagnitude() > 1e-8f ? heading.normalized() : Vector2{0, 1};
+        shadows.push_back({{position.x, shadow->groundHeight(), position.z},
+                           shadow->size(),
+                           heading,
+                           shadow->opacity()});
+    }
+
+    // The registry is unordered; the oldest enabled light wins so the choice is stable.
+    const Light* chosen = nullptr;
+    for (const Light* light : Light::all()) {
+        if (!light->isActiveAndEnabled()) continue;
+        if (!chosen || light->serial() < chosen->serial()) chosen = light;
+    }
+    sun = SunLight{};
+    if (chosen) {
+        const Color c = chosen->color();
+        const float i = chosen->intensity();
+        sun.present = true;
+        sun.direction = chosen->transform()->forward().normalized();
+        sun.color = {c.r * i, c.g * i, c.b * i, 1};
+    }
+
+    const auto order = Camera::drawOrder();
+    cameras.resize(order.size());
+    for (std::size_t ci = 0; ci < order.size(); ++ci) {
+        const Camera& camera = *order[ci];
+        CameraView& view = cameras[ci];
+        view.view = camera.worldToCameraMatrix();
+        view.projection = camera.projectionMatrix();
+        view.position = camera.transform()->position();
+        view.viewport = camera.pixelRect();
+        view.clearFlags = camera.clearFlags();
+        view.background = camera.backgroundColor();
+        view.farClip = camera.farClipPlane();
+        for (auto& list : view.opaque)
+            list.clear();
+        view.transparent.clear();
+        view.shadows.clear();
+
+        const Frustum frustum(view.projection * view.view);
+        std::vector<std::pair<float, std::uint32_t>> seeThrough;
+        for (std::uint32_t i = 0; i < instances.size(); ++i) {
+            const Vector3 centre = instances[i].model.translation();
+            if (!frustum.SphereVisible(centre, radii[i])) continue;
+            if (instances[i].color.a < 0.999f) {
+                seeThrough.emplace_back((centre - view.position).sqrMagnitude(), i);
+            } else {
+                view.opaque[static_cast<std::size_t>(instances[i].mesh)].push_back(i);
+            }
+        }
+        std::sort(seeThrough.begin(), seeThrough.end(),
+                  [](const auto& a, const auto& b) { return a.first > b.first; });
+        for (const auto& entry : seeThrough)
+            view.transparent.push_back(entry.second);
+        for (std::uint32_t i = 0; i < shadows.size(); ++i) {
+            const float radius = Mathf::Max(shadows[i].size.x, shadows[i].size.y);
+            if (frustum.SphereVisible(shadows[i].centre, radius)) view.shadows.push_back(i);
+        }
+    }
+}
+
+}  // namespace rd

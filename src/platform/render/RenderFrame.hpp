@@ -1,0 +1,68 @@
+// RenderFrame: everything one frame draws, gathered from the components as plain data.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "platform/render/Camera.hpp"
+#include "platform/render/Matrix4x4.hpp"
+#include "platform/render/PrimitiveType.hpp"
+#include "platform/render/RenderSettings.hpp"
+#include "platform/ui/Color.hpp"
+#include "platform/ui/Rect.hpp"
+
+namespace rd {
+
+struct DrawInstance {
+    Matrix4x4 model;
+    Color color;
+    PrimitiveType mesh = PrimitiveType::Box;
+    bool emissive = false;
+};
+
+struct ShadowInstance {
+    Vector3 centre;   // on the ground
+    Vector2 size;     // x across, y along the heading
+    Vector2 heading;  // unit vector of the object's forward on the ground (x, z)
+    float opacity = 0.5f;
+};
+
+// One camera's view: what it sees, already culled and sorted.
+struct CameraView {
+    Matrix4x4 view;
+    Matrix4x4 projection;
+    Vector3 position;
+    Rect viewport;  // pixels from the bottom-left corner
+    CameraClearFlags clearFlags = CameraClearFlags::Skybox;
+    Color background;
+    float farClip = 1000;
+    // Indices into RenderFrame::instances: the solid ones by mesh, the see-through ones from
+    // far to near.
+    std::array<std::vector<std::uint32_t>, kPrimitiveCount> opaque;
+    std::vector<std::uint32_t> transparent;
+    std::vector<std::uint32_t> shadows;  // into RenderFrame::shadows
+
+    std::size_t visibleCount() const;
+};
+
+struct SunLight {
+    bool present = false;
+    Vector3 direction{0, -1, 0};   // the way the light travels
+    Color color = Color::black();  // colour × intensity
+};
+
+struct RenderFrame {
+    int width = 0;
+    int height = 0;
+    std::vector<DrawInstance> instances;
+    std::vector<ShadowInstance> shadows;
+    std::vector<CameraView> cameras;  // in drawing order
+    SunLight sun;
+    RenderSettings settings;
+
+    // Reads every active camera, renderer, shadow and light; keeps the vectors' storage.
+    void Gather(int screenWidth, int screenHeight);
+};
+
+}  // namespace rd

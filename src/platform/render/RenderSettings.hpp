@@ -1,0 +1,30 @@
+// RenderSettings: the scene-wide look: ambient light, distance fog and the sky's colours.
+#pragma once
+
+#include "platform/ui/Color.hpp"
+
+namespace rd {
+
+enum class FogMode { Linear, Exponential };
+
+// One set for the whole game, edited by scene builders when they build a scene (each city has
+// its own air). Reset to these defaults when a renderer is installed.
+struct RenderSettings {
+    Color ambientLight = Color::Bytes(120, 128, 146);
+    bool fog = true;
+    FogMode fogMode = FogMode::Linear;
+    Color fogColor = Color::Bytes(196, 214, 232);
+    float fogStartDistance = 60;
+    float fogEndDistance = 320;
+    float fogDensity = 0.01f;  // for Exponential
+    Color skyTopColor = Color::Bytes(66, 128, 214);
+    Color skyHorizonColor = Color::Bytes(196, 214, 232);
+
+    static RenderSettings& current() { return current_; }
+    static void Reset() { current_ = RenderSettings{}; }
+
+  private:
+    static RenderSettings current_;
+};
+
+}  // namespace rd

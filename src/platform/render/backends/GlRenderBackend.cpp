@@ -1,0 +1,57 @@
+// GlRenderBackend: one frame's passes, the picture read back, and the swap.
+#include "platform/render/backends/GlRenderBackend.hpp"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/render/backends/GlApi.hpp"
+#include "platform/render/backends/SdlWindow.hpp"
+#include "platform/ui/UiDrawList.hpp"
+
+namespace rd {
+
+std::unique_ptr<GlRenderBackend> GlRenderBackend::Create(SdlWindow& window) {
+    std::unique_ptr<GlRenderBackend> backend(new GlRenderBackend(window));
+    if (!backend->scene_.Init()) return nullptr;
+    return backend;
+}
+
+void GlRenderBackend::DrawScene(const RenderFrame& frame) {
+    // Parts of the screen that no camera covers stay black, not last frame's leftovers.
+    gl::Viewport(0, 0, window_.drawableWidth(), window_.drawableHeight());
+    gl::DepthMask(GL_TRUE);
+    gl::ClearColor(0, 0, 0, 1);
+    gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    scene_.Draw(frame);
+}
+
+void GlRenderBackend::DrawUi(const UiDrawList&) {}
+
+std::optional<PixelImage> GlRenderBackend::Capture() {
+    PixelImage image;
+    image.width = window_.drawableWidth();
+    image.height = window_.drawableHeight();
+    if (image.empty()) return std::nullopt;
+    const std::size_t row = static_cast<std::size_t>(image.width) * 4;
+    image.rgba.resize(row * image.height);
+    gl::PixelStorei(GL_PACK_ALIGNMENT, 1);
+    gl::ReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
+    // GL's rows start at the bottom; image files start at the top.
+    std::vector<std::uint8_t> swap(row);
+    for (int y = 0; y < image.height / 2; ++y) {
+        std::uint8_t* a = &image.rgba[y * row];
+        std::uint8_t* b = &image.rgba[(image.height - 1 - y) * row];
+        std::memcpy(swap.data(), a, row);
+        std::memcpy(a, b, row);
+        std::memcpy(b, swap.data(), row);
+    }
+    for (std::size_t i = 3; i < image.rgba.size(); i += 4)
+        image.rgba[i] = 255;  // the window is opaque whatever alpha blending left behind
+    return image;
+}
+
+void GlRenderBackend::FinishFrame() {
+    window_.Swap();
+}
+
+}  // namespace rd

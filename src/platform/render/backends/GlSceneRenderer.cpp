@@ -1,0 +1,280 @@
+// GlSceneRenderer: buffers, passes and draw calls of the 3-D view.
+#include "platform/render/backends/GlSceneRenderer.hpp"
+
+#include <cstdint>
+
+#include "platform/render/PrimitiveMesh.hpp"
+#include "platform/render/backends/SceneShaders.hpp"
+
+namespace rd {
+
+namespace {
+
+const void* Offset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(static_cast<std::uintptr_t>(bytes));
+}
+
+// The camera's rotation alone, so the sky stays at infinity however far the camera moves.
+Matrix4x4 RotationOnly(Matrix4x4 view) {
+    view.m[12] = view.m[13] = view.m[14] = 0;
+    return view;
+}
+
+// Inverse of projection × rotation: the projection's inverse is simple, the rotation's is its
+// transpose.
+Matrix4x4 InverseSkyMatrix(const Matrix4x4& projection, const Matrix4x4& rotation) {
+    Matrix4x4 inverseProjection;
+    inverseProjection.m = {};
+    inverseProjection.at(0, 0) = 1 / projection(0, 0);
+    inverseProjection.at(1, 1) = 1 / projection(1, 1);
+    inverseProjection.at(2, 3) = 1;
+    inverseProjection.at(3, 2) = 1 / projection(2, 3);
+    inverseProjection.at(3, 3) = -projection(2, 2) / projection(2, 3);
+    Matrix4x4 transposed;
+    for (int r = 0; r < 4; ++r) {
+        for (int c = 0; c < 4; ++c)
+            transposed.at(r, c) = rotation(c, r);
+    }
+    return transposed * inverseProjection;
+}
+
+}  // namespace
+
+GlSceneRenderer::~GlSceneRenderer() {
+    if (instanceBuffer_ == 0) return;  // never initialised: no context to free anything in
+    gl::DeleteVertexArrays(static_cast<GLsizei>(meshVaos_.size()), meshVaos_.data());
+    gl::DeleteBuffers(static_cast<GLsizei>(meshBuffers_.size()), meshBuffers_.data());
+    const GLuint buffers[] = {instanceBuffer_, shadowCornerBuffer_, shadowInstanceBuffer_};
+    gl::DeleteBuffers(3, buffers);
+    const GLuint vaos[] = {emptyVao_, shadowVao_};
+    gl::DeleteVertexArrays(2, vaos);
+}
+
+bool GlSceneRenderer::Init() {
+    if (!meshProgram_.Build("mesh", shaders::kMeshVertex, shaders::kMeshFragment) ||
+        !skyProgram_.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment) ||
+        !shadowProgram_.Build("shadow", shaders::kShadowVertex, shaders::kShadowFragment)) {
+        return false;
+    }
+    gl::GenBuffers(1, &instanceBuffer_);
+    gl::GenVertexArrays(static_cast<GLsizei>(meshVaos_.size()), meshVaos_.data());
+    gl::GenBuffers(static_cast<GLsizei>(meshBuffers_.size()), meshBuffers_.data());
+    for (std::size_t i = 0; i < kPrimitiveCount; ++i) {
+        const PrimitiveMesh& mesh = PrimitiveMesh::Get(static_cast<PrimitiveType>(i));
+        meshVertexCounts_[i] = static_cast<GLsizei>(mesh.vertices.size());
+        gl::BindVertexArray(meshVaos_[i]);
+        gl::BindBuffer(GL_ARRAY_BUFFER, meshBuffers_[i]);
+        gl::BufferData(GL_ARRAY_BUFFER,
+                       static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(MeshVertex)),
+                       mesh.vertices.data(), GL_STATIC_DRAW);
+        gl::EnableVertexAttribArray(0);
+        gl::VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), Offset(0));
+        gl::EnableVertexAttribArray(1);
+        gl::VertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                                Offset(sizeof(Vector3)));
+        for (GLuint a = 2; a <= 6; ++a) {
+            gl::EnableVertexAttribArray(a);
+            gl::VertexAttribDivisor(a, 1);
+        }
+    }
+
+    gl::GenVertexArrays(1, &emptyVao_);
+    gl::GenVertexArrays(1, &shadowVao_);
+    gl::GenBuffers(1, &shadowCornerBuffer_);
+    gl::GenBuffers(1, &shadowInstanceBuffer_);
+    gl::BindVertexArray(shadowVao_);
+    const float corners[] = {-1, -1, 1, -1, 1, 1, -1, -1, 1, 1, -1, 1};
+    gl::BindBuffer(GL_ARRAY_BUFFER, shadowCornerBuffer_);
+    gl::BufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
+    gl::EnableVertexAttribArray(0);
+    gl::VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), Offset(0));
+    gl::BindBuffer(GL_ARRAY_BUFFER, shadowInstanceBuffer_);
+    for (GLuint a = 1; a <= 2; ++a) {
+        gl::EnableVertexAttribArray(a);
+        gl::VertexAttribDivisor(a, 1);
+        gl::VertexAttribPointer(a, 4, GL_FLOAT, GL_FALSE, sizeof(ShadowData),
+                                Offset((a - 1) * 4 * sizeof(float)));
+    }
+    gl::BindVertexArray(0);
+    return true;
+}
+
+void GlSceneRenderer::Draw(const RenderFrame& frame) {
+    drawCalls_ = 0;
+    gl::Enable(GL_SCISSOR_TEST);
+    for (const CameraView& view : frame.cameras)
+        DrawView(frame, view);
+    gl::Disable(GL_SCISSOR_TEST);
+    gl::BindVertexArray(0);
+}
+
+void GlSceneRenderer::DrawView(const RenderFrame& frame, const CameraView& view) {
+    const GLint x = static_cast<GLint>(view.viewport.x);
+    const GLint y = static_cast<GLint>(view.viewport.y);
+    const GLsizei w = static_cast<GLsizei>(view.viewport.width + 0.5f);
+    const GLsizei h = static_cast<GLsizei>(view.viewport.height + 0.5f);
+    if (w <= 0 || h <= 0) return;
+    gl::Viewport(x, y, w, h);
+    gl::Scissor(x, y, w, h);
+    Clear(frame, view);
+    if (view.clearFlags == CameraClearFlags::Skybox) DrawSky(frame, view);
+    DrawMeshes(frame, view);
+}
+
+void GlSceneRenderer::Clear(const RenderFrame& frame, const CameraView& view) {
+    gl::DepthMask(GL_TRUE);
+    switch (view.clearFlags) {
+        case CameraClearFlags::SolidColor:
+            gl::ClearColor(view.background.r, view.background.g, view.background.b, 1);
+            gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            break;
+        case CameraClearFlags::Skybox:
+            gl::ClearColor(frame.settings.skyHorizonColor.r, frame.settings.skyHorizonColor.g,
+                           frame.settings.skyHorizonColor.b, 1);
+            gl::Clear(GL_DEPTH_BUFFER_BIT);
+            break;
+        case CameraClearFlags::Depth:
+            gl::Clear(GL_DEPTH_BUFFER_BIT);
+            break;
+        case CameraClearFlags::Nothing:
+            break;
+    }
+}
+
+void GlSceneRenderer::DrawSky(const RenderFrame& frame, const CameraView& view) {
+    gl::Disable(GL_DEPTH_TEST);
+    gl::Disable(GL_BLEND);
+    skyProgram_.Use();
+    skyProgram_.Set("uInverseViewProjection",
+                    InverseSkyMatrix(view.projection, RotationOnly(view.view)));
+    skyProgram_.Set("uTop", frame.settings.skyTopColor);
+    skyProgram_.Set("uHorizon", frame.settings.skyHorizonColor);
+    skyProgram_.Set("uSunDirection", frame.sun.direction);
+    skyProgram_.Set("uSunColor", frame.sun.present ? frame.sun.color : Color::black());
+    gl::BindVertexArray(emptyVao_);
+    gl::DrawArrays(GL_TRIANGLES, 0, 3);
+    ++drawCalls_;
+}
+
+void GlSceneRenderer::SetFog(GlProgram& program, const RenderFrame& frame, const CameraView& view) {
+    const RenderSettings& s = frame.settings;
+    const float mode = !s.fog ? 0.0f : (s.fogMode == FogMode::Linear ? 1.0f : 2.0f);
+    program.Set("uCameraPos", view.position);
+    program.Set("uFogColor", s.fogColor);
+    program.Set("uFog", s.fogStartDistance, s.fogEndDistance, s.fogDensity, mode);
+}
+
+void GlSceneRenderer::DrawBatch(PrimitiveType mesh, std::size_t first, std::size_t count) {
+    if (count == 0) return;
+    const auto index = static_cast<std::size_t>(mesh);
+    gl::BindVertexArray(meshVaos_[index]);
+    gl::BindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    const std::size_t base = first * sizeof(Instance);
+    for (GLuint row = 0; row < 3; ++row) {
+        gl::VertexAttribPointer(2 + row, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                                Offset(base + row * 4 * sizeof(float)));
+    }
+    gl::VertexAttribPointer(5, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                            Offset(base + offsetof(Instance, color)));
+    gl::VertexAttribPointer(6, 1, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                            Offset(base + offsetof(Instance, emissive)));
+    gl::DrawArraysInstanced(GL_TRIANGLES, 0, meshVertexCounts_[index], static_cast<GLsizei>(count));
+    ++drawCalls_;
+}
+
+void GlSceneRenderer::DrawMeshes(const RenderFrame& frame, const CameraView& view) {
+    instances_.clear();
+    auto append = [&](std::uint32_t index) {
+        const DrawInstance& d = frame.instances[index];
+        Instance& out = instances_.emplace_back();
+        for (int r = 0; r < 3; ++r) {
+            for (int c = 0; c < 4; ++c)
+                out.rows[r * 4 + c] = d.model(r, c);
+        }
+        out.color[0] = d.color.r;
+        out.color[1] = d.color.g;
+        out.color[2] = d.color.b;
+        out.color[3] = d.color.a;
+        out.emissive = d.emissive ? 1.0f : 0.0f;
+    };
+    std::array<std::size_t, kPrimitiveCount> firsts{};
+    for (std::size_t m = 0; m < kPrimitiveCount; ++m) {
+        firsts[m] = instances_.size();
+        for (std::uint32_t index : view.opaque[m])
+            append(index);
+    }
+    const std::size_t transparentFirst = instances_.size();
+    for (std::uint32_t index : view.transparent)
+        append(index);
+
+    meshProgram_.Use();
+    meshProgram_.Set("uViewProjection", view.projection * view.view);
+    SetFog(meshProgram_, frame, view);
+    meshProgram_.Set("uSunDirection", frame.sun.direction);
+    meshProgram_.Set("uSunColor", frame.sun.present ? frame.sun.color : Color::black());
+    meshProgram_.Set("uAmbient", frame.settings.ambientLight);
+    gl::BindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(Instance)),
+                   instances_.data(), GL_STREAM_DRAW);
+
+    gl::Enable(GL_DEPTH_TEST);
+    gl::DepthFunc(GL_LEQUAL);
+    gl::DepthMask(GL_TRUE);
+    gl::Disable(GL_BLEND);
+    gl::Enable(GL_CULL_FACE);
+    gl::CullFace(GL_BACK);
+    gl::FrontFace(GL_CW);  // see PrimitiveMesh: right-handed winding in a left-handed world
+    for (std::size_t m = 0; m < kPrimitiveCount; ++m)
+        DrawBatch(static_cast<PrimitiveType>(m), firsts[m], view.opaque[m].size());
+    gl::Disable(GL_CULL_FACE);  // flat quads and planes may be seen from behind
+
+    DrawShadows(frame, view);
+
+    if (!view.transparent.empty()) {
+        meshProgram_.Use();
+        gl::Enable(GL_BLEND);
+        gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        gl::DepthMask(GL_FALSE);
+        // Runs of one mesh in far-to-near order, each one instanced call.
+        std::size_t runStart = 0;
+        for (std::size_t i = 1; i <= view.transparent.size(); ++i) {
+            const PrimitiveType mesh = frame.instances[view.transparent[runStart]].mesh;
+            if (i < view.transparent.size() && frame.instances[view.transparent[i]].mesh == mesh)
+                continue;
+            DrawBatch(mesh, transparentFirst + runStart, i - runStart);
+            runStart = i;
+        }
+        gl::DepthMask(GL_TRUE);
+        gl::Disable(GL_BLEND);
+    }
+}
+
+void GlSceneRenderer::DrawShadows(const RenderFrame& frame, const CameraView& view) {
+    if (view.shadows.empty()) return;
+    shadowData_.clear();
+    for (std::uint32_t index : view.shadows) {
+        const ShadowInstance& s = frame.shadows[index];
+        shadowData_.push_back({{s.centre.x, s.centre.y, s.centre.z, s.opacity},
+                               {s.size.x, s.size.y, s.heading.x, s.heading.y}});
+    }
+    shadowProgram_.Use();
+    shadowProgram_.Set("uViewProjection", view.projection * view.view);
+    SetFog(shadowProgram_, frame, view);
+    gl::BindVertexArray(shadowVao_);
+    gl::BindBuffer(GL_ARRAY_BUFFER, shadowInstanceBuffer_);
+    gl::BufferData(GL_ARRAY_BUFFER,
+                   static_cast<GLsizeiptr>(shadowData_.size() * sizeof(ShadowData)),
+                   shadowData_.data(), GL_STREAM_DRAW);
+    gl::Enable(GL_BLEND);
+    gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    gl::DepthMask(GL_FALSE);
+    gl::Enable(GL_POLYGON_OFFSET_FILL);
+    gl::PolygonOffset(-1, -2);
+    gl::DrawArraysInstanced(GL_TRIANGLES, 0, 6, static_cast<GLsizei>(shadowData_.size()));
+    ++drawCalls_;
+    gl::Disable(GL_POLYGON_OFFSET_FILL);
+    gl::DepthMask(GL_TRUE);
+    gl::Disable(GL_BLEND);
+}
+
+}  // namespace rd

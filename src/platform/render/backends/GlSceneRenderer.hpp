@@ -1,0 +1,62 @@
+// GlSceneRenderer: draws the cameras of a gathered frame: sky, instanced meshes, blob shadows.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "platform/render/RenderFrame.hpp"
+#include "platform/render/backends/GlApi.hpp"
+#include "platform/render/backends/GlProgram.hpp"
+
+namespace rd {
+
+// Made by the GL backend once the context exists; lives as long as the context. Every mesh is
+// uploaded once; per camera, the visible instances go into one buffer and each mesh is drawn
+// with one instanced call, so thousands of boxes cost a handful of draw calls.
+class GlSceneRenderer {
+  public:
+    GlSceneRenderer() = default;
+    ~GlSceneRenderer();
+    GlSceneRenderer(const GlSceneRenderer&) = delete;
+    GlSceneRenderer& operator=(const GlSceneRenderer&) = delete;
+
+    bool Init();
+    void Draw(const RenderFrame& frame);
+    int lastDrawCalls() const { return drawCalls_; }
+
+  private:
+    struct Instance {
+        float rows[12];
+        float color[4];
+        float emissive;
+    };
+    struct ShadowData {
+        float centreOpacity[4];
+        float sizeHeading[4];
+    };
+
+    void DrawView(const RenderFrame& frame, const CameraView& view);
+    void Clear(const RenderFrame& frame, const CameraView& view);
+    void DrawSky(const RenderFrame& frame, const CameraView& view);
+    void DrawMeshes(const RenderFrame& frame, const CameraView& view);
+    void DrawShadows(const RenderFrame& frame, const CameraView& view);
+    void SetFog(GlProgram& program, const RenderFrame& frame, const CameraView& view);
+    void DrawBatch(PrimitiveType mesh, std::size_t first, std::size_t count);
+
+    GlProgram meshProgram_;
+    GlProgram skyProgram_;
+    GlProgram shadowProgram_;
+    std::array<GLuint, kPrimitiveCount> meshVaos_{};
+    std::array<GLuint, kPrimitiveCount> meshBuffers_{};
+    std::array<GLsizei, kPrimitiveCount> meshVertexCounts_{};
+    GLuint instanceBuffer_ = 0;
+    GLuint emptyVao_ = 0;
+    GLuint shadowVao_ = 0;
+    GLuint shadowCornerBuffer_ = 0;
+    GLuint shadowInstanceBuffer_ = 0;
+    std::vector<Instance> instances_;
+    std::vector<ShadowData> shadowData_;
+    int drawCalls_ = 0;
+};
+
+}  // namespace rd

@@ -1,0 +1,147 @@
+// SceneShaders: the GLSL of the 3-D pass: lit instanced meshes, the sky and blob shadows.
+#pragma once
+
+namespace rd::shaders {
+
+// Fog and light, shared by the mesh and shadow shaders.
+#define RD_SCENE_FOG                                                                              \
+    "uniform vec3 uCameraPos;\n"                                                                  \
+    "uniform vec3 uFogColor;\n"                                                                   \
+    "uniform vec4 uFog; // start, end, density, mode (0 off, 1 linear, 2 exp)\n"                  \
+    "float FogFactor(vec3 worldPos) {\n"                                                          \
+    "    float d = distance(worldPos, uCameraPos);\n"                                             \
+    "    if (uFog.w < 0.5) return 1.0;\n"                                                         \
+    "    if (uFog.w < 1.5) return clamp((uFog.y - d) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);\n" \
+    "    return clamp(exp(-uFog.z * d), 0.0, 1.0);\n"                                             \
+    "}\n"
+
+// Per instance: the three rows of the model matrix, the colour and the emissive switch.
+inline constexpr const char* kMeshVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aRow0;
+layout(location = 3) in vec4 aRow1;
+layout(location = 4) in vec4 aRow2;
+layout(location = 5) in vec4 aColor;
+layout(location = 6) in float aEmissive;
+uniform mat4 uViewProjection;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec4 vColor;
+out float vEmissive;
+out float vHeight;
+void main() {
+    vec4 p = vec4(aPosition, 1.0);
+    vWorld = vec3(dot(aRow0, p), dot(aRow1, p), dot(aRow2, p));
+    mat3 m = mat3(aRow0.x, aRow1.x, aRow2.x, aRow0.y, aRow1.y, aRow2.y, aRow0.z, aRow1.z, aRow2.z);
+    // The inverse transpose of rotation × scale: divide by each axis's squared scale.
+    vec3 scale2 = vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2]));
+    vNormal = m * (aNormal / max(scale2, vec3(1e-8)));
+    vColor = aColor;
+    vEmissive = aEmissive;
+    vHeight = aPosition.y + 0.5;
+    gl_Position = uViewProjection * vec4(vWorld, 1.0);
+}
+)";
+
+inline constexpr const char* kMeshFragment = RD_SCENE_FOG R"(
+uniform vec3 uSunDirection;
+uniform vec3 uSunColor;
+uniform vec3 uAmbient;
+in vec3 vWorld;
+in vec3 vNormal;
+in vec4 vColor;
+in float vEmissive;
+in float vHeight;
+out vec4 fragColor;
+void main() {
+    vec3 n = normalize(vNormal);
+    vec3 base = vColor.rgb;
+    vec3 colour;
+    float fog = FogFactor(vWorld);
+    if (vEmissive > 0.5) {
+        colour = base;
+        fog = mix(fog, 1.0, 0.6);  // lamps shine through the haze
+    } else {
+        vec3 toLight = -uSunDirection;
+        float diffuse = max(dot(n, toLight), 0.0);
+        // Sky light from above, bounce light from below.
+        vec3 ambient = uAmbient * (0.78 + 0.22 * n.y);
+        // Faces darken towards the bottom of each part: contact shading for free.
+        float occlusion = mix(0.8, 1.0, clamp(vHeight, 0.0, 1.0));
+        vec3 toEye = normalize(uCameraPos - vWorld);
+        float gloss = pow(max(dot(n, normalize(toLight + toEye)), 0.0), 40.0) * 0.22;
+        colour = base * (ambient + uSunColor * diffuse) * occlusion + uSunColor * gloss;
+    }
+    fragColor = vec4(mix(uFogColor, colour, fog), vColor.a);
+}
+)";
+
+// A triangle that covers the viewport; the direction of each pixel picks the sky's colour.
+inline constexpr const char* kSkyVertex = R"(
+out vec2 vNdc;
+void main() {
+    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    vNdc = corner * 2.0 - 1.0;
+    gl_Position = vec4(vNdc, 0.999, 1.0);
+}
+)";
+
+inline constexpr const char* kSkyFragment = R"(
+uniform mat4 uInverseViewProjection;  // of the camera's rotation only
+uniform vec3 uTop;
+uniform vec3 uHorizon;
+uniform vec3 uSunDirection;
+uniform vec3 uSunColor;
+in vec2 vNdc;
+out vec4 fragColor;
+void main() {
+    vec4 far = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
+    vec3 dir = normalize(far.xyz / far.w);
+    float up = clamp(dir.y, 0.0, 1.0);
+    vec3 colour = mix(uHorizon, uTop, pow(up, 0.55));
+    float sun = max(dot(dir, -uSunDirection), 0.0);
+    colour += uSunColor * (pow(sun, 300.0) * 0.9 + pow(sun, 12.0) * 0.12);
+    if (dir.y < 0.0) colour = mix(uHorizon, uHorizon * 0.92, clamp(-dir.y * 4.0, 0.0, 1.0));
+    fragColor = vec4(colour, 1.0);
+}
+)";
+
+// Per instance: centre, size and heading on the ground, and the opacity.
+inline constexpr const char* kShadowVertex = R"(
+layout(location = 0) in vec2 aCorner;
+layout(location = 1) in vec4 aCentreOpacity;
+layout(location = 2) in vec4 aSizeHeading;
+uniform mat4 uViewProjection;
+out vec2 vLocal;
+out float vOpacity;
+out vec3 vWorld;
+void main() {
+    vec3 forward = vec3(aSizeHeading.z, 0.0, aSizeHeading.w);
+    vec3 right = vec3(aSizeHeading.w, 0.0, -aSizeHeading.z);
+    vec2 half_ = aSizeHeading.xy * 0.5 * 1.3;  // room for the soft edge
+    vWorld = aCentreOpacity.xyz + vec3(0.0, 0.03, 0.0) + right * aCorner.x * half_.x +
+             forward * aCorner.y * half_.y;
+    vLocal = aCorner * 1.3;
+    vOpacity = aCentreOpacity.w;
+    gl_Position = uViewProjection * vec4(vWorld, 1.0);
+}
+)";
+
+inline constexpr const char* kShadowFragment = RD_SCENE_FOG R"(
+in vec2 vLocal;
+in float vOpacity;
+in vec3 vWorld;
+out vec4 fragColor;
+void main() {
+    // A rounded rectangle fading out over its last third.
+    vec2 q = max(abs(vLocal) - vec2(0.55), 0.0);
+    float d = length(q) / 0.75;
+    float alpha = vOpacity * (1.0 - smoothstep(0.2, 1.0, d)) * FogFactor(vWorld);
+    fragColor = vec4(0.0, 0.0, 0.0, alpha);
+}
+)";
+
+#undef RD_SCENE_FOG
+
+}  // namespace rd::shaders

@@ -1,0 +1,198 @@
+// Tests of the GL renderer: pictures of the test city and of small scenes, checked by pixel.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <set>
+
+#include "GlFixture.hpp"
+#include "TestCity.hpp"
+#include "platform/render/BlobShadow.hpp"
+#include "platform/render/Camera.hpp"
+#include "platform/render/Light.hpp"
+#include "platform/render/MeshRenderer.hpp"
+#include "platform/render/ModelBuilder.hpp"
+#include "platform/render/RenderSettings.hpp"
+
+namespace rd::test {
+namespace {
+
+bool Near(Color a, Color b, float tolerance = 3 / 255.0f) {
+    return Mathf::Abs(a.r - b.r) <= tolerance && Mathf::Abs(a.g - b.g) <= tolerance &&
+           Mathf::Abs(a.b - b.b) <= tolerance;
+}
+
+// The share of pixels in a rectangle (fractions of the picture, from the top-left) that pass.
+template <class Test>
+float Share(const PixelImage& image, float x0, float y0, float x1, float y1, Test test) {
+    int passed = 0, total = 0;
+    for (int y = static_cast<int>(y0 * image.height); y < static_cast<int>(y1 * image.height);
+         ++y) {
+        for (int x = static_cast<int>(x0 * image.width); x < static_cast<int>(x1 * image.width);
+             ++x) {
+            ++total;
+            passed += test(image.At(x, y)) ? 1 : 0;
+        }
+    }
+    return total ? static_cast<float>(passed) / total : 0;
+}
+
+void Keep(const PixelImage& image, const char* name) {
+    if (const char* folder = std::getenv("RD_KEEP_PICTURES"))
+        image.SavePng(std::string(folder) + "/" + name + ".png");
+}
+
+class GlRenderTest : public GlFixture {
+  protected:
+    static Camera* AddCamera(Vector3 position, Vector3 euler = {}) {
+        GameObject* object = GameObject::Create("Camera");
+        object->transform()->SetPosition(position);
+        object->transform()->SetEulerAngles(euler);
+        return object->AddComponent<Camera>();
+    }
+    static void NoFog() { RenderSettings::current().fog = false; }
+};
+
+TEST_F(GlRenderTest, TheCityShowsSkyOnTopAndRoadInTheLowerMiddle) {
+    LoadScene([] { BuildTestCity(); });
+    const PixelImage image = Capture();
+    ASSERT_EQ(image.width, width);
+    ASSERT_EQ(image.height, height);
+    Keep(image, "city");
+
+    std::set<std::uint32_t> colours;
+    for (std::size_t i = 0; i < image.rgba.size(); i += 4 * 7) {
+        colours.insert(image.rgba[i] << 16 | image.rgba[i + 1] << 8 | image.rgba[i + 2]);
+    }
+    EXPECT_GT(colours.size(), 200u) << "a blank or flat picture";
+
+    // Asphalt: grey, neither black nor white, under the player's car.
+    auto asphalt = [](Color c) {
+        const float hi = Mathf::Max(c.r, Mathf::Max(c.g, c.b));
+        const float lo = Mathf::Min(c.r, Mathf::Min(c.g, c.b));
+        return hi - lo < 0.08f && lo > 0.15f && hi < 0.6f;
+    };
+    EXPECT_GT(Share(image, 0.42f, 0.9f, 0.58f, 1.0f, asphalt), 0.7f);
+    auto sky = [](Color c) { return c.b > c.r + 0.08f && c.b > 0.6f; };
+    EXPECT_GT(Share(image, 0.46f, 0.0f, 0.52f, 0.08f, sky), 0.9f);
+}
+
+TEST_F(GlRenderTest, ABoxShowsItsLitFrontFromEverySide) {
+    // The sun shines from the eye: the faces turned to the camera are bright, those turned away
+    // would get the ambient light only. A wrongly wound mesh shows its far, dark faces.
+    const Vector3 eyes[] = {{0, 0, -4},    {0, 0, 4},      {4, 0, 0}, {-4, 0, 0},
+                            {0, 4, 0.01f}, {0, -4, 0.01f}, {3, 3, -3}};
+    Camera* camera = nullptr;
+    Light* sun = nullptr;
+    LoadScene([&] {
+        NoFog();
+        camera = AddCamera({0, 0, -4});
+        camera->SetClearFlags(CameraClearFlags::SolidColor);
+        camera->SetBackgroundColor(Color::black());
+        sun = GameObject::Create("Sun")->AddComponent<Light>();
+        sun->SetColor(Color::white());
+        ModelBuilder::AddPart(nullptr, "Box", PrimitiveType::Box, {}, Vector3::one(),
+                              Color::Bytes(150, 150, 150));
+    });
+    for (Vector3 eye : eyes) {
+        camera->transform()->SetPosition(eye);
+        camera->transform()->SetRotation(Quaternion::LookRotation(-eye));
+        sun->transform()->SetRotation(Quaternion::LookRotation(-eye));
+        const PixelImage image = Capture();
+        const Color centre = image.At(width / 2, height / 2);
+        EXPECT_GT(centre.r, 0.5f) << "seen from " << eye.x << "," << eye.y << "," << eye.z;
+        EXPECT_TRUE(Near(image.At(2, 2), Color::black()));
+    }
+}
+
+TEST_F(GlRenderTest, CamerasFillTheirViewportsInDepthOrder) {
+    Camera *back = nullptr, *front = nullptr;
+    LoadScene([&] {
+        back = AddCamera({});
+        back->SetClearFlags(CameraClearFlags::SolidColor);
+        back->SetBackgroundColor(Color::red());
+        front = AddCamera({});
+        front->SetClearFlags(CameraClearFlags::SolidColor);
+        front->SetBackgroundColor(Color::green());
+        front->SetRect({0.5f, 0, 0.5f, 1});
+        front->SetDepth(1);
+    });
+    PixelImage image = Capture();
+    EXPECT_TRUE(Near(image.At(width / 4, height / 2), Color::red()));
+    EXPECT_TRUE(Near(image.At(width * 3 / 4, height / 2), Color::green()));
+    // The full-screen camera drawn last covers the other.
+    back->SetDepth(2);
+    image = Capture();
+    EXPECT_TRUE(Near(image.At(width * 3 / 4, height / 2), Color::red()));
+}
+
+TEST_F(GlRenderTest, FogSwallowsWhatIsFarAndLampsStillGlow) {
+    const Color fog = Color::Bytes(150, 160, 170);
+    LoadScene([&] {
+        RenderSettings& s = RenderSettings::current();
+        s.fogColor = fog;
+        s.fogStartDistance = 10;
+        s.fogEndDistance = 50;
+        Camera* camera = AddCamera({});
+        camera->SetClearFlags(CameraClearFlags::SolidColor);
+        camera->SetBackgroundColor(Color::black());
+        ModelBuilder::AddPart(nullptr, "Far", PrimitiveType::Box, {-8, 0, 80}, {10, 10, 1},
+                              Color::Bytes(20, 200, 20));
+        ModelBuilder::AddPart(nullptr, "Lamp", PrimitiveType::Box, {8, 0, 80}, {10, 10, 1},
+                              Color::Bytes(255, 40, 40), true);
+        ModelBuilder::AddPart(nullptr, "Near", PrimitiveType::Box, {0, -3, 8}, {2, 1, 1},
+                              Color::Bytes(20, 200, 20));
+    });
+    const PixelImage image = Capture();
+    Keep(image, "fog");
+    const Vector3 farLeft = Camera::main()->WorldToScreenPoint({-8, 0, 80});
+    const Vector3 farRight = Camera::main()->WorldToScreenPoint({8, 0, 80});
+    const Vector3 nearBox = Camera::main()->WorldToScreenPoint({0, -3, 7.4f});
+    auto at = [&](Vector3 s) {
+        return image.At(static_cast<int>(s.x), height - 1 - static_cast<int>(s.y));
+    };
+    EXPECT_TRUE(Near(at(farLeft), fog));
+    const Color lamp = at(farRight);
+    EXPECT_GT(lamp.r, fog.r + 0.15f) << "a lamp must shine through the fog";
+    const Color close = at(nearBox);
+    EXPECT_GT(close.g, close.r + 0.2f) << "something near is not fogged";
+}
+
+TEST_F(GlRenderTest, SeeThroughPartsBlendOverWhatIsBehind) {
+    LoadScene([&] {
+        NoFog();
+        Camera* camera = AddCamera({});
+        camera->SetClearFlags(CameraClearFlags::SolidColor);
+        camera->SetBackgroundColor(Color::black());
+        ModelBuilder::AddPart(nullptr, "Wall", PrimitiveType::Quad, {0, 0, 10}, {20, 20, 1},
+                              Color::red(), true);
+        ModelBuilder::AddPart(nullptr, "Glass", PrimitiveType::Quad, {0, 0, 5}, {2, 2, 1},
+                              Color::Bytes(0, 0, 255, 128), true);
+    });
+    const Color c = Capture().At(width / 2, height / 2);
+    EXPECT_NEAR(c.r, 0.5f, 0.02f);
+    EXPECT_NEAR(c.b, 0.5f, 0.02f);
+}
+
+TEST_F(GlRenderTest, ABlobShadowDarkensTheGroundUnderItsCar) {
+    BlobShadow* shadow = nullptr;
+    LoadScene([&] {
+        NoFog();
+        AddCamera({0, 10, 0.01f}, {90, 0, 0});  // looking straight down
+        GameObject* sun = GameObject::Create("Sun");
+        sun->transform()->SetEulerAngles({90, 0, 0});
+        sun->AddComponent<Light>();
+        ModelBuilder::AddPart(nullptr, "Ground", PrimitiveType::Plane, {}, {40, 1, 40},
+                              Color::Bytes(150, 150, 150));
+        GameObject* car = GameObject::Create("Car");
+        car->transform()->SetPosition({0, 0.5f, 0});
+        shadow = car->AddComponent<BlobShadow>(Vector2{3, 3}, 0.6f);
+    });
+    const Color shaded = Capture().At(width / 2, height / 2);
+    shadow->SetEnabled(false);
+    const Color lit = Capture().At(width / 2, height / 2);
+    EXPECT_LT(shaded.r, lit.r * 0.6f);
+    EXPECT_GT(shaded.r, lit.r * 0.25f) << "a blob shadow is soft, not black";
+}
+
+}  // namespace
+}  // namespace rd::test
