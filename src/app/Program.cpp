@@ -11,6 +11,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/Platform.hpp"
 #include "platform/clock/Clock.hpp"
 #include "platform/core/Application.hpp"
 #include "platform/core/DataFolder.hpp"
@@ -114,6 +115,7 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
     {
         Engine engine(seed);
         InstallPreferenceStore(engine, dataFolder);
+        InstallPlatform(engine);
         registerScenes();
         if (!SceneManager::IsRegistered(options.scene)) {
             exitCode = Fail("unknown scene '" + options.scene + "'");

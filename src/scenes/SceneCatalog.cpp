@@ -1,8 +1,13 @@
 // SceneCatalog: the scene builders by name; each scene adds its line here as it is built.
 #include "scenes/SceneCatalog.hpp"
 
+#include "platform/core/Scene.hpp"
+#include "scenes/GamePlayScene.hpp"
+
 namespace rd {
 
-void RegisterGameScenes() {}
+void RegisterGameScenes() {
+    SceneManager::Register(kGamePlayScene, BuildGamePlayScene);
+}
 
 }  // namespace rd

@@ -1,0 +1,23 @@
+// LevelParameters: the chosen level's traffic rules and time limit, derived from the profile.
+#pragma once
+
+#include "platform/core/Component.hpp"
+
+namespace rd {
+
+// Sits in the driving scene and fills the statics when the scene is created.
+class LevelParameters : public Behaviour {
+  public:
+    static inline bool isTwoLane = false;
+    static inline bool isPercentageNaughtyVehiclesHigh = false;
+    static inline bool isDensityOpponentVehiclesHigh = false;
+    static inline float TimeLimit = 150;
+    static inline float AccidentPointDistance = 5000;
+    static inline float TrafficJamDistance = 4000;
+
+    void Awake() override { SetLevelParameters(); }
+    // Reads only the profile's curLevel; levels outside 1 to 9 get the first level's row.
+    void SetLevelParameters();
+};
+
+}  // namespace rd

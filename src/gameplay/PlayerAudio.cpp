@@ -1,0 +1,161 @@
+// Player's sounds: the engine loops and one-shots, brake and crash, and the siren of its kind.
+#include "gameplay/GamePlayUI.hpp"
+#include "gameplay/Player.hpp"
+#include "platform/audio/AudioResources.hpp"
+#include "platform/audio/AudioSource.hpp"
+#include "platform/core/GameObject.hpp"
+#include "profile/GameShop.hpp"
+
+namespace rd {
+
+namespace {
+
+std::string_view SirenPath(Player::CarType type) {
+    switch (type) {
+        case Player::CarType::Ambulance:
+            return "SirenSounds/RettungswagenSireneSound-GermanAmbulanceMP3Klingelton";
+        case Player::CarType::EmergencyCar:
+            return "SirenSounds/mixkit-emergency-car-arrival-1655";
+        case Player::CarType::PoliceCar:
+            return "SirenSounds/SireneDeutschesPolizeiAuto-GermanPoliceCarMP3Klingelton";
+        case Player::CarType::FireTruck:
+            break;
+    }
+    return "SirenSounds/FeuerwehrautoSirenen-GermanFiretruckSound-MP3Klingelton";
+}
+
+bool Playing(const AudioSource* source) {
+    return source && source->isPlaying();
+}
+
+void PauseIfPlaying(AudioSource* source) {
+    if (Playing(source)) source->Pause();
+}
+
+void PlayUnlessPlaying(AudioSource* source) {
+    if (source && !source->isPlaying()) source->Play();
+}
+
+void StopIfPlaying(AudioSource* source) {
+    if (Playing(source)) source->Stop();
+}
+
+}  // namespace
+
+void Player::GetCurrentCarType() {
+    CurrentCarType = CarTypeOf(GameShop::IS().CarSel);
+}
+
+AudioSource* Player::AddSource(std::string_view path, bool loop) {
+    auto* source = gameObject()->AddComponent<AudioSource>();
+    source->SetClip(Resources::LoadAudioClip(path));
+    source->SetLoop(loop);
+    source->SetVolume(GameShop::IS().SoundValue);
+    return source;
+}
+
+void Player::SetUpAudio() {
+    MusicHorn = gameObject()->AddComponent<AudioSource>();
+    LoadSirenSound();
+    MusicHorn->SetVolume(GameShop::IS().SoundValue);
+    MusicHorn->SetLoop(true);
+    MusicLowSpeed = AddSource("NewSound/low_off", true);
+    MusicHighSpeed = AddSource("NewSound/high_off", true);
+    MusicAcceleration = AddSource("NewSound/demo_acceleration", false);
+    MusicDeceleration = AddSource("NewSound/demo_deceleration", false);
+    MusicCresh = AddSource("sound/small_impact", false);
+    MusicCarbreak = AddSource("sound/break", false);
+}
+
+void Player::LoadSirenSound() {
+    if (MusicHorn) MusicHorn->SetClip(Resources::LoadAudioClip(SirenPath(CurrentCarType)));
+}
+
+void Player::TurnOnHorn() {
+    GamePlayUI::isPlayerWonWithoutHorn = false;
+    isHornOn = true;
+    if (HornTurnOffGo) HornTurnOffGo->SetActive(true);
+    if (HornTurnOnGo) HornTurnOnGo->SetActive(false);
+    if (MusicHorn) MusicHorn->Play();
+}
+
+void Player::TurnOffHorn() {
+    isHornOn = false;
+    if (HornTurnOffGo) HornTurnOffGo->SetActive(false);
+    if (HornTurnOnGo) HornTurnOnGo->SetActive(true);
+    if (MusicHorn) MusicHorn->Pause();
+}
+
+void Player::updateSound() {
+    const float volume = GameShop::IS().SoundValue;
+    for (AudioSource* source : {MusicCarbreak, MusicCresh, MusicHorn.get()}) {
+        if (source) source->SetVolume(volume);
+    }
+}
+
+void Player::PauseEngineSounds() {
+    for (AudioSource* source :
+         {MusicAcceleration, MusicLowSpeed, MusicHighSpeed, MusicDeceleration}) {
+        PauseIfPlaying(source);
+    }
+}
+
+void Player::SelectEngineLoop() {
+    // A one-shot always has precedence over the loops.
+    if (Playing(MusicAcceleration) || Playing(MusicDeceleration)) return;
+    if (spd > 0.001f && spd < 1) {
+        PauseIfPlaying(MusicHighSpeed);
+        PlayUnlessPlaying(MusicLowSpeed);
+    } else {
+        PauseIfPlaying(MusicLowSpeed);
+        PlayUnlessPlaying(MusicHighSpeed);
+    }
+    if (spd <= 0.001f) PauseEngineSounds();  // a vehicle at rest is silent
+}
+
+void Player::OnClick(int button) {
+    const bool sound = GameShop::IS().isSound;
+    switch (button) {
+        case 0:
+            isForword = true;
+            StopIfPlaying(MusicDeceleration);
+            if (!Playing(MusicAcceleration) && sound) {
+                PauseIfPlaying(MusicHighSpeed);
+                PauseIfPlaying(MusicLowSpeed);
+                if (MusicAcceleration) MusicAcceleration->Play();
+            }
+            break;
+        case 1:
+            isForword = false;
+            StopIfPlaying(MusicAcceleration);
+            if (!Playing(MusicDeceleration) && sound) {
+                PauseIfPlaying(MusicHighSpeed);
+                PauseIfPlaying(MusicLowSpeed);
+                if (MusicDeceleration) MusicDeceleration->Play();
+            }
+            break;
+        case 2:
+            isBreak = true;
+            if (sound && MusicCarbreak) MusicCarbreak->Play();
+            break;
+        case 3:
+            isBreak = false;
+            break;
+        case 4:
+            isLeft = true;
+            break;
+        case 5:
+            isLeft = false;
+            break;
+        case 6:
+            isRight = true;
+            break;
+        case 7:
+            isRight = false;
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace rd

@@ -1,0 +1,43 @@
+// ModelKit: groups and mesh parts with their pose, and the scenery dice.
+#include "scenes/ModelKit.hpp"
+
+#include "platform/math/Quaternion.hpp"
+#include "platform/render/MeshRenderer.hpp"
+
+namespace rd {
+
+GameObject* Group(Transform* parent, std::string name, Vector3 localPosition) {
+    GameObject* group = GameObject::Create(std::move(name), parent);
+    group->transform()->SetLocalPosition(localPosition);
+    return group;
+}
+
+GameObject* Part(Transform* parent, std::string name, PrimitiveType mesh, Vector3 localPosition,
+                 Vector3 size, Color color, bool emissive) {
+    return TurnedPart(parent, std::move(name), mesh, localPosition, size, {}, color, emissive);
+}
+
+GameObject* TurnedPart(Transform* parent, std::string name, PrimitiveType mesh,
+                       Vector3 localPosition, Vector3 size, Vector3 eulerDegrees, Color color,
+                       bool emissive) {
+    GameObject* part = GameObject::Create(std::move(name), parent);
+    part->transform()->SetLocalPosition(localPosition);
+    part->transform()->SetLocalScale(size);
+    part->transform()->SetLocalRotation(Quaternion::Euler(eulerDegrees));
+    part->AddComponent<MeshRenderer>(mesh, color, emissive);
+    return part;
+}
+
+float SceneryDice::Between(float low, float high) {
+    state_ ^= state_ << 13;
+    state_ ^= state_ >> 17;
+    state_ ^= state_ << 5;
+    return low + (high - low) * static_cast<float>(state_ >> 8) / static_cast<float>(1u << 24);
+}
+
+int SceneryDice::Pick(int count) {
+    const int picked = static_cast<int>(Between(0, static_cast<float>(count)));
+    return picked < count ? picked : count - 1;
+}
+
+}  // namespace rd

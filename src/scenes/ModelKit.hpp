@@ -1,0 +1,38 @@
+// ModelKit: building procedural models out of primitive meshes, one part per call.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/core/GameObject.hpp"
+#include "platform/math/Vector3.hpp"
+#include "platform/render/PrimitiveType.hpp"
+#include "platform/ui/Color.hpp"
+
+namespace rd {
+
+// An empty node to group parts (a wheel, a body, a street block).
+GameObject* Group(Transform* parent, std::string name, Vector3 localPosition = {});
+
+// One mesh of unit size scaled to `size` and centred at `localPosition`.
+GameObject* Part(Transform* parent, std::string name, PrimitiveType mesh, Vector3 localPosition,
+                 Vector3 size, Color color, bool emissive = false);
+
+// Same, turned by Euler angles in degrees (wheels, roofs, ramps).
+GameObject* TurnedPart(Transform* parent, std::string name, PrimitiveType mesh,
+                       Vector3 localPosition, Vector3 size, Vector3 eulerDegrees, Color color,
+                       bool emissive = false);
+
+// A small deterministic generator for scenery, so that building a scene never draws from the
+// game's shared random sequence (a run stays reproducible for its seed).
+class SceneryDice {
+  public:
+    explicit SceneryDice(std::uint32_t seed) : state_(seed * 2654435761u + 1) {}
+    float Between(float low, float high);
+    int Pick(int count);  // 0 … count − 1
+
+  private:
+    std::uint32_t state_;
+};
+
+}  // namespace rd

@@ -1,0 +1,100 @@
+// DrivingFixture: the real driving scene on a fresh engine with scripted input, and gestures.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "gameplay/Player.hpp"
+#include "gameplay/Track.hpp"
+#include "menus/GameUi.hpp"
+#include "platform/Platform.hpp"
+#include "platform/core/Application.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/core/Scene.hpp"
+#include "platform/input/ScriptedInput.hpp"
+#include "platform/math/Quaternion.hpp"
+#include "platform/ui/RectTransform.hpp"
+#include "platform/ui/Text.hpp"
+#include "platform/ui/UiSystem.hpp"
+#include "profile/GameShop.hpp"
+#include "scenes/GamePlayScene.hpp"
+
+namespace rd::test {
+
+class DrivingFixture : public ::testing::Test {
+  protected:
+    static constexpr double kFrame = 1.0 / 60.0;
+
+    DrivingFixture() {
+        Screen::SetSize(1280, 720);
+        auto source = std::make_unique<ScriptedInput>();
+        script = source.get();
+        InstallPlatform(*engine, PlatformDevices{std::move(source), nullptr, nullptr});
+        ui = engine->GetSystem<UiSystem>();
+        GameShop::IS().InitShop();  // the catalogue, as the menu leaves it
+        GameShop::IS().isAuto = false;
+        GameShop::IS().isSenser = false;
+    }
+
+    // Loads the driving scene with this car and runs its first frame.
+    void Load(int car = 0) {
+        GameShop::IS().CarSel = car;
+        SceneManager::Register(kGamePlayScene, BuildGamePlayScene);
+        ASSERT_TRUE(SceneManager::LoadScene(kGamePlayScene));
+        Frame();
+        player = GameObject::Find("Player")->GetComponent<Player>();
+        ASSERT_NE(player, nullptr);
+    }
+
+    void Frame(int count = 1) {
+        for (int i = 0; i < count; ++i)
+            engine->RunFrame(kFrame);
+    }
+
+    // Templates sit under inactive holders, which Find does not see.
+    GameObject* FindAny(const std::string& name) {
+        for (const auto& object : engine->objects()) {
+            if (object->name() == name) return object.get();
+        }
+        return nullptr;
+    }
+
+    // The road set of a city copied to the origin, as the run controller does for a run.
+    Track* LayRoad(int city) {
+        GameShop::IS().mGameLoc = city;
+        Transform* set = FindAny("mGORoad")->transform()->GetChild(city);
+        GameObject* copy =
+            Object::Instantiate(*set->gameObject(), Vector3::zero(), Quaternion::identity());
+        copy->SetActive(true);
+        return copy->GetComponent<Track>();
+    }
+
+    Vector2 CentreOf(const std::string& path) {
+        GameObject* object = GameObject::Find(path);
+        EXPECT_NE(object, nullptr) << path;
+        ui->layout().Run();
+        return object ? object->GetComponent<RectTransform>()->screenRect().center() : Vector2{};
+    }
+    // A finger held on an on-screen button, as a player holds the accelerator.
+    void HoldButton(int finger, const std::string& path) {
+        script->TouchDown(finger, CentreOf(path));
+    }
+    void LiftFinger(int finger) { script->TouchUp(finger); }
+
+    float X() const { return player->transform()->position().x; }
+
+    std::unique_ptr<Engine> engine = std::make_unique<Engine>(7);
+    ScriptedInput* script = nullptr;
+    UiSystem* ui = nullptr;
+    Player* player = nullptr;
+};
+
+inline constexpr const char* kRace = "GamePlayCanvas/Controls/Pedals/Race";
+inline constexpr const char* kBrake = "GamePlayCanvas/Controls/Pedals/Brake";
+inline constexpr const char* kLeft = "GamePlayCanvas/Controls/Steering/Left";
+inline constexpr const char* kRight = "GamePlayCanvas/Controls/Steering/Right";
+
+}  // namespace rd::test

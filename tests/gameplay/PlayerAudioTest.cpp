@@ -1,0 +1,82 @@
+// Player's sounds: engine loops give way to the pedal one-shots, the sound switch silences
+// only the one-shots, the siren follows the vehicle's kind and its buttons.
+#include "DrivingFixture.hpp"
+#include "gameplay/GamePlayUI.hpp"
+#include "platform/audio/AudioResources.hpp"
+#include "platform/audio/AudioSource.hpp"
+
+namespace rd::test {
+namespace {
+
+using VehicleAudio = DrivingFixture;
+
+TEST_F(VehicleAudio, PedalOneShotsSilenceTheLoopsUntilTheyEnd) {
+    Load();
+    Frame(5);
+    EXPECT_TRUE(player->MusicLowSpeed->isPlaying()) << "a slow vehicle plays the low loop";
+    EXPECT_FALSE(player->MusicHighSpeed->isPlaying());
+    HoldButton(0, kRace);
+    Frame();
+    EXPECT_TRUE(player->MusicAcceleration->isPlaying());
+    EXPECT_FALSE(player->MusicLowSpeed->isPlaying());
+    Frame(60);
+    EXPECT_FALSE(player->MusicLowSpeed->isPlaying()) << "the one-shot still has precedence";
+    Frame(60);  // the acceleration sound lasts under two seconds
+    EXPECT_FALSE(player->MusicAcceleration->isPlaying());
+    EXPECT_TRUE(player->MusicLowSpeed->isPlaying());
+    LiftFinger(0);
+    Frame();
+    EXPECT_TRUE(player->MusicDeceleration->isPlaying());
+}
+
+TEST_F(VehicleAudio, SoundSwitchedOffSilencesOnlyTheOneShots) {
+    GameShop::IS().isSound = false;
+    Load();
+    HoldButton(0, kRace);
+    HoldButton(1, kBrake);
+    Frame(3);
+    EXPECT_FALSE(player->MusicAcceleration->isPlaying());
+    EXPECT_FALSE(player->MusicCarbreak->isPlaying());
+    EXPECT_TRUE(player->MusicLowSpeed->isPlaying());
+}
+
+TEST_F(VehicleAudio, PausingSilencesTheEngine) {
+    GameShop::IS().isAuto = true;
+    Load();
+    player->spd = 1.5f;
+    Frame();
+    EXPECT_TRUE(player->MusicHighSpeed->isPlaying());
+    GameUi::GameScr = Scr::GamePauseScr;
+    Frame();
+    EXPECT_FALSE(player->MusicHighSpeed->isPlaying());
+    EXPECT_FALSE(player->MusicLowSpeed->isPlaying());
+}
+
+TEST_F(VehicleAudio, TheSirenButtonsSwitchTheSirenAndFailTheNoSirenMission) {
+    Load(15);
+    EXPECT_EQ(Player::MusicHorn->clip(),
+              Resources::LoadAudioClip(
+                  "SirenSounds/FeuerwehrautoSirenen-GermanFiretruckSound-MP3Klingelton"));
+    GameObject* on = GameObject::Find("GamePlayCanvas/Controls/Siren/HornOn");
+    ASSERT_NE(on, nullptr);
+    EXPECT_EQ(GameObject::Find("GamePlayCanvas/Controls/Siren/HornOff"), nullptr)
+        << "hidden at start";
+    EXPECT_TRUE(GamePlayUI::isPlayerWonWithoutHorn);
+    script->PointerDown(CentreOf("GamePlayCanvas/Controls/Siren/HornOn"));
+    Frame();
+    script->PointerUp();
+    Frame();
+    EXPECT_TRUE(Player::isHornOn);
+    EXPECT_TRUE(Player::MusicHorn->isPlaying());
+    EXPECT_FALSE(GamePlayUI::isPlayerWonWithoutHorn);
+    script->PointerDown(CentreOf("GamePlayCanvas/Controls/Siren/HornOff"));
+    Frame();
+    script->PointerUp();
+    Frame();
+    EXPECT_FALSE(Player::isHornOn);
+    EXPECT_FALSE(Player::MusicHorn->isPlaying());
+    EXPECT_FALSE(GamePlayUI::isPlayerWonWithoutHorn) << "switching it off again does not undo it";
+}
+
+}  // namespace
+}  // namespace rd::test
