@@ -11,6 +11,7 @@
 #include <string>
 #include <thread>
 
+#include "app/WindowLoop.hpp"
 #include "platform/Platform.hpp"
 #include "platform/clock/Clock.hpp"
 #include "platform/core/Application.hpp"
@@ -37,7 +38,19 @@ struct Options {
     std::string assetsDir;
     std::int64_t clockOffset = 0;
     LogLevel logLevel = LogLevel::Warning;
+    std::string window = "1280x720";
+    bool fullscreen = false;
+    std::string screenshot;
 };
+
+// "1280x720" into 1280 and 720; false for anything else.
+bool ParseWindowSize(const std::string& text, int& width, int& height) {
+    char x = 0;
+    char rest = 0;
+    return std::sscanf(text.c_str(), "%d%c%d%c", &width, &x, &height, &rest) == 3 &&
+           (x == 'x' || x == 'X') && width >= 160 && height >= 120 && width <= 16384 &&
+           height <= 16384;
+}
 
 std::atomic<bool> interrupted{false};
 
@@ -91,6 +104,15 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
                    "Move the game's clock by this many seconds (negative: back)");
     const std::map<std::string, LogLevel> levels{
         {"info", LogLevel::Info}, {"warning", LogLevel::Warning}, {"error", LogLevel::Error}};
+    app.add_option("--window", options.window, "Window size, WIDTHxHEIGHT (default 1280x720)")
+        ->check([](const std::string& text) {
+            int w = 0, h = 0;
+            return ParseWindowSize(text, w, h) ? std::string{}
+                                               : "expected WIDTHxHEIGHT, e.g. 1280x720";
+        });
+    app.add_flag("--fullscreen", options.fullscreen, "Start in fullscreen (F11 switches)");
+    app.add_option("--screenshot", options.screenshot,
+                   "Render --frames frames (1 if not given), save a PNG here and quit");
     app.add_option("--log-level", options.logLevel, "What stderr shows: info, warning, error")
         ->transform(CLI::CheckedTransformer(levels, CLI::ignore_case));
     try {
@@ -113,9 +135,23 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
     const std::uint32_t seed = options.seed ? *options.seed : std::random_device{}();
     int exitCode = 0;
     {
+        DisplayRequest display;
+        display.headless = options.headless;
+        ParseWindowSize(options.window, display.width, display.height);
+        display.fullscreen = options.fullscreen;
+        display.screenshot = options.screenshot;
+        display.frames = options.frames;
+        display.pictureFolder = dataFolder / "pictures";
+        // Opened before the engine and closed after it: the renderer draws into its context.
+        std::unique_ptr<WindowLoop> window = WindowLoop::Open(display);
+        if (!window && !options.screenshot.empty()) {
+            std::fprintf(stderr, "%s: no way to draw the picture (no OpenGL)\n", kProgram);
+            Debug::CloseLogFile();
+            return 1;
+        }
         Engine engine(seed);
         InstallPreferenceStore(engine, dataFolder);
-        InstallPlatform(engine);
+        InstallPlatform(engine, window ? window->TakeDevices() : PlatformDevices{});
         registerScenes();
         if (!SceneManager::IsRegistered(options.scene)) {
             exitCode = Fail("unknown scene '" + options.scene + "'");
@@ -125,8 +161,11 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
             SceneManager::LoadScene(options.scene);
             auto previousInt = std::signal(SIGINT, OnSignal);
             auto previousTerm = std::signal(SIGTERM, OnSignal);
-            // No window backend yet: every run uses the headless loop.
-            RunHeadless(engine, options.frames);
+            if (window) {
+                exitCode = window->Run(engine, interrupted);
+            } else {
+                RunHeadless(engine, options.frames);
+            }
             std::signal(SIGINT, previousInt);
             std::signal(SIGTERM, previousTerm);
         }

@@ -98,11 +98,11 @@ out vec4 fragColor;
 void main() {
     vec4 far = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
     vec3 dir = normalize(far.xyz / far.w);
-    float up = clamp(dir.y, 0.0, 1.0);
-    vec3 colour = mix(uHorizon, uTop, pow(up, 0.55));
+    // Eased out of the horizon so there is no visible seam where the sky starts.
+    float up = clamp(dir.y / 0.55, 0.0, 1.0);
+    vec3 colour = mix(uHorizon, uTop, up * (2.0 - up));
     float sun = max(dot(dir, -uSunDirection), 0.0);
     colour += uSunColor * (pow(sun, 300.0) * 0.9 + pow(sun, 12.0) * 0.12);
-    if (dir.y < 0.0) colour = mix(uHorizon, uHorizon * 0.92, clamp(-dir.y * 4.0, 0.0, 1.0));
     fragColor = vec4(colour, 1.0);
 }
 )";

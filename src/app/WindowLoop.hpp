@@ -1,0 +1,60 @@
+// WindowLoop: the game shown in a window (or drawn offscreen for a picture), and its frame loop.
+#pragma once
+
+#include <atomic>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/Platform.hpp"
+
+namespace rd {
+
+class Engine;
+class MixerDevice;
+class SdlInputSource;
+class SdlWindow;
+
+struct DisplayRequest {
+    bool headless = false;
+    int width = 1280;
+    int height = 720;
+    bool fullscreen = false;
+    std::string screenshot;               // save a picture of the last frame here
+    int frames = 0;                       // 0: until the game quits
+    std::filesystem::path pictureFolder;  // where F12 saves its pictures
+};
+
+// Opened by the program before its engine and closed after it (the engine's renderer draws into
+// this window's context). Per frame: SDL's events go to the window and the input source, the
+// engine runs one frame of the measured frame time (the engine caps it), and the loop sleeps to
+// Application::targetFrameRate; vsync and the screen saver follow Application and Screen.
+// With --screenshot and --frames, frames are exactly 1/60 s and unpaced, so a picture of a given
+// seed always comes out the same.
+class WindowLoop {
+  public:
+    // A window when there is a display and no --headless; SDL's offscreen driver when a
+    // picture is asked for and there is no display (or --headless); otherwise null, saying in
+    // one line why when a window was wanted.
+    static std::unique_ptr<WindowLoop> Open(const DisplayRequest& request);
+    ~WindowLoop();
+    WindowLoop(const WindowLoop&) = delete;
+    WindowLoop& operator=(const WindowLoop&) = delete;
+
+    // SDL input, SDL2_mixer sound (silent when no device opens) and the GL renderer.
+    PlatformDevices TakeDevices();
+    // Runs frames until the game quits, the frame count is reached or interrupted is set.
+    // Returns the exit code: 1 when the asked-for picture could not be saved.
+    int Run(Engine& engine, const std::atomic<bool>& interrupted);
+
+  private:
+    explicit WindowLoop(const DisplayRequest& request);
+    void SaveF12Picture(Engine& engine);
+
+    DisplayRequest request_;
+    std::unique_ptr<SdlWindow> window_;
+    SdlInputSource* input_ = nullptr;  // owned by the engine's input system
+    bool offscreen_ = false;
+};
+
+}  // namespace rd
