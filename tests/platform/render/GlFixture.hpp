@@ -13,6 +13,7 @@
 #include "platform/render/RenderSystem.hpp"
 #include "platform/render/backends/GlRenderBackend.hpp"
 #include "platform/render/backends/SdlWindow.hpp"
+#include "platform/ui/UiSystem.hpp"
 
 namespace rd::test {
 
@@ -38,6 +39,7 @@ class GlFixture : public ::testing::Test {
         auto backend = GlRenderBackend::Create(*window);
         ASSERT_TRUE(backend);
         gl = backend.get();
+        InstallUi(*engine);
         renderer = InstallRenderer(*engine, std::move(backend));
     }
     void TearDown() override {

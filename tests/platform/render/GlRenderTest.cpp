@@ -76,6 +76,32 @@ TEST_F(GlRenderTest, TheCityShowsSkyOnTopAndRoadInTheLowerMiddle) {
     EXPECT_GT(Share(image, 0.46f, 0.0f, 0.52f, 0.08f, sky), 0.9f);
 }
 
+TEST_F(GlRenderTest, TheHudIsDrawnOverTheCityWithItsTextAndSprites) {
+    LoadScene([] {
+        BuildTestCity();
+        BuildTestHud();
+    });
+    const PixelImage image = Capture();
+    Keep(image, "hud");
+    // The score panel is in the top-left corner: dark panel with white letters in it.
+    auto white = [](Color c) { return c.r > 0.85f && c.g > 0.85f && c.b > 0.85f; };
+    auto dark = [](Color c) { return c.r < 0.2f && c.g < 0.2f && c.b < 0.3f; };
+    const float x0 = 30.0f / 1280, x1 = 310.0f / 1280, y0 = 32.0f / 720, y1 = 78.0f / 720;
+    const float letters = Share(image, x0, y0, x1, y1, white);
+    EXPECT_GT(letters, 0.05f) << "no text in the score panel";
+    EXPECT_LT(letters, 0.6f) << "the text is a filled block, not letters";
+    EXPECT_GT(Share(image, x0, y0, x1, y1, dark), 0.2f) << "no panel behind the text";
+    EXPECT_GT(gl->glyphs().renderedGlyphs(), 8);
+    // Drawing the same text again renders no glyph again.
+    const int glyphs = gl->glyphs().renderedGlyphs();
+    Capture();
+    EXPECT_EQ(gl->glyphs().renderedGlyphs(), glyphs);
+    // The fuel bar is filled 60% from the left.
+    auto green = [](Color c) { return c.g > 0.6f && c.r < 0.4f; };
+    EXPECT_GT(Share(image, 0.37f, 0.065f, 0.46f, 0.075f, green), 0.9f);
+    EXPECT_LT(Share(image, 0.55f, 0.065f, 0.62f, 0.075f, green), 0.05f);
+}
+
 TEST_F(GlRenderTest, ABoxShowsItsLitFrontFromEverySide) {
     // The sun shines from the eye: the faces turned to the camera are bright, those turned away
     // would get the ambient light only. A wrongly wound mesh shows its far, dark faces.

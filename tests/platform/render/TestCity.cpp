@@ -8,6 +8,9 @@
 #include "platform/render/Light.hpp"
 #include "platform/render/ModelBuilder.hpp"
 #include "platform/render/RenderSettings.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/ui/Sprite.hpp"
+#include "platform/ui/UiBuilder.hpp"
 
 namespace rd::test {
 
@@ -140,6 +143,40 @@ GameObject* BuildTestCity(const TestCityOptions& options) {
     lens->SetFieldOfView(55);
     lens->SetFarClipPlane(500);
     return camera;
+}
+
+void BuildTestHud(int labels) {
+    UiNode canvas = MakeCanvas("Hud");
+    UiNode score = canvas.AddPanel("Score", Color::Bytes(16, 24, 40, 200));
+    score.Anchor({0, 1}).At(20, -20).Size(300, 70);
+    score.AddLabel("Text", "SCORE 12340", 40).Stretch(8).Tint(Color::white());
+    UiNode timer = canvas.AddPanel("Timer", Color::Bytes(16, 24, 40, 200));
+    timer.Anchor({1, 1}).At(-20, -20).Size(170, 70);
+    timer.AddLabel("Text", "01:23", 44).Stretch(8).Tint(Color::Bytes(255, 210, 60));
+    float x = 40;
+    for (const SpriteName& sprite : Sprites::all()) {
+        if (sprite.id == SpriteId::None) continue;
+        UiNode icon = canvas.AddImage(std::string(sprite.name), sprite.name);
+        icon.Anchor({0, 0}).At(x, 30).Size(46, 46);
+        if (sprite.id == SpriteId::Coin) {
+            Image* image = icon.Get<Image>();
+            image->SetType(Image::Type::Filled);
+            image->SetFillMethod(FillMethod::Radial360);
+            image->SetFillAmount(0.7f);
+        }
+        x += 50;
+    }
+    UiNode bar = canvas.AddImage("Fuel", "none", Color::Bytes(60, 200, 90));
+    bar.Anchor({0.5f, 1}).At(0, -40).Size(360, 22);
+    bar.Get<Image>()->SetType(Image::Type::Filled);
+    bar.Get<Image>()->SetFillMethod(FillMethod::Horizontal);
+    bar.Get<Image>()->SetFillAmount(0.6f);
+    for (int i = 0; i < labels; ++i) {
+        canvas.AddLabel("Label", "Lane " + std::to_string(i), 18)
+            .Anchor({0, 0})
+            .At(40 + (i % 6) * 200, 120 + (i / 6) * 40)
+            .Size(180, 30);
+    }
 }
 
 }  // namespace rd::test

@@ -25,4 +25,9 @@ struct TestCityColors {
 // Returns the camera's object.
 GameObject* BuildTestCity(const TestCityOptions& options = {});
 
+// A heads-up display over it: a score panel top left ("SCORE 12340"), a timer top right, and
+// a strip of every built-in sprite along the bottom, some of them partly filled.
+// labels adds that many more small texts, for load tests.
+void BuildTestHud(int labels = 0);
+
 }  // namespace rd::test

@@ -12,7 +12,7 @@ namespace rd {
 
 std::unique_ptr<GlRenderBackend> GlRenderBackend::Create(SdlWindow& window) {
     std::unique_ptr<GlRenderBackend> backend(new GlRenderBackend(window));
-    if (!backend->scene_.Init()) return nullptr;
+    if (!backend->scene_.Init() || !backend->ui_.Init()) return nullptr;
     return backend;
 }
 
@@ -25,7 +25,9 @@ void GlRenderBackend::DrawScene(const RenderFrame& frame) {
     scene_.Draw(frame);
 }
 
-void GlRenderBackend::DrawUi(const UiDrawList&) {}
+void GlRenderBackend::DrawUi(const UiDrawList& list) {
+    ui_.Draw(list, window_.drawableWidth(), window_.drawableHeight());
+}
 
 std::optional<PixelImage> GlRenderBackend::Capture() {
     PixelImage image;

@@ -5,6 +5,7 @@
 
 #include "platform/render/RenderBackend.hpp"
 #include "platform/render/backends/GlSceneRenderer.hpp"
+#include "platform/render/backends/GlUiRenderer.hpp"
 
 namespace rd {
 
@@ -24,12 +25,14 @@ class GlRenderBackend final : public RenderBackend {
     std::string name() const override { return "opengl"; }
 
     int lastDrawCalls() const { return scene_.lastDrawCalls(); }
+    const GlyphAtlas& glyphs() const { return ui_.atlas(); }
 
   private:
     explicit GlRenderBackend(SdlWindow& window) : window_(window) {}
 
     SdlWindow& window_;
     GlSceneRenderer scene_;
+    GlUiRenderer ui_;
 };
 
 }  // namespace rd

@@ -1,0 +1,51 @@
+// GlUiRenderer: draws the interface's draw list over the 3-D view in one batched call.
+#pragma once
+
+#include <vector>
+
+#include "platform/render/UiGeometry.hpp"
+#include "platform/render/backends/GlApi.hpp"
+#include "platform/render/backends/GlProgram.hpp"
+#include "platform/render/backends/GlyphAtlas.hpp"
+
+namespace rd {
+
+struct UiDrawList;
+struct UiDrawItem;
+
+// Made by the GL backend with the context; sprites become triangles (UiGeometry), text comes
+// from the glyph atlas, and clipping and fill amounts are worked out per pixel, so the whole
+// list is one vertex buffer and one draw call.
+class GlUiRenderer {
+  public:
+    GlUiRenderer() = default;
+    ~GlUiRenderer();
+    GlUiRenderer(const GlUiRenderer&) = delete;
+    GlUiRenderer& operator=(const GlUiRenderer&) = delete;
+
+    bool Init();
+    void Draw(const UiDrawList& list, int screenWidth, int screenHeight);
+    const GlyphAtlas& atlas() const { return atlas_; }
+
+  private:
+    struct Vertex {
+        float position[2];
+        float uv[2];
+        float color[4];
+        float local[2];
+        float clip[4];
+        float fill[4];
+    };
+    void AddText(const UiDrawItem& item);
+    void Append(const UiDrawItem& item);
+
+    GlProgram program_;
+    GlyphAtlas atlas_;
+    bool textReady_ = false;
+    GLuint vao_ = 0;
+    GLuint buffer_ = 0;
+    std::vector<UiVertex> shapes_;
+    std::vector<Vertex> vertices_;
+};
+
+}  // namespace rd
