@@ -10,7 +10,7 @@ namespace rd {
 
 namespace {
 
-constexpr int kCylinderSegments = 20;
+constexpr int kCylinderSegments = 14;
 constexpr int kSphereRings = 10;
 constexpr int kSphereSegments = 16;
 

@@ -137,6 +137,17 @@ void RenderFrame::Gather(int screenWidth, int screenHeight) {
                 view.opaque[static_cast<std::size_t>(instances[i].mesh)].push_back(i);
             }
         }
+        // Solid parts near to far, so the depth test throws away what is hidden before shading.
+        for (auto& list : view.opaque) {
+            sortKeys_.clear();
+            for (std::uint32_t index : list) {
+                sortKeys_.emplace_back(
+                    (instances[index].model.translation() - view.position).sqrMagnitude(), index);
+            }
+            std::sort(sortKeys_.begin(), sortKeys_.end());
+            for (std::size_t k = 0; k < list.size(); ++k)
+                list[k] = sortKeys_[k].second;
+        }
         std::sort(seeThrough.begin(), seeThrough.end(),
                   [](const auto& a, const auto& b) { return a.first > b.first; });
         for (const auto& entry : seeThrough)

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform/render/Camera.hpp"
@@ -37,8 +38,8 @@ struct CameraView {
     CameraClearFlags clearFlags = CameraClearFlags::Skybox;
     Color background;
     float farClip = 1000;
-    // Indices into RenderFrame::instances: the solid ones by mesh, the see-through ones from
-    // far to near.
+    // Indices into RenderFrame::instances: the solid ones by mesh from near to far, the
+    // see-through ones from far to near.
     std::array<std::vector<std::uint32_t>, kPrimitiveCount> opaque;
     std::vector<std::uint32_t> transparent;
     std::vector<std::uint32_t> shadows;  // into RenderFrame::shadows
@@ -63,6 +64,9 @@ struct RenderFrame {
 
     // Reads every active camera, renderer, shadow and light; keeps the vectors' storage.
     void Gather(int screenWidth, int screenHeight);
+
+  private:
+    std::vector<std::pair<float, std::uint32_t>> sortKeys_;
 };
 
 }  // namespace rd

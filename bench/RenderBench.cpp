@@ -1,0 +1,121 @@
+// Render benchmarks: the test city drawn at 1280 × 720 by the GL renderer, and the gathering.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "TestCity.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/Scene.hpp"
+#include "platform/input/InputSystem.hpp"
+#include "platform/render/RenderSystem.hpp"
+#include "platform/render/backends/GlRenderBackend.hpp"
+#include "platform/render/backends/SdlWindow.hpp"
+#include "platform/ui/UiSystem.hpp"
+
+namespace rd {
+namespace {
+
+// The city with full traffic, a few thousand boxes in all, and the HUD with 30 labels.
+struct CityRig {
+    std::unique_ptr<SdlWindow> window;
+    std::unique_ptr<Engine> engine;
+
+    explicit CityRig(bool withWindow) {
+        if (withWindow) {
+            WindowOptions options;
+            // Under Xvfb (DISPLAY set) a real X window; otherwise the offscreen driver.
+            const char* display = std::getenv("DISPLAY");
+            options.offscreen = !display || !*display;
+            options.hidden = options.offscreen;
+            window = SdlWindow::Open(options);
+            if (!window) return;
+            window->SetVSync(0);
+        }
+        engine = std::make_unique<Engine>(5);
+        InstallInput(*engine);
+        InstallUi(*engine);
+        InstallRenderer(*engine, window ? GlRenderBackend::Create(*window) : nullptr);
+        SceneManager::Register("City", [] {
+            test::TestCityOptions options;
+            options.buildingRows = 60;
+            options.trafficCars = 40;
+            options.extraBoxes = 1200;
+            test::BuildTestCity(options);
+            test::BuildTestHud(30);
+        });
+        SceneManager::LoadScene("City");
+        Frame();
+    }
+    ~CityRig() {
+        engine.reset();
+        window.reset();
+    }
+    void Frame() {
+        if (window) window->PumpEvents(nullptr);
+        engine->RunFrame(1.0 / 60);
+    }
+};
+
+std::size_t DrawnParts(Engine& engine) {
+    return engine.GetSystem<RenderSystem>()->frame().instances.size();
+}
+
+// Frames as fast as they go, vsync off: the frame rate is iterations per second.
+void BM_CityFrameUncapped(benchmark::State& state) {
+    CityRig rig(true);
+    if (!rig.window) {
+        state.SkipWithError("no GL window");
+        return;
+    }
+    for (auto _ : state)
+        rig.Frame();
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["parts"] = static_cast<double>(DrawnParts(*rig.engine));
+}
+BENCHMARK(BM_CityFrameUncapped)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(5);
+
+// Paced to 60 frames per second by sleeping, as the window loop does; reports the 99th
+// percentile of the time each frame's work took.
+void BM_CityFramePacedTo60(benchmark::State& state) {
+    CityRig rig(true);
+    if (!rig.window) {
+        state.SkipWithError("no GL window");
+        return;
+    }
+    using Clock = std::chrono::steady_clock;
+    std::vector<double> work;
+    auto next = Clock::now();
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        rig.Frame();
+        work.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        next += std::chrono::microseconds(16667);
+        if (next > Clock::now()) {
+            std::this_thread::sleep_until(next);
+        } else {
+            next = Clock::now();
+        }
+    }
+    std::sort(work.begin(), work.end());
+    state.counters["p99_ms"] = work[std::min(work.size() - 1, work.size() * 99 / 100)];
+    state.counters["median_ms"] = work[work.size() / 2];
+}
+BENCHMARK(BM_CityFramePacedTo60)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(900);
+
+// Gathering and culling the same city with nothing drawn: the CPU side of each frame.
+void BM_CityFrameHeadless(benchmark::State& state) {
+    CityRig rig(false);
+    for (auto _ : state)
+        rig.Frame();
+    state.counters["parts"] = static_cast<double>(DrawnParts(*rig.engine));
+}
+BENCHMARK(BM_CityFrameHeadless)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace rd
