@@ -1,0 +1,70 @@
+// Pictures of the driving scene: the start screen tapped away, then a few seconds of driving.
+#include <gtest/gtest.h>
+
+#include "ScenePictureFixture.hpp"
+#include "platform/core/GameObject.hpp"
+#include "profile/GameShop.hpp"
+#include "scenes/GamePlayScene.hpp"
+
+namespace rd::test {
+namespace {
+
+struct CityRun {
+    const char* name;
+    int city;
+    int car;
+};
+
+class GamePlayPictureTest : public ScenePictureFixture,
+                            public ::testing::WithParamInterface<CityRun> {
+  protected:
+    // As the menu leaves the profile before a run, with the automatic driver on.
+    void Drive(const CityRun& run) {
+        GameShop::IS().InitShop();
+        GameShop::IS().isAuto = true;
+        GameShop::IS().isSenser = false;
+        GameShop::IS().CarSel = run.car;
+        GameShop::IS().mGameLoc = run.city;
+        Load(kGamePlayScene, BuildGamePlayScene);
+        Tap("GamePlayCanvas/StartPanel/Start");
+        player = GameObject::Find("Player");
+        ASSERT_NE(player, nullptr);
+        startZ = player->transform()->position().z;
+        Frame(300);
+    }
+
+    GameObject* player = nullptr;
+    float startZ = 0;
+};
+
+TEST_P(GamePlayPictureTest, ShowsRoadSkyAndHudWhileDriving) {
+    const CityRun& run = GetParam();
+    ASSERT_NO_FATAL_FAILURE(Drive(run));
+    EXPECT_GT(player->transform()->position().z, startZ + 20) << "the vehicle did not drive";
+
+    const PixelImage image = CaptureToPng(std::string("gameplay-") + run.name);
+    ASSERT_EQ(image.width, kWidth);
+    ASSERT_EQ(image.height, kHeight);
+    EXPECT_GT(ColourCount(image), 300u) << "a blank or flat picture";
+    // The road runs ahead of the vehicle: the lower middle, just above the car, is asphalt.
+    EXPECT_GT(Share(image, 0.38f, 0.42f, 0.62f, 0.53f, IsGreyish), 0.6f) << "no road ahead";
+    // The sky: light blue over the middle of the top edge, between the buildings.
+    auto sky = [](Color c) { return c.b > c.r + 0.08f && c.b > 0.6f; };
+    EXPECT_GT(Share(image, 0.475f, 0.0f, 0.515f, 0.1f, sky), 0.8f) << "no sky";
+
+    // HUD text: hiding the labels takes their pixels away.
+    const int withText = LabelColourPixels(image);
+    ShowLabels(false);
+    const int withoutText =
+        LabelColourPixels(CaptureToPng(std::string("gameplay-notext-") + run.name));
+    EXPECT_GT(withText - withoutText, 300)
+        << withText << " text-coloured pixels with labels, " << withoutText << " without";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cities, GamePlayPictureTest,
+                         ::testing::Values(CityRun{"NewYork", 0, 0}, CityRun{"Dubai", 1, 5},
+                                           CityRun{"Toronto", 2, 10}, CityRun{"CapeTown", 3, 15}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace rd::test

@@ -1,0 +1,148 @@
+// ScenePictureFixture: opens the offscreen window, installs the platform, captures to PNG files.
+#include "ScenePictureFixture.hpp"
+
+#include <filesystem>
+#include <set>
+
+#include "GlFixture.hpp"
+#include "platform/Platform.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/core/Scene.hpp"
+#include "platform/math/Mathf.hpp"
+#include "platform/render/backends/GlRenderBackend.hpp"
+#include "platform/ui/RectTransform.hpp"
+#include "platform/ui/Text.hpp"
+
+namespace rd::test {
+
+float Share(const PixelImage& image, float x0, float y0, float x1, float y1,
+            const std::function<bool(Color)>& test) {
+    int passed = 0, total = 0;
+    for (int y = static_cast<int>(y0 * image.height); y < static_cast<int>(y1 * image.height);
+         ++y) {
+        for (int x = static_cast<int>(x0 * image.width); x < static_cast<int>(x1 * image.width);
+             ++x) {
+            ++total;
+            passed += test(image.At(x, y)) ? 1 : 0;
+        }
+    }
+    return total ? static_cast<float>(passed) / total : 0;
+}
+
+std::size_t ColourCount(const PixelImage& image) {
+    std::set<std::uint32_t> colours;
+    for (std::size_t i = 0; i + 2 < image.rgba.size(); i += 4 * 7)
+        colours.insert(image.rgba[i] << 16 | image.rgba[i + 1] << 8 | image.rgba[i + 2]);
+    return colours.size();
+}
+
+bool IsGreyish(Color c) {
+    const float hi = Mathf::Max(c.r, Mathf::Max(c.g, c.b));
+    const float lo = Mathf::Min(c.r, Mathf::Min(c.g, c.b));
+    return hi - lo < 0.1f && lo > 0.1f && hi < 0.65f;
+}
+
+namespace {
+
+std::vector<Text*> AllLabels(Engine& engine) {
+    std::vector<Text*> labels;
+    for (const auto& object : engine.objects()) {
+        for (Text* text : object->GetComponents<Text>())
+            labels.push_back(text);
+    }
+    return labels;
+}
+
+bool Near(Color a, Color b, float tolerance) {
+    return Mathf::Abs(a.r - b.r) <= tolerance && Mathf::Abs(a.g - b.g) <= tolerance &&
+           Mathf::Abs(a.b - b.b) <= tolerance;
+}
+
+}  // namespace
+
+void ScenePictureFixture::SetUp() {
+    KeepGraphicsDriverLoaded();
+    WindowOptions options;
+    options.width = kWidth;
+    options.height = kHeight;
+    options.hidden = true;
+    options.offscreen = true;
+    window = SdlWindow::Open(options);
+    ASSERT_TRUE(window) << "no offscreen GL window";
+    engine = std::make_unique<Engine>(7);
+    auto backend = GlRenderBackend::Create(*window);
+    ASSERT_TRUE(backend);
+    auto source = std::make_unique<ScriptedInput>();
+    script = source.get();
+    InstallPlatform(*engine, PlatformDevices{std::move(source), nullptr, std::move(backend)});
+    ui = engine->GetSystem<UiSystem>();
+    renderer = engine->GetSystem<RenderSystem>();
+    ASSERT_NE(renderer, nullptr);
+}
+
+void ScenePictureFixture::TearDown() {
+    engine.reset();  // GL objects go while the context still exists
+    window.reset();
+}
+
+void ScenePictureFixture::Load(const char* scene, void (*builder)()) {
+    SceneManager::Register(scene, builder);
+    ASSERT_TRUE(SceneManager::LoadScene(scene));
+    Frame();
+}
+
+void ScenePictureFixture::Frame(int count) {
+    for (int i = 0; i < count; ++i)
+        engine->RunFrame(kFrame);
+}
+
+void ScenePictureFixture::Tap(const std::string& path) {
+    GameObject* object = GameObject::Find(path);
+    ASSERT_NE(object, nullptr) << path;
+    ui->layout().Run();
+    script->PointerDown(object->GetComponent<RectTransform>()->screenRect().center());
+    Frame();
+    script->PointerUp();
+    Frame();
+}
+
+PixelImage ScenePictureFixture::CaptureToPng(const std::string& name) {
+    const char* keep = std::getenv("RD_KEEP_PICTURES");
+    const std::filesystem::path folder =
+        keep && *keep ? std::filesystem::path(keep) : std::filesystem::path(testing::TempDir());
+    const std::string path = (folder / (name + ".png")).string();
+    renderer->RequestCapture(path);
+    Frame();
+    EXPECT_TRUE(renderer->lastCaptureSucceeded()) << path;
+    auto image = PixelImage::LoadPng(path);
+    EXPECT_TRUE(image) << path;
+    if (!keep || !*keep) std::filesystem::remove(path);
+    return image ? *image : PixelImage{};
+}
+
+int ScenePictureFixture::LabelColourPixels(const PixelImage& image) const {
+    int count = 0;
+    for (Text* label : AllLabels(*engine)) {
+        if (!label->isActiveAndEnabled() || label->text().empty()) continue;
+        const auto* rect = label->gameObject()->GetComponent<RectTransform>();
+        if (!rect) continue;
+        const Rect& r = rect->screenRect();
+        // Screen rectangles count from the bottom; pictures from the top.
+        const int x0 = Mathf::Max(0, static_cast<int>(r.x));
+        const int x1 = Mathf::Min(image.width, static_cast<int>(r.x + r.width));
+        const int y0 = Mathf::Max(0, static_cast<int>(image.height - (r.y + r.height)));
+        const int y1 = Mathf::Min(image.height, static_cast<int>(image.height - r.y));
+        for (int y = y0; y < y1; ++y) {
+            for (int x = x0; x < x1; ++x)
+                count += Near(image.At(x, y), label->color(), 0.12f) ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+void ScenePictureFixture::ShowLabels(bool shown) {
+    for (Text* label : AllLabels(*engine))
+        label->SetEnabled(shown);
+}
+
+}  // namespace rd::test
