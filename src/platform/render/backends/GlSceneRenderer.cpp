@@ -117,7 +117,6 @@ void GlSceneRenderer::DrawView(const RenderFrame& frame, const CameraView& view)
     gl::Viewport(x, y, w, h);
     gl::Scissor(x, y, w, h);
     Clear(frame, view);
-    if (view.clearFlags == CameraClearFlags::Skybox) DrawSky(frame, view);
     DrawMeshes(frame, view);
 }
 
@@ -141,8 +140,11 @@ void GlSceneRenderer::Clear(const RenderFrame& frame, const CameraView& view) {
     }
 }
 
+// Drawn after the solid parts at the far plane, so only the pixels they left free are shaded.
 void GlSceneRenderer::DrawSky(const RenderFrame& frame, const CameraView& view) {
-    gl::Disable(GL_DEPTH_TEST);
+    gl::Enable(GL_DEPTH_TEST);
+    gl::DepthFunc(GL_LEQUAL);
+    gl::DepthMask(GL_FALSE);
     gl::Disable(GL_BLEND);
     skyProgram_.Use();
     skyProgram_.Set("uInverseViewProjection",
@@ -154,6 +156,7 @@ void GlSceneRenderer::DrawSky(const RenderFrame& frame, const CameraView& view) 
     gl::BindVertexArray(emptyVao_);
     gl::DrawArrays(GL_TRIANGLES, 0, 3);
     ++drawCalls_;
+    gl::DepthMask(GL_TRUE);
 }
 
 void GlSceneRenderer::SetFog(GlProgram& program, const RenderFrame& frame, const CameraView& view) {
@@ -227,6 +230,7 @@ void GlSceneRenderer::DrawMeshes(const RenderFrame& frame, const CameraView& vie
     for (std::size_t m = 0; m < kPrimitiveCount; ++m)
         DrawBatch(static_cast<PrimitiveType>(m), firsts[m], view.opaque[m].size());
     gl::Disable(GL_CULL_FACE);  // flat quads and planes may be seen from behind
+    if (view.clearFlags == CameraClearFlags::Skybox) DrawSky(frame, view);
 
     DrawShadows(frame, view);
 

@@ -15,8 +15,10 @@ namespace rd::shaders {
     "    return clamp(exp(-uFog.z * d), 0.0, 1.0);\n"                                             \
     "}\n"
 
-// Per instance: the three rows of the model matrix, the colour and the emissive switch.
-inline constexpr const char* kMeshVertex = R"(
+// Per instance: the three rows of the model matrix, the colour and the emissive switch. The
+// light and the fog are worked out per vertex: the parts are boxes and other flat-faced shapes,
+// so a face's light is the same at every pixel, and per-pixel maths is what llvmpipe pays for.
+inline constexpr const char* kMeshVertex = RD_SCENE_FOG R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aRow0;
@@ -25,41 +27,22 @@ layout(location = 4) in vec4 aRow2;
 layout(location = 5) in vec4 aColor;
 layout(location = 6) in float aEmissive;
 uniform mat4 uViewProjection;
-out vec3 vWorld;
-out vec3 vNormal;
-out vec4 vColor;
-out float vEmissive;
-out float vHeight;
-void main() {
-    vec4 p = vec4(aPosition, 1.0);
-    vWorld = vec3(dot(aRow0, p), dot(aRow1, p), dot(aRow2, p));
-    mat3 m = mat3(aRow0.x, aRow1.x, aRow2.x, aRow0.y, aRow1.y, aRow2.y, aRow0.z, aRow1.z, aRow2.z);
-    // The inverse transpose of rotation × scale: divide by each axis's squared scale.
-    vec3 scale2 = vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2]));
-    vNormal = m * (aNormal / max(scale2, vec3(1e-8)));
-    vColor = aColor;
-    vEmissive = aEmissive;
-    vHeight = aPosition.y + 0.5;
-    gl_Position = uViewProjection * vec4(vWorld, 1.0);
-}
-)";
-
-inline constexpr const char* kMeshFragment = RD_SCENE_FOG R"(
 uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
 uniform vec3 uAmbient;
-in vec3 vWorld;
-in vec3 vNormal;
-in vec4 vColor;
-in float vEmissive;
-in float vHeight;
-out vec4 fragColor;
+out vec4 vColor;
+out float vFog;
 void main() {
-    vec3 n = normalize(vNormal);
-    vec3 base = vColor.rgb;
+    vec4 p = vec4(aPosition, 1.0);
+    vec3 world = vec3(dot(aRow0, p), dot(aRow1, p), dot(aRow2, p));
+    mat3 m = mat3(aRow0.x, aRow1.x, aRow2.x, aRow0.y, aRow1.y, aRow2.y, aRow0.z, aRow1.z, aRow2.z);
+    // The inverse transpose of rotation × scale: divide by each axis's squared scale.
+    vec3 scale2 = vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2]));
+    vec3 n = normalize(m * (aNormal / max(scale2, vec3(1e-8))));
+    vec3 base = aColor.rgb;
+    float fog = FogFactor(world);
     vec3 colour;
-    float fog = FogFactor(vWorld);
-    if (vEmissive > 0.5) {
+    if (aEmissive > 0.5) {
         colour = base;
         fog = mix(fog, 1.0, 0.6);  // lamps shine through the haze
     } else {
@@ -68,22 +51,35 @@ void main() {
         // Sky light from above, bounce light from below.
         vec3 ambient = uAmbient * (0.78 + 0.22 * n.y);
         // Faces darken towards the bottom of each part: contact shading for free.
-        float occlusion = mix(0.8, 1.0, clamp(vHeight, 0.0, 1.0));
-        vec3 toEye = normalize(uCameraPos - vWorld);
+        float occlusion = mix(0.8, 1.0, clamp(aPosition.y + 0.5, 0.0, 1.0));
+        vec3 toEye = normalize(uCameraPos - world);
         float gloss = pow(max(dot(n, normalize(toLight + toEye)), 0.0), 40.0) * 0.22;
         colour = base * (ambient + uSunColor * diffuse) * occlusion + uSunColor * gloss;
     }
-    fragColor = vec4(mix(uFogColor, colour, fog), vColor.a);
+    vColor = vec4(colour, aColor.a);
+    vFog = fog;
+    gl_Position = uViewProjection * vec4(world, 1.0);
 }
 )";
 
-// A triangle that covers the viewport; the direction of each pixel picks the sky's colour.
+inline constexpr const char* kMeshFragment = R"(
+uniform vec3 uFogColor;
+in vec4 vColor;
+in float vFog;
+out vec4 fragColor;
+void main() {
+    fragColor = vec4(mix(uFogColor, vColor.rgb, vFog), vColor.a);
+}
+)";
+
+// A triangle that covers the viewport at the far plane; the direction of each pixel picks the
+// sky's colour.
 inline constexpr const char* kSkyVertex = R"(
 out vec2 vNdc;
 void main() {
     vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
     vNdc = corner * 2.0 - 1.0;
-    gl_Position = vec4(vNdc, 0.999, 1.0);
+    gl_Position = vec4(vNdc, 1.0, 1.0);
 }
 )";
 
