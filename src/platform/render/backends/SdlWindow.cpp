@@ -3,13 +3,39 @@
 
 #include <SDL2/SDL.h>
 
+#if defined(__linux__)
+#include <sched.h>
+
+#include <cstdlib>
+#include <string>
+#endif
+
 #include "platform/core/Application.hpp"
 #include "platform/core/Debug.hpp"
 #include "platform/render/backends/GlApi.hpp"
 
 namespace rd {
 
+namespace {
+
+// Mesa's software rasteriser starts one thread per core of the machine, even when the process
+// may run on only a few (taskset, containers); the extra threads then fight over those cores.
+// It reads the count when the context is made, so this runs first; a count the user set stays.
+void FitSoftwareRasteriserThreads() {
+#if defined(__linux__)
+    if (std::getenv("LP_NUM_THREADS")) return;
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    if (sched_getaffinity(0, sizeof cores, &cores) != 0) return;
+    const int count = CPU_COUNT(&cores);
+    if (count > 0) setenv("LP_NUM_THREADS", std::to_string(count).c_str(), 0);
+#endif
+}
+
+}  // namespace
+
 std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options) {
+    FitSoftwareRasteriserThreads();
     if (options.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Debug::LogError("Window: no video device: ", SDL_GetError());
