@@ -1,4 +1,4 @@
-// Render benchmarks: the test city drawn at 1280 × 720 by the GL renderer, and the gathering.
+// Render benchmarks: the test city and the driving scene drawn at 1280 × 720, and the gathering.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -9,16 +9,33 @@
 #include <vector>
 
 #include "TestCity.hpp"
+#include "platform/Platform.hpp"
 #include "platform/core/Engine.hpp"
+#include "platform/core/GameObject.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/input/InputSystem.hpp"
+#include "platform/input/ScriptedInput.hpp"
 #include "platform/render/RenderSystem.hpp"
 #include "platform/render/backends/GlRenderBackend.hpp"
 #include "platform/render/backends/SdlWindow.hpp"
+#include "platform/ui/RectTransform.hpp"
 #include "platform/ui/UiSystem.hpp"
+#include "profile/GameShop.hpp"
+#include "scenes/GamePlayScene.hpp"
 
 namespace rd {
 namespace {
+
+// Under Xvfb (DISPLAY set) a real X window; otherwise the offscreen driver.
+std::unique_ptr<SdlWindow> OpenBenchWindow() {
+    WindowOptions options;
+    const char* display = std::getenv("DISPLAY");
+    options.offscreen = !display || !*display;
+    options.hidden = options.offscreen;
+    auto window = SdlWindow::Open(options);
+    if (window) window->SetVSync(0);
+    return window;
+}
 
 // The city with full traffic, a few thousand boxes in all, and the HUD with 30 labels.
 struct CityRig {
@@ -27,14 +44,8 @@ struct CityRig {
 
     explicit CityRig(bool withWindow) {
         if (withWindow) {
-            WindowOptions options;
-            // Under Xvfb (DISPLAY set) a real X window; otherwise the offscreen driver.
-            const char* display = std::getenv("DISPLAY");
-            options.offscreen = !display || !*display;
-            options.hidden = options.offscreen;
-            window = SdlWindow::Open(options);
+            window = OpenBenchWindow();
             if (!window) return;
-            window->SetVSync(0);
         }
         engine = std::make_unique<Engine>(5);
         InstallInput(*engine);
@@ -65,9 +76,48 @@ std::size_t DrawnParts(Engine& engine) {
     return engine.GetSystem<RenderSystem>()->frame().instances.size();
 }
 
+// The driving scene as a run shows it: the automatic driver on, the start screen tapped away
+// and a few seconds driven, so the city's scenery and the traffic are out.
+struct GamePlayRig {
+    std::unique_ptr<SdlWindow> window;
+    std::unique_ptr<Engine> engine;
+
+    GamePlayRig() {
+        window = OpenBenchWindow();
+        if (!window) return;
+        engine = std::make_unique<Engine>(5);
+        auto source = std::make_unique<ScriptedInput>();
+        ScriptedInput& script = *source;
+        InstallPlatform(
+            *engine, PlatformDevices{std::move(source), nullptr, GlRenderBackend::Create(*window)});
+        GameShop::IS().InitShop();
+        GameShop::IS().isAuto = true;
+        GameShop::IS().mGameLoc = 0;
+        SceneManager::Register(kGamePlayScene, BuildGamePlayScene);
+        SceneManager::LoadScene(kGamePlayScene);
+        Frame();
+        if (GameObject* start = GameObject::Find("GamePlayCanvas/StartPanel/Start")) {
+            engine->GetSystem<UiSystem>()->layout().Run();
+            script.PointerDown(start->GetComponent<RectTransform>()->screenRect().center());
+            Frame();
+            script.PointerUp();
+        }
+        for (int i = 0; i < 240; ++i)
+            Frame();
+    }
+    ~GamePlayRig() {
+        engine.reset();
+        window.reset();
+    }
+    void Frame() {
+        window->PumpEvents(nullptr);
+        engine->RunFrame(1.0 / 60);
+    }
+};
+
 // Frames as fast as they go, vsync off: the frame rate is iterations per second.
-void BM_CityFrameUncapped(benchmark::State& state) {
-    CityRig rig(true);
+template <class Rig>
+void FramesUncapped(benchmark::State& state, Rig& rig) {
     if (!rig.window) {
         state.SkipWithError("no GL window");
         return;
@@ -78,12 +128,11 @@ void BM_CityFrameUncapped(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["parts"] = static_cast<double>(DrawnParts(*rig.engine));
 }
-BENCHMARK(BM_CityFrameUncapped)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(5);
 
 // Paced to 60 frames per second by sleeping, as the window loop does; reports the 99th
 // percentile of the time each frame's work took.
-void BM_CityFramePacedTo60(benchmark::State& state) {
-    CityRig rig(true);
+template <class Rig>
+void FramesPacedTo60(benchmark::State& state, Rig& rig) {
     if (!rig.window) {
         state.SkipWithError("no GL window");
         return;
@@ -106,7 +155,30 @@ void BM_CityFramePacedTo60(benchmark::State& state) {
     state.counters["p99_ms"] = work[std::min(work.size() - 1, work.size() * 99 / 100)];
     state.counters["median_ms"] = work[work.size() / 2];
 }
+
+void BM_CityFrameUncapped(benchmark::State& state) {
+    CityRig rig(true);
+    FramesUncapped(state, rig);
+}
+BENCHMARK(BM_CityFrameUncapped)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(5);
+
+void BM_CityFramePacedTo60(benchmark::State& state) {
+    CityRig rig(true);
+    FramesPacedTo60(state, rig);
+}
 BENCHMARK(BM_CityFramePacedTo60)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(900);
+
+void BM_GamePlayFrameUncapped(benchmark::State& state) {
+    GamePlayRig rig;
+    FramesUncapped(state, rig);
+}
+BENCHMARK(BM_GamePlayFrameUncapped)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(5);
+
+void BM_GamePlayFramePacedTo60(benchmark::State& state) {
+    GamePlayRig rig;
+    FramesPacedTo60(state, rig);
+}
+BENCHMARK(BM_GamePlayFramePacedTo60)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(900);
 
 // Gathering and culling the same city with nothing drawn: the CPU side of each frame.
 void BM_CityFrameHeadless(benchmark::State& state) {

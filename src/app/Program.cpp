@@ -31,8 +31,8 @@ constexpr double kHeadlessFrame = 1.0 / 60.0;
 
 struct Options {
     bool headless = false;
-    int frames = 0;  // 0: until the game quits
-    std::string scene = "SignIn";
+    int frames = 0;                    // 0: until the game quits
+    std::string scene = "QuickStart";  // the sign-in screen takes over once it exists
     std::optional<std::uint32_t> seed;
     std::string dataDir;
     std::string assetsDir;

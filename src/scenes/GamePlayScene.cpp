@@ -2,6 +2,7 @@
 // look them up by.
 #include "scenes/GamePlayScene.hpp"
 
+#include "gameplay/GamePlayUI.hpp"
 #include "gameplay/LevelParameters.hpp"
 #include "gameplay/Player.hpp"
 #include "platform/math/Quaternion.hpp"
@@ -11,11 +12,12 @@
 #include "platform/render/CameraShake.hpp"
 #include "platform/render/Light.hpp"
 #include "platform/render/RenderSettings.hpp"
-#include "platform/ui/Text.hpp"
-#include "platform/ui/UiBuilder.hpp"
+#include "scenes/AccidentSite.hpp"
 #include "scenes/CarModels.hpp"
+#include "scenes/GamePlayHud.hpp"
 #include "scenes/ModelKit.hpp"
 #include "scenes/RoadSets.hpp"
+#include "scenes/TrafficModels.hpp"
 
 namespace rd {
 
@@ -49,51 +51,6 @@ GameObject* InactiveHolder(const char* name) {
     return holder;
 }
 
-// The driving screen: speed and distance, the siren switch, the accelerator, brake and
-// steering buttons bound to the vehicle's press and release operations.
-void BuildDrivingHud(Player& player) {
-    UiNode canvas = MakeCanvas("GamePlayCanvas");
-    UiNode controls = canvas.AddEmpty("Controls").Stretch();
-    player._TxtSPEED =
-        controls.AddLabel("Speed", "0", 44).Anchor({0.5f, 1}).At(-90, -40).Get<Text>();
-    player._TxtDIST =
-        controls.AddLabel("Distance", "0.00", 44).Anchor({0.5f, 1}).At(90, -40).Get<Text>();
-
-    UiNode pedals = controls.AddEmpty("Pedals").Anchor({1, 0}).Size(260, 160).At(-150, 100);
-    pedals.AddButton("Brake", "BRAKE")
-        .Size(110, 130)
-        .At(-65, 0)
-        .OnPress(Bind(&player, &Player::OnClick, 2))
-        .OnRelease(Bind(&player, &Player::OnClick, 3));
-    pedals.AddButton("Race", "RACE")
-        .Size(110, 130)
-        .At(65, 0)
-        .OnPress(Bind(&player, &Player::OnClick, 0))
-        .OnRelease(Bind(&player, &Player::OnClick, 1));
-
-    UiNode siren = controls.AddEmpty("Siren").Anchor({0.5f, 0}).Size(120, 120).At(0, 90);
-    UiNode hornOn = siren.AddButton("HornOn");
-    hornOn.AddImage("Icon", "siren_off").Stretch(10);
-    hornOn.OnClick(Bind(&player, &Player::TurnOnHorn));
-    UiNode hornOff = siren.AddButton("HornOff");
-    hornOff.AddImage("Icon", "siren_on").Stretch(10);
-    hornOff.OnClick(Bind(&player, &Player::TurnOffHorn));
-    player.HornTurnOnGo = hornOn.object();
-    player.HornTurnOffGo = hornOff.object();
-
-    UiNode steering = controls.AddEmpty("Steering").Anchor({0, 0}).Size(280, 160).At(160, 100);
-    steering.AddButton("Left")
-        .Size(120, 130)
-        .At(-70, 0)
-        .OnPress(Bind(&player, &Player::OnClick, 4))
-        .OnRelease(Bind(&player, &Player::OnClick, 5));
-    steering.AddButton("Right")
-        .Size(120, 130)
-        .At(70, 0)
-        .OnPress(Bind(&player, &Player::OnClick, 6))
-        .OnRelease(Bind(&player, &Player::OnClick, 7));
-}
-
 }  // namespace
 
 void BuildGamePlayScene() {
@@ -119,7 +76,14 @@ void BuildGamePlayScene() {
     player->mCamera = camera;
     player->mGOCarPre = carModels;
     player->MyShakeData = ShakeProfile{0.35f, 2.5f, 16, 0.6f, 2};
-    BuildDrivingHud(*player);
+
+    GameObject* templates = InactiveHolder("Templates");
+    GamePlayUI& run = BuildGamePlayHud(*player);
+    run.mGORoad = roads;
+    run.mCar = vehicle;
+    run.AccidentPointTemplate = BuildAccidentSite(templates->transform());
+    run.StarsEffect = BuildStarsEffect();
+    run.mOpponet = BuildTraffic(*vehicle);  // after the HUD: its score label goes on it
 }
 
 }  // namespace rd

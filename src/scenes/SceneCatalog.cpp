@@ -3,11 +3,13 @@
 
 #include "platform/core/Scene.hpp"
 #include "scenes/GamePlayScene.hpp"
+#include "scenes/QuickStartScene.hpp"
 
 namespace rd {
 
 void RegisterGameScenes() {
     SceneManager::Register(kGamePlayScene, BuildGamePlayScene);
+    SceneManager::Register(kQuickStartScene, BuildQuickStartScene);
 }
 
 }  // namespace rd

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "gameplay/GamePlayUI.hpp"
 #include "gameplay/Player.hpp"
 #include "gameplay/Track.hpp"
 #include "menus/GameUi.hpp"
@@ -39,14 +40,30 @@ class DrivingFixture : public ::testing::Test {
         GameShop::IS().isSenser = false;
     }
 
-    // Loads the driving scene with this car and runs its first frame.
-    void Load(int car = 0) {
+    // Loads the driving scene with this car in this city and runs its first frame; the start
+    // screen is up until StartDriving.
+    void LoadWithStartScreen(int car = 0, int city = 0) {
         GameShop::IS().CarSel = car;
+        GameShop::IS().mGameLoc = city;
         SceneManager::Register(kGamePlayScene, BuildGamePlayScene);
         ASSERT_TRUE(SceneManager::LoadScene(kGamePlayScene));
         Frame();
         player = GameObject::Find("Player")->GetComponent<Player>();
         ASSERT_NE(player, nullptr);
+        run = GameObject::Find("GamePlayCanvas")->GetComponent<GamePlayUI>();
+        ASSERT_NE(run, nullptr);
+    }
+    // The same, then the start screen's button, as a player taps it.
+    void Load(int car = 0, int city = 0) {
+        LoadWithStartScreen(car, city);
+        Tap("GamePlayCanvas/StartPanel/Start");
+    }
+
+    void Tap(const std::string& path) {
+        script->PointerDown(CentreOf(path));
+        Frame();
+        script->PointerUp();
+        Frame();
     }
 
     void Frame(int count = 1) {
@@ -62,15 +79,8 @@ class DrivingFixture : public ::testing::Test {
         return nullptr;
     }
 
-    // The road set of a city copied to the origin, as the run controller does for a run.
-    Track* LayRoad(int city) {
-        GameShop::IS().mGameLoc = city;
-        Transform* set = FindAny("mGORoad")->transform()->GetChild(city);
-        GameObject* copy =
-            Object::Instantiate(*set->gameObject(), Vector3::zero(), Quaternion::identity());
-        copy->SetActive(true);
-        return copy->GetComponent<Track>();
-    }
+    // The road the run controller laid for this run.
+    Track* road() const { return run->mTrack ? run->mTrack->GetComponent<Track>() : nullptr; }
 
     Vector2 CentreOf(const std::string& path) {
         GameObject* object = GameObject::Find(path);
@@ -90,6 +100,7 @@ class DrivingFixture : public ::testing::Test {
     ScriptedInput* script = nullptr;
     UiSystem* ui = nullptr;
     Player* player = nullptr;
+    GamePlayUI* run = nullptr;
 };
 
 inline constexpr const char* kRace = "GamePlayCanvas/Controls/Pedals/Race";

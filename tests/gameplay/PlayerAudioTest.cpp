@@ -12,6 +12,7 @@ using VehicleAudio = DrivingFixture;
 
 TEST_F(VehicleAudio, PedalOneShotsSilenceTheLoopsUntilTheyEnd) {
     Load();
+    player->spd = 0.3f;  // rolling: a vehicle at rest is silent
     Frame(5);
     EXPECT_TRUE(player->MusicLowSpeed->isPlaying()) << "a slow vehicle plays the low loop";
     EXPECT_FALSE(player->MusicHighSpeed->isPlaying());
@@ -32,6 +33,7 @@ TEST_F(VehicleAudio, PedalOneShotsSilenceTheLoopsUntilTheyEnd) {
 TEST_F(VehicleAudio, SoundSwitchedOffSilencesOnlyTheOneShots) {
     GameShop::IS().isSound = false;
     Load();
+    player->spd = 0.3f;
     HoldButton(0, kRace);
     HoldButton(1, kBrake);
     Frame(3);

@@ -21,6 +21,11 @@ class Crash : public DrivingFixture {
         collider->SetSize({2, 2, 5});
         return box;
     }
+    // The run controller pauses with a resume offer; the player takes it.
+    void Resume() {
+        Frame(20);  // the pause menu opens
+        Tap("GamePlayCanvas/PauseMenu/Continue");
+    }
     // Drives on until the crash count changes or the frames run out.
     bool DriveUntilCrash(int frames) {
         const int before = Player::CrashNumber;
@@ -71,8 +76,10 @@ TEST_F(Crash, TheGhostWindowFlashesAndPassesThroughTrafficFor200Frames) {
     GameObject* first = Obstacle("Opp", 20);
     ASSERT_TRUE(DriveUntilCrash(300));
     Object::Destroy(first);
+    Resume();
     auto* collider = player->model()->GetComponent<BoxCollider>();
     // blink counts frames: shown while blink mod 10 < 5, a trigger while shown.
+    ASSERT_LT(player->blink, 12);
     while (player->blink < 12) {
         Frame();
         const int blink = static_cast<int>(player->blink);
@@ -85,7 +92,7 @@ TEST_F(Crash, TheGhostWindowFlashesAndPassesThroughTrafficFor200Frames) {
     for (int i = 0; i < 60; ++i)
         Frame();
     EXPECT_EQ(Player::CrashNumber, 1) << "no crash inside the window";
-    while (player->blink < 205)
+    for (int i = 0; i < 400 && player->blink < 205; ++i)
         Frame();
     EXPECT_TRUE(player->model()->activeSelf());
     EXPECT_FALSE(collider->isTrigger());

@@ -13,11 +13,12 @@ class Road : public DrivingFixture {
     Transform* camera = nullptr;
 
     void Lay(int city) {
-        Load();
+        Load(0, city);
         GameUi::GameScr = Scr::GamePauseScr;  // the vehicle stands; the camera is ours to move
-        track = LayRoad(city);
-        Frame();  // the road starts and lays its ring out
+        track = road();
+        ASSERT_NE(track, nullptr);
         camera = GameObject::Find("Main Camera")->transform();
+        track->ResetGame();
     }
     float SegmentZ(int i) const { return track->transform()->GetChild(i)->position().z; }
     int ShownVariant(int i) const {
@@ -109,12 +110,13 @@ INSTANTIATE_TEST_SUITE_P(Cities, CitySequences,
 TEST_F(Road, CityThreeShowsTransitionFourAfterSixIntoStyleThree) {
     Lay(3);
     float z = 0;
-    while (track->roadStyle() != 3) {
+    for (int i = 0; i < 2000 && track->roadStyle() != 3; ++i) {
         z += 30;
         CameraAt(z);
     }
     EXPECT_EQ(ShownVariant(0), 6);
-    while (SegmentZ(1) < SegmentZ(0)) {  // until segment 1 has moved after segment 0
+    for (int i = 0; i < 100 && SegmentZ(1) < SegmentZ(0);
+         ++i) {  // until segment 1 has moved after segment 0
         z += 30;
         CameraAt(z);
     }
@@ -124,7 +126,7 @@ TEST_F(Road, CityThreeShowsTransitionFourAfterSixIntoStyleThree) {
 TEST_F(Road, ARestartLaysTheRingOutAgainInTheCurrentStyle) {
     Lay(0);
     float z = 0;
-    while (track->roadStyle() != 2) {
+    for (int i = 0; i < 2000 && track->roadStyle() != 2; ++i) {
         z += 30;
         CameraAt(z);
     }

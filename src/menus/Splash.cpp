@@ -1,0 +1,120 @@
+// Splash: the quick-start menu's start-up and its one button operation.
+#include "menus/Splash.hpp"
+
+#include "platform/audio/AudioResources.hpp"
+#include "platform/audio/AudioSource.hpp"
+#include "platform/core/Debug.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/core/Scene.hpp"
+#include "platform/ui/Animator.hpp"
+#include "platform/ui/Text.hpp"
+#include "platform/ui/Toggle.hpp"
+#include "profile/GameShop.hpp"
+
+namespace rd {
+
+namespace {
+
+template <class T>
+T* Control(Animator* panel, std::string_view path) {
+    if (!panel) return nullptr;
+    Transform* found = panel->transform()->Find(path);
+    return found ? found->GetComponent<T>() : nullptr;
+}
+
+int CarCount(const GameObject* showcase) {
+    return showcase ? showcase->transform()->childCount() : 0;
+}
+
+}  // namespace
+
+void Splash::Start() {
+    Debug::Log("This component is attached to : ", name());
+    GameShop::IS().InitShop();
+    SelectCar();
+    auto panel = [this](std::string_view path) -> Animator* {
+        Transform* found = transform()->Find(path);
+        return found ? found->GetComponent<Animator>() : nullptr;
+    };
+    mAniDoNot = panel("Menu/Donot");
+    mAniSet = panel("Menu/setScr");
+    Debug::Log("Start");
+    const GameShop& shop = GameShop::IS();
+    if (auto* music = Control<Toggle>(mAniSet, "GO/Music"))
+        music->SetIsOnWithoutNotify(shop.isMusic);
+    if (auto* sound = Control<Toggle>(mAniSet, "GO/SOUND"))
+        sound->SetIsOnWithoutNotify(shop.isSound);
+    ShowSettingTexts();
+    MusicClick = gameObject()->AddComponent<AudioSource>();
+    MusicClick->SetClip(Resources::LoadAudioClip("sound/click"));
+}
+
+void Splash::SelectCar() {
+    const int selected = GameShop::IS().CarSel;
+    for (int i = 0; i < CarCount(mShopCars); ++i) {
+        mShopCars->transform()->GetChild(i)->gameObject()->SetActive(i == selected);
+        if (mShopCars2 && i < CarCount(mShopCars2)) {
+            mShopCars2->transform()->GetChild(i)->gameObject()->SetActive(i == selected);
+        }
+    }
+}
+
+void Splash::ShowSettingTexts() {
+    const GameShop& shop = GameShop::IS();
+    if (auto* steering = Control<Text>(mAniSet, "GO/STEERING/Text")) {
+        steering->SetText(shop.isSenser ? "TILT" : "TOUCH");
+    }
+    if (auto* accelerator = Control<Text>(mAniSet, "GO/ACCELARATION/Text")) {
+        accelerator->SetText(shop.isAuto ? "AUTO" : "MANUAL");
+    }
+}
+
+void Splash::OnClick(int Val) {
+    GameShop& shop = GameShop::IS();
+    const int cars = CarCount(mShopCars);
+    switch (Val) {
+        case 0:
+            SceneManager::LoadScene("GamePlay");
+            break;
+        case 1:
+            if (mAniSet) mAniSet->SetBool("isOpen", true);
+            break;
+        case 2:
+            if (cars > 0) {
+                shop.CarSel -= 1;
+                if (shop.CarSel < 0) shop.CarSel = cars - 1;
+                SelectCar();
+            }
+            break;
+        case 3:
+            if (cars > 0) {
+                shop.CarSel = (shop.CarSel + 1) % cars;
+                SelectCar();
+            }
+            break;
+        case 4:
+            if (mAniDoNot) mAniDoNot->SetBool("isOpen", false);
+            if (mAniSet) mAniSet->SetBool("isOpen", false);
+            break;
+        case 5:
+            Debug::Log("One");
+            if (auto* music = Control<Toggle>(mAniSet, "GO/Music")) shop.isMusic = music->isOn();
+            break;
+        case 6:
+            if (auto* sound = Control<Toggle>(mAniSet, "GO/SOUND")) shop.isSound = sound->isOn();
+            break;
+        case 7:
+            shop.isSenser = !shop.isSenser;
+            ShowSettingTexts();
+            break;
+        case 8:
+            shop.isAuto = !shop.isAuto;
+            ShowSettingTexts();
+            break;
+        default:
+            break;
+    }
+    if (shop.isSound && MusicClick) MusicClick->Play();
+}
+
+}  // namespace rd

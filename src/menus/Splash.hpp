@@ -1,0 +1,31 @@
+// Splash: the quick-start menu: choose a car, flip the settings, drive at once.
+#pragma once
+
+#include "platform/core/Component.hpp"
+
+namespace rd {
+
+class Animator;
+class AudioSource;
+
+// Sits on the quick-start scene's menu root, whose "Menu/Donot" and "Menu/setScr" panels it
+// opens and closes. Works on the profile in memory and never saves it.
+class Splash : public Behaviour {
+  public:
+    GameObject* mShopCars = nullptr;
+    GameObject* mShopCars2 = nullptr;
+    Animator* mAniDoNot = nullptr;
+    Animator* mAniSet = nullptr;
+    AudioSource* MusicClick = nullptr;
+
+    void Start() override;
+    void SelectCar();
+    // 0 drive, 1 settings, 2/3 previous/next car, 4 close panels, 5 music, 6 sound,
+    // 7 steering mode, 8 accelerator mode; anything else only clicks.
+    void OnClick(int Val);
+
+  private:
+    void ShowSettingTexts();
+};
+
+}  // namespace rd

@@ -1,0 +1,241 @@
+// Run flow: the start screen and countdown, pause and paid resume offers, losing by time or
+// crashes, winning at the accident site, restarts and the settings panel — played through the
+// real screens.
+#include "DrivingFixture.hpp"
+#include "gameplay/LevelParameters.hpp"
+#include "gameplay/RunState.hpp"
+#include "platform/audio/AudioSource.hpp"
+#include "platform/store/PlayerPrefs.hpp"
+#include "platform/ui/Text.hpp"
+
+namespace rd::test {
+namespace {
+
+class RunFlow : public DrivingFixture {
+  protected:
+    std::string TextAt(const std::string& path) {
+        GameObject* object = GameObject::Find(path);
+        return object && object->GetComponent<Text>() ? object->GetComponent<Text>()->text()
+                                                      : "<missing " + path + ">";
+    }
+    bool IsShown(const std::string& path) { return GameObject::Find(path) != nullptr; }
+    // A crash as the vehicle reports it.
+    void Crash() {
+        Player::isPlayerCrashed = true;
+        Player::CrashNumber += 1;
+        Frame();
+    }
+    void Continue() {
+        Frame(20);  // the pause menu opens
+        Tap("GamePlayCanvas/PauseMenu/Continue");
+    }
+    std::string OfferText() { return run->ResumeContinueText->text(); }
+};
+
+TEST_F(RunFlow, TheStartScreenShowsTheLimitAndTheCountdownStartsAfterIt) {
+    LoadWithStartScreen();
+    EXPECT_TRUE(IsShown("GamePlayCanvas/StartPanel"));
+    EXPECT_EQ(TextAt("GamePlayCanvas/StartPanel/TimeLimit"), "150 Sec");
+    EXPECT_EQ(run->TimeValueText->text(), "150");
+    GameShop::IS().isAuto = true;
+    Frame(30);
+    EXPECT_EQ(player->spd, 0) << "held while the start screen is up";
+    EXPECT_EQ(run->TimeValueText->text(), "150");
+    Tap("GamePlayCanvas/StartPanel/Start");
+    EXPECT_FALSE(IsShown("GamePlayCanvas/StartPanel"));
+    Frame(30);
+    EXPECT_EQ(run->TimeValueText->text(), "149 S");
+}
+
+TEST_F(RunFlow, RunningOutOfTimeLosesAndCostsAFuelBottle) {
+    GameShop::IS().mTotalFuel = 0;
+    Load();
+    run->TimeValue = 1.05f;
+    Frame(3);
+    EXPECT_FALSE(run->GameOverScreenShown) << "exactly 1 second left still drives";
+    Frame();
+    EXPECT_TRUE(run->GameOverScreenShown);
+    EXPECT_EQ(run->TimeValueText->text(), "0 S");
+    EXPECT_EQ(run->GameOverText->text(), "You Lost");
+    EXPECT_EQ(TextAt("GamePlayCanvas/GameOverPanel/Result/Main/Text"), "MAIN MENU");
+    EXPECT_FALSE(IsShown("GamePlayCanvas/GameOverPanel/WinBanner"));
+    EXPECT_EQ(GameShop::IS().mTotalFuel, -1) << "no lower limit";
+    EXPECT_EQ(TextAt("GamePlayCanvas/GameOverPanel/Result/Coins"), "0");
+}
+
+TEST_F(RunFlow, UnlimitedFuelIsNotTouchedByALoss) {
+    GameShop::IS().IsUnlimitedFuel = 1;
+    GameShop::IS().mTotalFuel = 3;
+    Load();
+    run->TimeValue = 0.5f;
+    Frame();
+    EXPECT_EQ(run->GameOverText->text(), "You Lost");
+    EXPECT_EQ(GameShop::IS().mTotalFuel, 3);
+}
+
+TEST_F(RunFlow, ACrashPausesWithAnOfferAndContinuingPaysItsPrice) {
+    Load();
+    const int coins = GameShop::IS().mTotalCoins;
+    Crash();
+    EXPECT_EQ(GameUi::GameScr, Scr::GamePauseScr);
+    EXPECT_EQ(OfferText(), "Spend 25 coins to resume");
+    EXPECT_EQ(run->ContinueButton->GetComponent<RectTransform>()->sizeDelta().x, 400);
+    EXPECT_FALSE(run->SettingButton->activeSelf());
+    EXPECT_FALSE(run->isReachedWithoutCrash);
+    Crash();  // a further crash while the offer is up opens no second offer
+    EXPECT_EQ(OfferText(), "Spend 25 coins to resume");
+    Player::CrashNumber = 1;
+    Continue();
+    EXPECT_EQ(GameShop::IS().mTotalCoins, coins - 25);
+    EXPECT_EQ(GameUi::GameScr, Scr::GamePlayScr);
+    EXPECT_FALSE(Player::isPlayerCrashed);
+    Frame(125);  // two seconds later the label is back
+    EXPECT_EQ(OfferText(), "Continue");
+    EXPECT_EQ(run->ContinueButton->GetComponent<RectTransform>()->sizeDelta().x, 300);
+    EXPECT_TRUE(run->SettingButton->activeSelf());
+}
+
+TEST_F(RunFlow, TooFewCoinsKeepTheRunPausedAndTheCoinsUntouched) {
+    GameShop::IS().mTotalCoins = 40;
+    Load();
+    Player::CrashNumber = 1;
+    Crash();  // the second crash: 50 coins
+    EXPECT_EQ(OfferText(), "Spend 50 coins to resume");
+    Continue();
+    EXPECT_EQ(GameShop::IS().mTotalCoins, 40);
+    EXPECT_TRUE(IsShown("GamePlayCanvas/CoinsNotAvailable"));
+    EXPECT_EQ(GameUi::GameScr, Scr::GamePauseScr);
+    Tap("GamePlayCanvas/CoinsNotAvailable/Ok");
+    EXPECT_FALSE(IsShown("GamePlayCanvas/CoinsNotAvailable"));
+}
+
+TEST_F(RunFlow, TheSixthCrashLosesAndItsOfferCostsNothing) {
+    Load();
+    Player::CrashNumber = 5;
+    const int coins = GameShop::IS().mTotalCoins;
+    Crash();
+    EXPECT_EQ(run->GameOverText->text(), "You Lost");
+    EXPECT_EQ(OfferText(), "Spend 25 coins to resume");
+    Continue();
+    EXPECT_EQ(GameShop::IS().mTotalCoins, coins);
+}
+
+TEST_F(RunFlow, PausingWithTheSirenOnResumesItAndARestartLeavesItOff) {
+    Load();
+    Tap("GamePlayCanvas/Controls/Siren/HornOn");
+    ASSERT_TRUE(Player::isHornOn);
+    Tap("GamePlayCanvas/Controls/Pause");
+    EXPECT_FALSE(Player::isHornOn);
+    EXPECT_FALSE(Player::MusicHorn->isPlaying());
+    const int coins = GameShop::IS().mTotalCoins;
+    Continue();
+    EXPECT_TRUE(Player::isHornOn);
+    EXPECT_TRUE(Player::MusicHorn->isPlaying());
+    EXPECT_EQ(GameShop::IS().mTotalCoins, coins) << "a pause without a crash costs nothing";
+
+    Tap("GamePlayCanvas/Controls/Pause");
+    Frame(20);
+    Tap("GamePlayCanvas/PauseMenu/Restart");
+    EXPECT_FALSE(Player::isHornOn);
+    EXPECT_TRUE(IsShown("GamePlayCanvas/Controls/Siren/HornOn"));
+    EXPECT_EQ(GameUi::GameScr, Scr::GamePlayScr);
+}
+
+TEST_F(RunFlow, TheSettingsPanelSwitchesSteeringAndSavesTheProfile) {
+    PlayerPrefs::SetString("LoginMode", "Guest");
+    Load();
+    EXPECT_TRUE(IsShown("GamePlayCanvas/Controls/Steering"));
+    Tap("GamePlayCanvas/Controls/Pause");
+    Frame(20);
+    Tap("GamePlayCanvas/PauseMenu/Settings");
+    Frame(20);
+    EXPECT_EQ(TextAt("GamePlayCanvas/Settings/Rows/STEERING/Mode/Text"), "TOUCH");
+    Tap("GamePlayCanvas/Settings/Rows/STEERING/Mode");
+    EXPECT_TRUE(GameShop::IS().isSenser);
+    EXPECT_EQ(TextAt("GamePlayCanvas/Settings/Rows/STEERING/Mode/Text"), "TILT");
+    EXPECT_FALSE(IsShown("GamePlayCanvas/Controls/Steering")) << "tilt hides the buttons at once";
+    EXPECT_EQ(PlayerPrefs::GetInt("GuestIsSensor", -1), 1);
+    Tap("GamePlayCanvas/Settings/Rows/ACCELERATOR/Mode");
+    EXPECT_TRUE(GameShop::IS().isAuto);
+    EXPECT_FALSE(IsShown("GamePlayCanvas/Controls/Pedals"));
+    Tap("GamePlayCanvas/Settings/Close");
+    EXPECT_EQ(GameUi::GameScr, Scr::GamePlayScr);
+}
+
+TEST_F(RunFlow, ReachingTheSiteWinsPlacesItAndRemembersTheWin) {
+    Load();
+    M::mDistance = 4550;
+    Frame();
+    EXPECT_TRUE(run->isAccidentPointSpawned);
+    GameObject* site = GameObject::Find("AccidentPoint(Clone)");
+    ASSERT_NE(site, nullptr);
+    EXPECT_EQ(site->transform()->position().z, 5000);
+    M::mDistance = 4979.5f;
+    Frame();
+    EXPECT_EQ(run->GameOverText->text(), "You Won");
+    EXPECT_EQ(TextAt("GamePlayCanvas/GameOverPanel/Result/Main/Text"), "OK");
+    EXPECT_TRUE(IsShown("GamePlayCanvas/GameOverPanel/WinBanner"));
+    EXPECT_EQ(PlayerPrefs::GetInt("PlayerWonLastGame"), 1);
+    EXPECT_TRUE(run->StarsEffect->activeSelf());
+    EXPECT_EQ(run->StarsEffect->transform()->position().z, 4980);
+    EXPECT_TRUE(run->WinMusic->isPlaying());
+}
+
+TEST_F(RunFlow, AWinInTheLastSecondStillCostsAFuelBottle) {
+    Load();
+    const int fuel = GameShop::IS().mTotalFuel;
+    run->TimeValue = 0.9f;
+    M::mDistance = 4985;
+    Frame();
+    EXPECT_EQ(run->GameOverText->text(), "You Won");
+    EXPECT_EQ(GameShop::IS().mTotalFuel, fuel - 1);
+}
+
+TEST_F(RunFlow, PlayAgainStartsAFreshRunInTheSameScene) {
+    Load();
+    M::mDistance = 4985;
+    Frame();
+    ASSERT_TRUE(run->GameOverScreenShown);
+    Tap("GamePlayCanvas/GameOverPanel/Result/PlayAgain");
+    EXPECT_FALSE(run->GameOverScreenShown);
+    EXPECT_FALSE(IsShown("GamePlayCanvas/GameOverPanel"));
+    EXPECT_LT(M::mDistance, 5);
+    EXPECT_NEAR(run->TimeValue, LevelParameters::TimeLimit, 0.02f);  // counting again
+    EXPECT_FALSE(IsShown("GamePlayCanvas/StartPanel")) << "a restart has no start screen";
+}
+
+TEST_F(RunFlow, QuittingForgetsTheLastWin) {
+    Load();
+    PlayerPrefs::SetInt("PlayerWonLastGame", 1);
+    Application::Quit();
+    Frame();
+    EXPECT_FALSE(PlayerPrefs::HasKey("PlayerWonLastGame"));
+}
+
+TEST_F(RunFlow, KeysPressTheSameButtonsAsFingers) {
+    Load();
+    script->Tap(KeyCode::Space);
+    Frame();
+    EXPECT_TRUE(Player::isHornOn);
+    script->Tap(KeyCode::Space);
+    Frame();
+    EXPECT_FALSE(Player::isHornOn);
+    script->Tap(KeyCode::P);
+    Frame(20);
+    EXPECT_EQ(GameUi::GameScr, Scr::GamePauseScr);
+    script->Tap(KeyCode::Escape);
+    Frame();
+    EXPECT_EQ(GameUi::GameScr, Scr::GamePlayScr);
+}
+
+TEST(ResumePrices, FollowTheCrashCount) {
+    const int shown[] = {25, 25, 50, 100, 200, 300, 25, 25};
+    const int charged[] = {0, 25, 50, 100, 200, 300, 0, 0};
+    for (int crashes = 0; crashes < 8; ++crashes) {
+        EXPECT_EQ(GamePlayUI::ResumePriceShown(crashes), shown[crashes]) << crashes;
+        EXPECT_EQ(GamePlayUI::ResumePriceCharged(crashes), charged[crashes]) << crashes;
+    }
+}
+
+}  // namespace
+}  // namespace rd::test

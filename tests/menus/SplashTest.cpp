@@ -1,0 +1,123 @@
+// Quick-start menu: stepping through the cars, the settings panel, and driving off.
+#include "menus/Splash.hpp"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/Platform.hpp"
+#include "platform/audio/AudioSource.hpp"
+#include "platform/core/Application.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/core/Scene.hpp"
+#include "platform/input/ScriptedInput.hpp"
+#include "platform/ui/RectTransform.hpp"
+#include "platform/ui/Text.hpp"
+#include "platform/ui/Toggle.hpp"
+#include "platform/ui/UiSystem.hpp"
+#include "profile/GameShop.hpp"
+#include "scenes/GamePlayScene.hpp"
+#include "scenes/QuickStartScene.hpp"
+
+namespace rd {
+namespace {
+
+class QuickStart : public ::testing::Test {
+  protected:
+    QuickStart() {
+        Screen::SetSize(1280, 720);
+        auto source = std::make_unique<ScriptedInput>();
+        script = source.get();
+        InstallPlatform(*engine, PlatformDevices{std::move(source), nullptr, nullptr});
+        SceneManager::Register(kQuickStartScene, BuildQuickStartScene);
+        SceneManager::Register(kGamePlayScene, BuildGamePlayScene);
+        SceneManager::LoadScene(kQuickStartScene);
+        Frame();
+        splash = GameObject::Find("QuickStart")->GetComponent<Splash>();
+    }
+    void Frame(int count = 1) {
+        for (int i = 0; i < count; ++i)
+            engine->RunFrame(1.0 / 60.0);
+    }
+    void Tap(const std::string& path) {
+        GameObject* object = GameObject::Find(path);
+        ASSERT_NE(object, nullptr) << path;
+        engine->GetSystem<UiSystem>()->layout().Run();
+        script->PointerDown(object->GetComponent<RectTransform>()->screenRect().center());
+        Frame();
+        script->PointerUp();
+        Frame();
+    }
+    int ShownCar(const GameObject* showcase) const {
+        int shown = -1;
+        for (Transform* car : showcase->transform()->children()) {
+            if (car->gameObject()->activeSelf()) shown = car->GetSiblingIndex();
+        }
+        return shown;
+    }
+    std::string Label(const std::string& path) {
+        return GameObject::Find(path)->GetComponent<Text>()->text();
+    }
+
+    std::unique_ptr<Engine> engine = std::make_unique<Engine>(3);
+    ScriptedInput* script = nullptr;
+    Splash* splash = nullptr;
+};
+
+TEST_F(QuickStart, StartsWithTheProfileAndShowsTheSelectedCarInBothShowcases) {
+    ASSERT_NE(splash, nullptr);
+    EXPECT_EQ(GameShop::IS().CarName.size(), 16u) << "the profile was initialised";
+    EXPECT_EQ(ShownCar(splash->mShopCars), 0);
+    EXPECT_EQ(ShownCar(splash->mShopCars2), 0);
+}
+
+TEST_F(QuickStart, CarsWrapAroundBothWays) {
+    Tap("QuickStart/Menu/Previous");
+    EXPECT_EQ(GameShop::IS().CarSel, 15);
+    EXPECT_EQ(ShownCar(splash->mShopCars), 15);
+    EXPECT_EQ(ShownCar(splash->mShopCars2), 15);
+    Tap("QuickStart/Menu/Next");
+    EXPECT_EQ(GameShop::IS().CarSel, 0);
+    Tap("QuickStart/Menu/Next");
+    EXPECT_EQ(ShownCar(splash->mShopCars), 1);
+}
+
+TEST_F(QuickStart, TheSettingsPanelFlipsTheModesAndTheSwitches) {
+    Tap("QuickStart/Menu/Settings");
+    Frame(20);
+    EXPECT_EQ(Label("QuickStart/Menu/setScr/GO/STEERING/Text"), "TILT");
+    EXPECT_EQ(Label("QuickStart/Menu/setScr/GO/ACCELARATION/Text"), "AUTO");
+    Tap("QuickStart/Menu/setScr/GO/STEERING");
+    EXPECT_FALSE(GameShop::IS().isSenser);
+    EXPECT_EQ(Label("QuickStart/Menu/setScr/GO/STEERING/Text"), "TOUCH");
+    Tap("QuickStart/Menu/setScr/GO/ACCELARATION");
+    EXPECT_EQ(Label("QuickStart/Menu/setScr/GO/ACCELARATION/Text"), "MANUAL");
+    Tap("QuickStart/Menu/setScr/GO/Music");
+    EXPECT_FALSE(GameShop::IS().isMusic);
+    Tap("QuickStart/Menu/setScr/GO/SOUND");
+    EXPECT_FALSE(GameShop::IS().isSound);
+    EXPECT_FALSE(splash->MusicClick->isPlaying()) << "turning sound off is itself silent";
+    Tap("QuickStart/Menu/setScr/GO/Close");
+    Frame(20);
+    EXPECT_EQ(GameObject::Find("QuickStart/Menu/setScr"), nullptr);
+}
+
+TEST_F(QuickStart, AnUnknownCommandOnlyClicks) {
+    const int car = GameShop::IS().CarSel;
+    splash->OnClick(42);
+    EXPECT_TRUE(splash->MusicClick->isPlaying());
+    EXPECT_EQ(GameShop::IS().CarSel, car);
+}
+
+TEST_F(QuickStart, DriveLoadsTheDrivingSceneWithTheChosenCar) {
+    Tap("QuickStart/Menu/Next");
+    Tap("QuickStart/Menu/Drive");
+    Frame();
+    EXPECT_EQ(SceneManager::GetActiveScene()->name(), kGamePlayScene);
+    EXPECT_NE(GameObject::Find("Player"), nullptr);
+    EXPECT_EQ(GameShop::IS().CarSel, 1);
+}
+
+}  // namespace
+}  // namespace rd
