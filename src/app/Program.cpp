@@ -6,11 +6,13 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <iostream>
 #include <map>
 #include <random>
 #include <string>
 #include <thread>
 
+#include "app/AutoplayRun.hpp"
 #include "app/WindowLoop.hpp"
 #include "platform/Platform.hpp"
 #include "platform/clock/Clock.hpp"
@@ -19,6 +21,7 @@
 #include "platform/core/Debug.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/Scene.hpp"
+#include "platform/input/ScriptedInput.hpp"
 #include "platform/resources/Resources.hpp"
 #include "platform/store/PreferenceStoreSystem.hpp"
 
@@ -41,6 +44,7 @@ struct Options {
     std::string window = "1280x720";
     bool fullscreen = false;
     std::string screenshot;
+    AutoplayOptions autoplay;
 };
 
 // "1280x720" into 1280 and 720; false for anything else.
@@ -115,6 +119,7 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
                    "Render --frames frames (1 if not given), save a PNG here and quit");
     app.add_option("--log-level", options.logLevel, "What stderr shows: info, warning, error")
         ->transform(CLI::CheckedTransformer(levels, CLI::ignore_case));
+    AddAutoplayOptions(app, options.autoplay);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -123,6 +128,12 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
         return app.exit(e);
     } catch (const CLI::ParseError& e) {
         return Fail(e.what());
+    }
+    if (options.autoplay.enabled) {  // refused before anything is written
+        if (!options.headless) return Fail("--autoplay needs --headless");
+        if (std::string error = CheckAutoplayOptions(options.autoplay); !error.empty()) {
+            return Fail(error);
+        }
     }
 
     Debug::SetStderrLevel(options.logLevel);
@@ -151,17 +162,27 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
         }
         Engine engine(seed);
         InstallPreferenceStore(engine, dataFolder);
-        InstallPlatform(engine, window ? window->TakeDevices() : PlatformDevices{});
+        PlatformDevices devices = window ? window->TakeDevices() : PlatformDevices{};
+        ScriptedInput* autopilotInput = nullptr;  // the automatic driver's hands
+        if (options.autoplay.enabled) {
+            auto input = std::make_unique<ScriptedInput>();
+            autopilotInput = input.get();
+            devices.input = std::move(input);
+        }
+        InstallPlatform(engine, std::move(devices));
         registerScenes();
         if (!SceneManager::IsRegistered(options.scene)) {
             exitCode = Fail("unknown scene '" + options.scene + "'");
         } else {
             Debug::Log("Rescue Drive ", Application::version(), " starts in scene '", options.scene,
                        "' with seed ", seed);
-            SceneManager::LoadScene(options.scene);
+            if (!autopilotInput) SceneManager::LoadScene(options.scene);
             auto previousInt = std::signal(SIGINT, OnSignal);
             auto previousTerm = std::signal(SIGTERM, OnSignal);
-            if (window) {
+            if (autopilotInput) {
+                exitCode = RunAutoplay(engine, *autopilotInput, options.autoplay, seed, std::cout,
+                                       interrupted);
+            } else if (window) {
                 exitCode = window->Run(engine, interrupted);
             } else {
                 RunHeadless(engine, options.frames);

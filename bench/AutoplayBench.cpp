@@ -1,0 +1,128 @@
+// Whole-game benchmarks: headless frames per second with the automatic driver at the wheel,
+// process start to the first frame, and the peak resident memory of a headless run.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/autopilot/Autopilot.hpp"
+#include "platform/Platform.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/Scene.hpp"
+#include "platform/input/ScriptedInput.hpp"
+#include "platform/store/PlayerPrefs.hpp"
+#include "platform/ui/UiSystem.hpp"
+#include "scenes/SceneCatalog.hpp"
+
+namespace rd {
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+// Simulation only: the driver decides and the engine runs a frame; the menu, the start screen
+// and play-again between runs are left out of the timing.
+void BM_AutoplayFramesHeadless(benchmark::State& state) {
+    auto engine = std::make_unique<Engine>(3);
+    auto source = std::make_unique<ScriptedInput>();
+    ScriptedInput& input = *source;
+    InstallPlatform(*engine, PlatformDevices{std::move(source), nullptr, nullptr});
+    RegisterGameScenes();
+    PlayerPrefs::SetString("LoginMode", "Guest");
+    SceneManager::LoadScene("QuickStart");
+    engine->RunFrame(kFrame);
+    Autopilot driver(input, *engine->GetSystem<UiSystem>(), DriveStyle::Clean, 0);
+    auto untilDriving = [&] {
+        for (int i = 0; i < 600 && driver.phase() != Autopilot::Phase::Driving; ++i) {
+            driver.Step();
+            engine->RunFrame(kFrame);
+        }
+    };
+    untilDriving();
+    for (auto _ : state) {
+        driver.Step();
+        engine->RunFrame(kFrame);
+        if (driver.phase() == Autopilot::Phase::GameOver) {
+            state.PauseTiming();
+            driver.PlayAgain();
+            for (int i = 0; i < 10 && driver.phase() == Autopilot::Phase::GameOver; ++i) {
+                driver.Step();
+                engine->RunFrame(kFrame);
+            }
+            untilDriving();
+            state.ResumeTiming();
+        }
+    }
+    state.SetItemsProcessed(state.iterations());  // frames
+}
+BENCHMARK(BM_AutoplayFramesHeadless)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+// Runs the program with these arguments in a fresh data folder; its resource use after exit.
+struct ChildRun {
+    double seconds = 0;
+    long peakKiB = 0;
+    int status = -1;
+};
+
+ChildRun RunProgram(const std::vector<std::string>& extra) {
+    char pattern[] = "/tmp/rd-bench-XXXXXX";
+    const char* folder = mkdtemp(pattern);
+    std::vector<std::string> args{RD_PROGRAM_PATH, "--data-dir", folder ? folder : "/tmp"};
+    args.insert(args.end(), extra.begin(), extra.end());
+    std::vector<char*> argv;
+    for (auto& arg : args)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    ChildRun run;
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t child = fork();
+    if (child == 0) {
+        if (std::freopen("/dev/null", "w", stdout) && std::freopen("/dev/null", "w", stderr)) {
+            execv(argv[0], argv.data());
+        }
+        _exit(127);
+    }
+    rusage usage{};
+    if (child > 0 && wait4(child, &run.status, 0, &usage) == child) {
+        run.seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        run.peakKiB = usage.ru_maxrss;
+    }
+    if (folder) std::filesystem::remove_all(folder);
+    return run;
+}
+
+// From the process start to its first frame: one headless frame, then quit.
+void BM_StartToFirstFrameHeadless(benchmark::State& state) {
+    for (auto _ : state) {
+        const ChildRun run = RunProgram({"--headless", "--frames", "1"});
+        if (run.status != 0) state.SkipWithError("the program failed");
+        state.SetIterationTime(run.seconds);
+    }
+}
+BENCHMARK(BM_StartToFirstFrameHeadless)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A whole headless run of city 0 level 0 driven to its end; its peak resident memory.
+void BM_PeakMemoryOfAHeadlessRun(benchmark::State& state) {
+    long peak = 0;
+    for (auto _ : state) {
+        const ChildRun run = RunProgram({"--headless", "--autoplay", "--seed", "3"});
+        if (run.status != 0) state.SkipWithError("the run failed");
+        state.SetIterationTime(run.seconds);
+        peak = std::max(peak, run.peakKiB);
+    }
+    state.counters["peak_rss_MiB"] = static_cast<double>(peak) / 1024.0;
+}
+BENCHMARK(BM_PeakMemoryOfAHeadlessRun)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+}  // namespace
+}  // namespace rd

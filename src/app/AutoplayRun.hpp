@@ -1,0 +1,38 @@
+// AutoplayRun: the --autoplay options and the loop that lets the automatic driver play runs.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+
+namespace CLI {
+class App;
+}
+
+namespace rd {
+
+class Engine;
+class ScriptedInput;
+
+struct AutoplayOptions {
+    bool enabled = false;
+    int city = 0;
+    int level = 0;
+    int car = 0;
+    std::string style = "clean";  // clean: never the siren; fast: siren on
+    int runs = 1;
+};
+
+void AddAutoplayOptions(CLI::App& app, AutoplayOptions& options);
+// Empty when the city, level and car exist, else one line naming the valid range.
+std::string CheckAutoplayOptions(const AutoplayOptions& options);
+
+// Signs in as a guest, sets up the profile as the quick-start menu would, and lets the driver
+// play options.runs runs through the real screens of an engine whose input is `input`,
+// writing one JSON line per finished run to `out`. Returns the exit code: 0 when every run
+// was driven to its end, 1 when the driver got stuck or was interrupted.
+int RunAutoplay(Engine& engine, ScriptedInput& input, const AutoplayOptions& options,
+                std::uint32_t seed, std::ostream& out, const std::atomic<bool>& interrupted);
+
+}  // namespace rd

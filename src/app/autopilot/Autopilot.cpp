@@ -1,0 +1,289 @@
+// Autopilot: menus, start screen, resume offers and the driving policy: free lane, safe gap.
+#include "app/autopilot/Autopilot.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "menus/GameUi.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/core/Scene.hpp"
+#include "platform/input/ScriptedInput.hpp"
+#include "platform/math/Vector3.hpp"
+#include "platform/ui/RectTransform.hpp"
+#include "platform/ui/UiSystem.hpp"
+#include "profile/GameShop.hpp"
+
+namespace rd {
+
+namespace {
+
+constexpr const char* kDrive = "QuickStart/Menu/Drive";
+constexpr const char* kNextCar = "QuickStart/Menu/Next";
+constexpr const char* kStart = "GamePlayCanvas/StartPanel/Start";
+constexpr const char* kGameOver = "GamePlayCanvas/GameOverPanel";
+constexpr const char* kPlayAgain = "GamePlayCanvas/GameOverPanel/Result/PlayAgain";
+constexpr const char* kContinue = "GamePlayCanvas/PauseMenu/Continue";
+constexpr const char* kNoCoins = "GamePlayCanvas/CoinsNotAvailable";
+constexpr const char* kSirenOff = "GamePlayCanvas/Controls/Siren/HornOn";  // shown while off
+constexpr const char* kSirenOn = "GamePlayCanvas/Controls/Siren/HornOff";
+constexpr const char* kPedals = "GamePlayCanvas/Controls/Pedals";
+constexpr const char* kSteeringButtons = "GamePlayCanvas/Controls/Steering";
+
+constexpr float kEdge = 5.4f;         // the steering stops at about 5.6 from the middle
+constexpr int kPauseMenuFrames = 25;  // the pause menu slides in before it takes a tap
+constexpr float kTilt = 0.3f;         // the most the driver tilts the phone, about 17 degrees
+constexpr float kTiltToSteer = 5;     // the game steers by the tilt times this
+constexpr float kWrongSideCost = 30;  // in world units of progress
+constexpr float kTrafficHaltsBeforeSite = 100;
+constexpr Autopilot::Margin kSafeMargin{0.35f, 2.0f};
+constexpr Autopilot::Margin kThinMargin{0.1f, 0.5f};
+
+}  // namespace
+
+Autopilot::Autopilot(ScriptedInput& input, UiSystem& ui, DriveStyle style, int car)
+    : input_(input), ui_(ui), style_(style), car_(car) {}
+
+void Autopilot::ReadSpecs() {
+    // The car's ratings as the garage shows them, in the units the vehicle drives by.
+    const GameShop& shop = GameShop::IS();
+    const auto i = static_cast<std::size_t>(car_);
+    auto rating = [i](const std::vector<float>& values, float fallback) {
+        return i < values.size() ? values[i] : fallback;
+    };
+    specs_.topSpeed = rating(shop.CurSpeed, 4) * 0.2f;
+    specs_.acceleration = rating(shop.CurAccln, 3) * 0.001f;
+    specs_.brake = rating(shop.CurBrake, 4.5f) * 0.001f;
+    specs_.steering = rating(shop.CurSteer, 3.5f) * 0.02f;
+}
+
+// Buttons are looked up below their canvas, whose handle is kept: a search of the whole scene
+// for every button every frame would cost more than the game's own frame.
+GameObject* Autopilot::Find(std::string_view path) {
+    const std::size_t slash = path.find('/');
+    const std::string root{path.substr(0, slash)};
+    if (root == "QuickStart" &&
+        (!SceneManager::GetActiveScene() || SceneManager::GetActiveScene()->name() != root)) {
+        return nullptr;
+    }
+    Ref<GameObject>& canvas = canvases_[root];
+    if (!canvas) canvas = GameObject::Find(root);
+    if (!canvas || slash == std::string_view::npos) return canvas.get();
+    Transform* found = canvas->transform()->Find(path.substr(slash + 1));
+    return found ? found->gameObject() : nullptr;
+}
+
+bool Autopilot::Shown(std::string_view path) {
+    GameObject* object = Find(path);
+    return object && object->activeInHierarchy();
+}
+
+void Autopilot::Tap(const std::string& path) {
+    if (tapPath_.empty()) tapPath_ = path;
+}
+
+void Autopilot::Step() {
+    if (tapDown_) {  // the second frame of a click
+        input_.PointerUp();
+        tapDown_ = false;
+        tapPath_.clear();
+        return;
+    }
+    if (!tapPath_.empty()) {
+        GameObject* button = Shown(tapPath_) ? Find(tapPath_) : nullptr;
+        if (!button || !button->GetComponent<RectTransform>()) {
+            tapPath_.clear();  // gone before it was clicked: decide again
+        } else {
+            ui_.layout().Run();
+            input_.PointerDown(button->GetComponent<RectTransform>()->screenRect().center());
+            tapDown_ = true;
+            return;
+        }
+    }
+    if (Shown(kDrive)) {
+        phase_ = Phase::Menu;
+        StepMenu();
+    } else if (Shown(kGameOver)) {
+        phase_ = Phase::GameOver;
+        ReleaseControls();
+        if (playAgain_ && Shown(kPlayAgain)) {
+            playAgain_ = false;
+            oncoming_ = false;
+            watch_.Forget();
+            Tap(kPlayAgain);
+        }
+    } else if (Shown(kStart)) {
+        phase_ = Phase::StartScreen;
+        ReadSpecs();
+        Tap(kStart);
+    } else if (GameUi::GameScr == Scr::GamePauseScr) {
+        StepPaused();
+    } else if (GameUi::GameScr == Scr::GamePlayScr) {
+        phase_ = Phase::Driving;
+        pausedFrames_ = 0;
+        StepDriving();
+    }
+}
+
+void Autopilot::StepMenu() {
+    const GameShop& shop = GameShop::IS();
+    // The showcase steps one car per click, as a player browses to the car they want.
+    Tap(shop.CarSel != car_ && Shown(kNextCar) ? kNextCar : kDrive);
+}
+
+void Autopilot::StepPaused() {
+    ReleaseControls();
+    if (Shown(kNoCoins)) {
+        phase_ = Phase::OutOfCoins;
+        return;
+    }
+    phase_ = Phase::Paused;
+    if (++pausedFrames_ >= kPauseMenuFrames && Shown(kContinue)) {
+        pausedFrames_ = 0;
+        Tap(kContinue);
+    }
+}
+
+void Autopilot::StepDriving() {
+    const RoadView view = watch_.Look();
+    if (!view.valid) return;
+    const bool sirenOn = Shown(kSirenOn);
+    if ((style_ == DriveStyle::Fast) != sirenOn && (Shown(kSirenOff) || sirenOn)) {
+        input_.Tap(KeyCode::Space);
+        if (!sirenOn) usedSiren_ = true;
+    }
+    // Tilt steering hides the steering buttons; the accelerator is manual when its pedal shows.
+    const bool tilt = !Shown(kSteeringButtons);
+    steerStrength_ = tilt ? kTilt * kTiltToSteer : 1;
+    Choice choice = Plan(view, kSafeMargin, false);
+    // Near the site the halted traffic leaves only gaps between lanes: look for a way through
+    // them. Stopped with every way blocked by the safety margin: creep on with a thin one, since
+    // a standing vehicle cannot steer out of its corner.
+    if (choice.brake && view.z > view.siteZ - kTrafficHaltsBeforeSite - 100) {
+        choice = Plan(view, kSafeMargin, true);
+    }
+    if (choice.brake && view.speed < 0.05f) choice = Plan(view, kThinMargin, true);
+    targetX_ = choice.targetX;
+    const bool brake = choice.brake;
+    Steer(targetX_, view.x, tilt);
+    Pedals(brake, Shown(kPedals));
+}
+
+Autopilot::Choice Autopilot::Plan(const RoadView& view, Margin margin, bool betweenLanes) {
+    // Oncoming traffic keeps to the left half: once seen, the left lanes are not ours.
+    for (const SeenVehicle& car : view.traffic) {
+        if (car.oncoming && car.x < 0) oncoming_ = true;
+    }
+    Choice best;
+    best.targetX = targetX_;
+    float bestValue = -1e9f;
+    // Lane centres, or every quarter lane across the road.
+    const int steps = betweenLanes ? 13 : 4;
+    for (int k = 0; k < steps; ++k) {
+        const float centre = betweenLanes ? -kEdge + 2 * kEdge * static_cast<float>(k) / 12
+                                          : std::clamp(LaneCentre(k), -kEdge, kEdge);
+        // Overtaking on the oncoming side only pays when it gains a lot while traffic comes.
+        float wrongSide = 0;
+        if (oncoming_ && centre < 0) {
+            for (const SeenVehicle& car : view.traffic) {
+                if (car.speed < -0.05f && std::fabs(car.x - centre) < kLaneWidth * 0.5f) {
+                    wrongSide = kWrongSideCost;
+                }
+            }
+        }
+        for (const bool brake : {false, true}) {
+            const Outcome outcome = Simulate(view, centre, brake, margin);
+            float value = outcome.progress;
+            if (outcome.crashFrame >= 0) value = -1e6f + static_cast<float>(outcome.crashFrame);
+            if (std::fabs(centre - targetX_) < 0.1f) value += 4;  // no weaving
+            value -= std::fabs(centre - view.x) * 0.5f + wrongSide;
+            if (value > bestValue) {
+                bestValue = value;
+                best = {centre, brake};
+            }
+        }
+    }
+    return best;
+}
+
+// Rolls the road forward with every vehicle at its seen speed and ours steering to targetX at
+// full throttle or braking: where we get to in the horizon, or the frame we would hit.
+Autopilot::Outcome Autopilot::Simulate(const RoadView& view, float targetX, bool brake,
+                                       Margin margin) const {
+    constexpr int kHorizon = 150;
+    constexpr int kStep = 3;
+    Outcome outcome;
+    float x = view.x;
+    float z = view.z;
+    float v = view.speed;
+    int frozenAt = -1;  // the traffic halts once we come within 100 of the accident site
+    for (int t = kStep; t <= kHorizon; t += kStep) {
+        v = brake ? std::max(0.0f, v - specs_.brake * kStep)
+                  : std::min(specs_.topSpeed, v + specs_.acceleration * kStep);
+        const float lateral = specs_.steering * steerStrength_ * v * kStep;
+        x += std::clamp(targetX - x, -lateral, lateral);
+        z += v * kStep;
+        if (frozenAt < 0 && z >= view.siteZ - kTrafficHaltsBeforeSite) frozenAt = t;
+        const auto moved = static_cast<float>(frozenAt >= 0 ? frozenAt : t);
+        for (const SeenVehicle& car : view.traffic) {
+            const float carZ = car.z + car.speed * moved;
+            const float carX = car.x + std::clamp(car.drift * moved, -kLaneWidth, kLaneWidth);
+            if (std::fabs(carX - x) < car.halfWidth + view.halfWidth + margin.side &&
+                std::fabs(carZ - z) < car.halfLength + view.halfLength + margin.ahead) {
+                outcome.crashFrame = t;
+                return outcome;
+            }
+        }
+    }
+    // Beyond the horizon: how far the lane stays open counts too.
+    float open = RoadWatch::kSight;
+    for (const SeenVehicle& car : view.traffic) {
+        const float carZ = car.z + car.speed * kHorizon;
+        if (std::fabs(car.x - targetX) < car.halfWidth + view.halfWidth + 0.35f && carZ > z) {
+            open = std::min(open, carZ - z + car.speed * 120);
+        }
+    }
+    outcome.progress = z - view.z + 0.5f * open;
+    return outcome;
+}
+
+void Autopilot::Steer(float targetX, float x, bool tilt) {
+    const float error = targetX - x;
+    if (tilt) {
+        input_.SetAcceleration({std::clamp(error * 0.25f, -kTilt, kTilt), 0, -1});
+        return;
+    }
+    const bool right = error > 0.3f;
+    const bool left = error < -0.3f;
+    if (right)
+        input_.Press(KeyCode::RightArrow);
+    else
+        input_.Release(KeyCode::RightArrow);
+    if (left)
+        input_.Press(KeyCode::LeftArrow);
+    else
+        input_.Release(KeyCode::LeftArrow);
+}
+
+void Autopilot::Pedals(bool brake, bool manualAccelerator) {
+    if (brake) {
+        input_.Release(KeyCode::UpArrow);
+        input_.Press(KeyCode::DownArrow);
+        return;
+    }
+    input_.Release(KeyCode::DownArrow);
+    if (manualAccelerator) {
+        input_.Press(KeyCode::UpArrow);
+    } else {
+        input_.Release(KeyCode::UpArrow);
+    }
+}
+
+void Autopilot::ReleaseControls() {
+    input_.Release(KeyCode::UpArrow);
+    input_.Release(KeyCode::DownArrow);
+    input_.Release(KeyCode::LeftArrow);
+    input_.Release(KeyCode::RightArrow);
+    input_.SetAcceleration({0, 0, -1});
+}
+
+}  // namespace rd

@@ -1,0 +1,90 @@
+// Autopilot: the automatic driver: it presses the game's buttons and keys the way a player does.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "app/autopilot/RoadView.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/core/Ref.hpp"
+
+namespace rd {
+
+class ScriptedInput;
+class UiSystem;
+
+enum class DriveStyle { Clean, Fast };
+
+// Works only through its ScriptedInput: Step, called before every frame, looks at the screen
+// (which buttons are up, the road ahead, the time left) and decides what to press for the
+// next frame. It never writes game state.
+class Autopilot {
+  public:
+    enum class Phase { Menu, StartScreen, Driving, Paused, OutOfCoins, GameOver };
+
+    Autopilot(ScriptedInput& input, UiSystem& ui, DriveStyle style, int car);
+
+    void Step();
+    // The room kept round other vehicles when planning, in world units.
+    struct Margin {
+        float side;
+        float ahead;
+    };
+
+    Phase phase() const { return phase_; }
+    // Whether the driver ever switched the siren on.
+    bool usedSiren() const { return usedSiren_; }
+    // Asks for the play-again button on the next game-over screen.
+    void PlayAgain() { playAgain_ = true; }
+    // Clicks the button at this path over the next two frames (down, then up).
+    void Tap(const std::string& path);
+    bool tapping() const { return !tapPath_.empty(); }
+
+  private:
+    GameObject* Find(std::string_view path);
+    bool Shown(std::string_view path);
+    void StepMenu();
+    void StepDriving();
+    void StepPaused();
+    void Steer(float targetX, float x, bool tilt);
+    void Pedals(bool brake, bool manualAccelerator);
+    void ReleaseControls();
+    struct Choice {
+        float targetX = 0;
+        bool brake = false;
+    };
+    struct Outcome {
+        int crashFrame = -1;  // -1: no crash within the horizon
+        float progress = 0;
+    };
+    // Ratings of the driven car in world units per frame.
+    struct Specs {
+        float topSpeed = 0.8f;
+        float acceleration = 0.003f;
+        float brake = 0.0045f;
+        float steering = 0.07f;
+    };
+    void ReadSpecs();
+    Choice Plan(const RoadView& view, Margin margin, bool betweenLanes);
+    Outcome Simulate(const RoadView& view, float targetX, bool brake, Margin margin) const;
+
+    ScriptedInput& input_;
+    UiSystem& ui_;
+    DriveStyle style_;
+    int car_;
+    Phase phase_ = Phase::Menu;
+    std::string tapPath_;
+    bool tapDown_ = false;
+    int pausedFrames_ = 0;
+    bool usedSiren_ = false;
+    bool playAgain_ = false;
+    float targetX_ = 1.95f;
+    bool oncoming_ = false;
+    float steerStrength_ = 1;
+    Specs specs_;  // oncoming traffic seen on the left this run
+    RoadWatch watch_;
+    std::unordered_map<std::string, Ref<GameObject>> canvases_;
+};
+
+}  // namespace rd

@@ -1,0 +1,282 @@
+// End to end: whole runs from the quick-start menu through the real screens, played by the
+// automatic driver, with the profile checked where it is kept: the preference store.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "StoreTestSupport.hpp"
+#include "app/Program.hpp"
+#include "app/autopilot/Autopilot.hpp"
+#include "gameplay/GamePlayUI.hpp"
+#include "gameplay/Player.hpp"
+#include "gameplay/RunState.hpp"
+#include "menus/GameUi.hpp"
+#include "platform/Platform.hpp"
+#include "platform/core/Application.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/core/Scene.hpp"
+#include "platform/input/ScriptedInput.hpp"
+#include "platform/store/PlayerPrefs.hpp"
+#include "platform/store/PreferenceStoreSystem.hpp"
+#include "platform/ui/Text.hpp"
+#include "platform/ui/UiSystem.hpp"
+#include "profile/GameShop.hpp"
+#include "scenes/SceneCatalog.hpp"
+
+namespace rd::test {
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+// The program as a player starts it, with its standard output kept.
+struct ProgramRun {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+ProgramRun RunRescueDrive(std::vector<std::string> args, const fs::path& dataDir) {
+    args.insert(args.begin(), "rescue-drive");
+    args.push_back("--data-dir");
+    args.push_back(dataDir.string());
+    std::vector<const char*> argv;
+    for (const auto& arg : args)
+        argv.push_back(arg.c_str());
+    ProgramRun run;
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    run.exitCode = RunProgram(static_cast<int>(argv.size()), argv.data(), RegisterGameScenes);
+    run.err = ::testing::internal::GetCapturedStderr();
+    run.out = ::testing::internal::GetCapturedStdout();
+    return run;
+}
+
+// A field of a flat JSON object as written, e.g. Field(line, "result") == "\"won\"".
+std::string Field(const std::string& line, const std::string& name) {
+    const std::string key = "\"" + name + "\":";
+    const auto at = line.find(key);
+    if (at == std::string::npos) return "<missing " + name + ">";
+    const auto from = at + key.size();
+    const auto to = line[from] == '[' ? line.find(']', from) + 1 : line.find_first_of(",}", from);
+    return line.substr(from, to - from);
+}
+
+// The preference store of a data folder, opened again after the program has closed it.
+class ReopenedStore {
+  public:
+    explicit ReopenedStore(const fs::path& folder) { opened_ = PlayerPrefs::Open(folder); }
+    ~ReopenedStore() { PlayerPrefs::Close(); }
+    bool opened() const { return opened_; }
+
+  private:
+    bool opened_ = false;
+};
+
+TEST(AutoplayProgram, ACleanRunOfTheFirstLevelWinsThreeStarsAndPaysIntoTheGuestSlot) {
+    TempFolder folder("e2e");
+    const ProgramRun run = RunRescueDrive(
+        {"--headless", "--autoplay", "--seed", "3", "--style", "clean"}, folder.path());
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string line = run.out.substr(run.out.rfind('{'));
+    EXPECT_EQ(Field(line, "result"), "\"won\"") << line;
+    EXPECT_EQ(Field(line, "siren"), "false");
+    EXPECT_EQ(Field(line, "crashes"), "0");
+    EXPECT_EQ(Field(line, "stars"), "[1,1,1]");
+    EXPECT_EQ(Field(line, "coins"), "1100");
+    EXPECT_EQ(Field(line, "diamonds"), "150");
+    EXPECT_EQ(Field(line, "seed"), "3");
+
+    ReopenedStore store(folder.path());
+    ASSERT_TRUE(store.opened());
+    EXPECT_EQ(PlayerPrefs::GetString("LoginMode"), "Guest");
+    EXPECT_EQ(PlayerPrefs::GetString("PlayerNickName"), "Autopilot");
+    EXPECT_EQ(PlayerPrefs::GetInt("GuestTotalCoins", -1), 1100);
+    EXPECT_EQ(PlayerPrefs::GetInt("GuestTotalDiamonds", -1), 150);
+}
+
+TEST(AutoplayProgram, AFolderThatSignedInBeforeKeepsItsNickname) {
+    TempFolder folder("e2e");
+    {
+        ReopenedStore store(folder.path());
+        PlayerPrefs::SetString("LoginMode", "Guest");
+        PlayerPrefs::SetString("PlayerNickName", "Kim");
+        PlayerPrefs::SetInt("GuestTotalCoins", 5000);
+        ASSERT_TRUE(PlayerPrefs::Save());
+    }
+    const ProgramRun run =
+        RunRescueDrive({"--headless", "--autoplay", "--seed", "3", "--runs", "2"}, folder.path());
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    // Two runs, two lines, each paying into the profile the folder already held.
+    const auto first = run.out.find("{\"result\"");
+    const auto second = run.out.find("{\"result\"", first + 1);
+    ASSERT_NE(second, std::string::npos) << run.out;
+    EXPECT_EQ(Field(run.out.substr(first), "coins"), "5100");
+    EXPECT_EQ(Field(run.out.substr(second), "coins"), "5200");
+    ReopenedStore store(folder.path());
+    EXPECT_EQ(PlayerPrefs::GetString("PlayerNickName"), "Kim");
+    EXPECT_EQ(PlayerPrefs::GetInt("GuestTotalCoins", -1), 5200);
+}
+
+struct OutOfRange {
+    std::vector<std::string> args;
+    std::string named;
+};
+
+TEST(AutoplayProgram, OutOfRangeChoicesAreRefusedWithTheValidRangeAndNothingWritten) {
+    const std::vector<OutOfRange> cases{
+        {{"--city", "4"}, "valid cities are 0 to 3"},
+        {{"--city", "-1"}, "valid cities are 0 to 3"},
+        {{"--level", "10"}, "valid levels are 0 to 9"},
+        {{"--car", "16"}, "valid cars are 0 to 15"},
+    };
+    for (const OutOfRange& bad : cases) {
+        TempFolder folder("e2e");
+        std::vector<std::string> args{"--headless", "--autoplay"};
+        args.insert(args.end(), bad.args.begin(), bad.args.end());
+        const ProgramRun run = RunRescueDrive(args, folder.path() / "data");
+        EXPECT_EQ(run.exitCode, 2) << bad.named;
+        EXPECT_NE(run.err.find(bad.named), std::string::npos) << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        EXPECT_TRUE(run.out.empty()) << run.out;
+        EXPECT_FALSE(fs::exists(folder.path() / "data")) << "nothing written for " << bad.named;
+    }
+}
+
+// The game in one process with the driver's hands on its input, for runs that need a closer
+// look than the result line gives.
+class DrivenSession : public ::testing::Test {
+  protected:
+    DrivenSession() {
+        auto source = std::make_unique<ScriptedInput>();
+        input = source.get();
+        InstallPreferenceStore(*engine, folder.path());
+        InstallPlatform(*engine, PlatformDevices{std::move(source), nullptr, nullptr});
+        RegisterGameScenes();
+        PlayerPrefs::SetString("LoginMode", "Guest");
+        SceneManager::LoadScene("QuickStart");
+        engine->RunFrame(kFrame);
+        driver = std::make_unique<Autopilot>(*input, *engine->GetSystem<UiSystem>(),
+                                             DriveStyle::Clean, 0);
+    }
+    ~DrivenSession() override {
+        Application::Quit();
+        engine->RunFrame(kFrame);
+    }
+
+    // Lets the driver play until the condition holds; false when it did not within the frames.
+    bool DriveUntil(const std::function<bool()>& done, int frames) {
+        for (int i = 0; i < frames; ++i) {
+            if (done()) return true;
+            driver->Step();
+            engine->RunFrame(kFrame);
+        }
+        return done();
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i)
+            engine->RunFrame(kFrame);
+    }
+    // Clicks a button as the driver does, over two frames.
+    void Click(const std::string& path) {
+        driver->Tap(path);
+        for (int i = 0; i < 2; ++i) {
+            driver->Step();
+            engine->RunFrame(kFrame);
+        }
+    }
+    GamePlayUI* run() const {
+        GameObject* canvas = GameObject::Find("GamePlayCanvas");
+        return canvas ? canvas->GetComponent<GamePlayUI>() : nullptr;
+    }
+    std::string TextAt(const std::string& path) const {
+        GameObject* object = GameObject::Find(path);
+        return object && object->GetComponent<Text>() ? object->GetComponent<Text>()->text()
+                                                      : "<missing " + path + ">";
+    }
+    bool Driving() const { return driver->phase() == Autopilot::Phase::Driving; }
+
+    TempFolder folder{"e2e"};
+    std::unique_ptr<Engine> engine = std::make_unique<Engine>(5);
+    ScriptedInput* input = nullptr;
+    std::unique_ptr<Autopilot> driver;
+};
+
+TEST_F(DrivenSession, ADeliberateCrashShowsTheResumeOfferAndContinuingCosts25Coins) {
+    ASSERT_TRUE(DriveUntil([&] { return Driving(); }, 200));
+    const int coins = GameShop::IS().mTotalCoins;
+    // Steer at the nearest vehicle ahead instead of round it.
+    GameObject* player = GameObject::Find("Player");
+    ASSERT_NE(player, nullptr);
+    bool paused = false;
+    for (int frame = 0; frame < 3000 && !paused; ++frame) {
+        const Vector3 at = player->transform()->position();
+        float aim = at.x;
+        float nearest = 1e9f;
+        for (GameObject* car : GameObject::FindGameObjectsWithTag("Opp")) {
+            const Vector3 p = car->transform()->position();
+            if (p.z > at.z && p.z - at.z < nearest) {
+                nearest = p.z - at.z;
+                aim = p.x;
+            }
+        }
+        input->SetAcceleration({std::clamp((aim - at.x) * 0.3f, -0.3f, 0.3f), 0, -1});
+        engine->RunFrame(kFrame);
+        paused = GameUi::GameScr == Scr::GamePauseScr;
+    }
+    ASSERT_TRUE(paused) << "no crash in 3000 frames of aiming at traffic";
+    EXPECT_EQ(Player::CrashNumber, 1);
+    ASSERT_NE(run(), nullptr);
+    EXPECT_EQ(run()->ResumeContinueText->text(), "Spend 25 coins to resume");
+    EXPECT_EQ(GameShop::IS().mTotalCoins, coins) << "nothing charged before the offer is taken";
+    ASSERT_TRUE(DriveUntil([&] { return GameUi::GameScr == Scr::GamePlayScr; }, 120))
+        << "the driver takes the offer";
+    EXPECT_EQ(GameShop::IS().mTotalCoins, coins - 25);
+    EXPECT_FALSE(Player::isPlayerCrashed);
+}
+
+TEST_F(DrivenSession, NoAcceleratorInManualModeIsLostByTimeAndCostsAFuelBottle) {
+    Click("QuickStart/Menu/Settings");
+    Frames(30);
+    Click("QuickStart/Menu/setScr/GO/ACCELARATION");
+    ASSERT_FALSE(GameShop::IS().isAuto);
+    Click("QuickStart/Menu/setScr/GO/Close");
+    Frames(30);
+    Click("QuickStart/Menu/Drive");
+    Frames(2);
+    ASSERT_NE(run(), nullptr) << "the driving scene is up";
+    Click("GamePlayCanvas/StartPanel/Start");
+    ASSERT_TRUE(GameObject::Find("GamePlayCanvas/Controls/Pedals/Race")) << "manual pedals up";
+    const int fuel = GameShop::IS().mTotalFuel;
+    // Hands off: the vehicle rolls out its start speed and the clock runs down.
+    const int limitFrames = 60 * 150 + 120;
+    Frames(limitFrames);
+    ASSERT_NE(run(), nullptr);
+    ASSERT_TRUE(run()->GameOverScreenShown);
+    EXPECT_EQ(run()->GameOverText->text(), "You Lost");
+    EXPECT_LT(M::mDistance, 4980);
+    EXPECT_EQ(GameShop::IS().mTotalFuel, fuel - 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("GuestTotalFuel", -1), fuel - 1) << "saved with the loss";
+}
+
+TEST_F(DrivenSession, ARestartFromThePauseMenuResetsDistanceAndScore) {
+    ASSERT_TRUE(DriveUntil([&] { return Driving(); }, 200));
+    ASSERT_TRUE(DriveUntil([&] { return M::mDistance > 600; }, 3000));
+    ASSERT_GT(M::mScore, 0) << "fast driving scores";
+    Click("GamePlayCanvas/Controls/Pause");
+    Frames(25);
+    Click("GamePlayCanvas/PauseMenu/Restart");
+    EXPECT_LT(M::mDistance, 1);
+    EXPECT_EQ(M::mScore, 0);
+    EXPECT_EQ(TextAt("GamePlayCanvas/Controls/Distance"), "0.00");
+    ASSERT_NE(run(), nullptr);
+    EXPECT_FALSE(run()->GameOverScreenShown);
+    EXPECT_TRUE(DriveUntil([&] { return M::mDistance > 100; }, 600)) << "and drives on";
+}
+
+}  // namespace
+}  // namespace rd::test
