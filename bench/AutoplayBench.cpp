@@ -13,7 +13,10 @@
 #include <vector>
 
 #include "app/autopilot/Autopilot.hpp"
+#include "app/replay/RunObserver.hpp"
+#include "app/replay/TraceLine.hpp"
 #include "platform/Platform.hpp"
+#include "platform/core/DataFolder.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/input/ScriptedInput.hpp"
@@ -26,15 +29,34 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 
+enum class Observed { Nothing, Trace, TraceAndRecording };
+
 // Simulation only: the driver decides and the engine runs a frame; the menu, the start screen
-// and play-again between runs are left out of the timing.
+// and play-again between runs are left out of the timing. With a trace or a recording, their
+// lines go to files in a temporary folder, as --trace and --record write them.
 void BM_AutoplayFramesHeadless(benchmark::State& state) {
+    const auto observed = static_cast<Observed>(state.range(0));
+    TemporaryFolder folder;
     auto engine = std::make_unique<Engine>(3);
     auto source = std::make_unique<ScriptedInput>();
     ScriptedInput& input = *source;
     InstallPlatform(*engine, PlatformDevices{std::move(source), nullptr, nullptr});
     RegisterGameScenes();
     PlayerPrefs::SetString("LoginMode", "Guest");
+    if (observed != Observed::Nothing) {
+        ObserverOptions options;
+        options.tracePath = folder.path() / "run.trace";
+        if (observed == Observed::TraceAndRecording)
+            options.recordPath = folder.path() / "run.jsonl";
+        options.header = HeaderOfStart(3, "QuickStart");
+        std::string error;
+        auto observer = RunObserver::Open(std::move(options), error);
+        if (!observer) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+        engine->AddSystem(std::move(observer));
+    }
     SceneManager::LoadScene("QuickStart");
     engine->RunFrame(kFrame);
     Autopilot driver(input, *engine->GetSystem<UiSystem>(), DriveStyle::Clean, 0);
@@ -60,8 +82,47 @@ void BM_AutoplayFramesHeadless(benchmark::State& state) {
         }
     }
     state.SetItemsProcessed(state.iterations());  // frames
+    engine.reset();
+    if (observed != Observed::Nothing) {
+        std::error_code error;
+        const auto bytes = std::filesystem::file_size(folder.path() / "run.trace", error);
+        state.counters["trace_bytes_per_frame"] =
+            static_cast<double>(bytes) / static_cast<double>(state.iterations());
+    }
 }
-BENCHMARK(BM_AutoplayFramesHeadless)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(BM_AutoplayFramesHeadless)
+    ->ArgName("observed")
+    ->Arg(static_cast<int>(Observed::Nothing))
+    ->Arg(static_cast<int>(Observed::Trace))
+    ->Arg(static_cast<int>(Observed::TraceAndRecording))
+    ->Unit(benchmark::kMicrosecond)
+    ->MinTime(2.0);
+
+// One trace line of a driving frame with the traffic out, built and not written: the part of
+// tracing that does not depend on the disk.
+void BM_TraceLineOfADrivingFrame(benchmark::State& state) {
+    auto engine = std::make_unique<Engine>(3);
+    auto source = std::make_unique<ScriptedInput>();
+    ScriptedInput& input = *source;
+    InstallPlatform(*engine, PlatformDevices{std::move(source), nullptr, nullptr});
+    RegisterGameScenes();
+    PlayerPrefs::SetString("LoginMode", "Guest");
+    SceneManager::LoadScene("QuickStart");
+    engine->RunFrame(kFrame);
+    Autopilot driver(input, *engine->GetSystem<UiSystem>(), DriveStyle::Clean, 0);
+    for (int i = 0; i < 900; ++i) {  // into the run and a few seconds down the road
+        driver.Step();
+        engine->RunFrame(kFrame);
+    }
+    TraceLine line;
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        bytes = line.Build().size();
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_TraceLineOfADrivingFrame)->Unit(benchmark::kMicrosecond);
 
 // Runs the program with these arguments in a fresh data folder; its resource use after exit.
 struct ChildRun {

@@ -2,8 +2,6 @@
 #pragma once
 
 #include <atomic>
-#include <cstdint>
-#include <iosfwd>
 #include <string>
 
 namespace CLI {
@@ -13,6 +11,7 @@ class App;
 namespace rd {
 
 class Engine;
+class RunObserver;
 class ScriptedInput;
 
 struct AutoplayOptions {
@@ -28,11 +27,15 @@ void AddAutoplayOptions(CLI::App& app, AutoplayOptions& options);
 // Empty when the city, level and car exist, else one line naming the valid range.
 std::string CheckAutoplayOptions(const AutoplayOptions& options);
 
-// Signs in as a guest, sets up the profile as the quick-start menu would, and lets the driver
-// play options.runs runs through the real screens of an engine whose input is `input`,
-// writing one JSON line per finished run to `out`. Returns the exit code: 0 when every run
-// was driven to its end, 1 when the driver got stuck or was interrupted.
+// Before the first frame: signs in as a guest, unless the data folder has signed in before,
+// and chooses the city and level as the menus would.
+void PrepareAutoplay(const AutoplayOptions& options);
+
+// Lets the driver play options.runs runs through the real screens of an engine whose input is
+// `input` and whose menu scene is loading; the observer reports each finished run. Returns the
+// exit code: 0 when every run was driven to its end, 1 when the driver got stuck or was
+// interrupted.
 int RunAutoplay(Engine& engine, ScriptedInput& input, const AutoplayOptions& options,
-                std::uint32_t seed, std::ostream& out, const std::atomic<bool>& interrupted);
+                const RunObserver& observer, const std::atomic<bool>& interrupted);
 
 }  // namespace rd

@@ -14,6 +14,10 @@
 
 #include "app/AutoplayRun.hpp"
 #include "app/WindowLoop.hpp"
+#include "app/replay/Recording.hpp"
+#include "app/replay/ReplayInput.hpp"
+#include "app/replay/ReplayRun.hpp"
+#include "app/replay/RunObserver.hpp"
 #include "platform/Platform.hpp"
 #include "platform/clock/Clock.hpp"
 #include "platform/core/Application.hpp"
@@ -23,7 +27,9 @@
 #include "platform/core/Scene.hpp"
 #include "platform/input/ScriptedInput.hpp"
 #include "platform/resources/Resources.hpp"
+#include "platform/store/PlayerPrefs.hpp"
 #include "platform/store/PreferenceStoreSystem.hpp"
+#include "profile/GameShop.hpp"
 
 namespace rd {
 
@@ -45,6 +51,9 @@ struct Options {
     bool fullscreen = false;
     std::string screenshot;
     AutoplayOptions autoplay;
+    std::string record;  // write the run's input here, to replay it
+    std::string replay;  // play this recording instead of live input
+    std::string trace;   // write the run's state here, a line per frame
 };
 
 // "1280x720" into 1280 and 720; false for anything else.
@@ -88,6 +97,25 @@ void RunHeadless(Engine& engine, int frames) {
     }
 }
 
+// What the run observer writes and what a recording's first line says of the start.
+ObserverOptions ObserverFor(const Options& options, std::uint32_t seed) {
+    ObserverOptions observing;
+    observing.seed = seed;
+    observing.tracePath = options.trace;
+    observing.recordPath = options.record;
+    observing.checkTrace = !options.replay.empty();
+    observing.header = HeaderOfStart(seed, options.scene);
+    if (options.autoplay.enabled) {
+        observing.header.driver = options.autoplay.style;
+        observing.car = options.autoplay.car;
+    }
+    // The automatic driver and replays print each run's result as it ends.
+    if (options.autoplay.enabled || !options.replay.empty()) {
+        observing.onResult = [](const std::string& line) { std::cout << line << std::endl; };
+    }
+    return observing;
+}
+
 }  // namespace
 
 int RunProgram(int argc, const char* const* argv, const std::function<void()>& registerScenes) {
@@ -120,6 +148,11 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
     app.add_option("--log-level", options.logLevel, "What stderr shows: info, warning, error")
         ->transform(CLI::CheckedTransformer(levels, CLI::ignore_case));
     AddAutoplayOptions(app, options.autoplay);
+    app.add_option("--record", options.record, "Record the run's input to this file, to replay");
+    CLI::Option* replay =
+        app.add_option("--replay", options.replay, "Replay this recording (with --headless)");
+    app.add_option("--trace", options.trace, "Write the run's state here, one line per frame");
+    replay->excludes("--autoplay")->excludes("--scene")->excludes("--seed");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -135,10 +168,24 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
             return Fail(error);
         }
     }
+    std::optional<Recording> recording;
+    if (!options.replay.empty()) {
+        if (!options.headless) return Fail("--replay needs --headless");
+        std::string error;
+        recording = ReadRecording(options.replay, error);
+        if (!recording) return Fail(error);
+        options.scene = recording->header.scene;
+        options.seed = recording->header.seed;
+    }
 
     Debug::SetStderrLevel(options.logLevel);
-    const std::filesystem::path dataFolder =
-        options.dataDir.empty() ? DefaultDataFolder() : std::filesystem::path(options.dataDir);
+    // A replay starts from the recording's profile and must not touch the player's own.
+    std::optional<TemporaryFolder> replayFolder;
+    if (recording && options.dataDir.empty()) replayFolder.emplace();
+    const std::filesystem::path dataFolder = replayFolder ? replayFolder->path()
+                                             : options.dataDir.empty()
+                                                 ? DefaultDataFolder()
+                                                 : std::filesystem::path(options.dataDir);
     if (EnsurePrivateFolder(dataFolder)) Debug::OpenLogFile(dataFolder);
     Clock::SetOffsetSeconds(options.clockOffset);
     Resources::SetAssetsFolder(options.assetsDir);  // empty: found next to the program
@@ -162,11 +209,17 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
         }
         Engine engine(seed);
         InstallPreferenceStore(engine, dataFolder);
+        if (recording) RestoreRecordedStart(recording->header);
         PlatformDevices devices = window ? window->TakeDevices() : PlatformDevices{};
         ScriptedInput* autopilotInput = nullptr;  // the automatic driver's hands
+        ReplayInput* replayInput = nullptr;
         if (options.autoplay.enabled) {
             auto input = std::make_unique<ScriptedInput>();
             autopilotInput = input.get();
+            devices.input = std::move(input);
+        } else if (recording) {
+            auto input = std::make_unique<ReplayInput>();
+            replayInput = input.get();
             devices.input = std::move(input);
         }
         InstallPlatform(engine, std::move(devices));
@@ -176,12 +229,32 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
         } else {
             Debug::Log("Rescue Drive ", Application::version(), " starts in scene '", options.scene,
                        "' with seed ", seed);
-            if (!autopilotInput) SceneManager::LoadScene(options.scene);
+            if (autopilotInput) PrepareAutoplay(options.autoplay);
+            RunObserver* observer = nullptr;
+            if (autopilotInput || replayInput || !options.record.empty() ||
+                !options.trace.empty()) {
+                ObserverOptions observing = ObserverFor(options, seed);
+                std::string error;
+                std::unique_ptr<RunObserver> made = RunObserver::Open(std::move(observing), error);
+                if (!made) {
+                    Debug::CloseLogFile();
+                    return Fail(error);
+                }
+                observer = engine.AddSystem(std::move(made));
+            }
+            SceneManager::LoadScene(options.scene);
             auto previousInt = std::signal(SIGINT, OnSignal);
             auto previousTerm = std::signal(SIGTERM, OnSignal);
             if (autopilotInput) {
-                exitCode = RunAutoplay(engine, *autopilotInput, options.autoplay, seed, std::cout,
-                                       interrupted);
+                exitCode =
+                    RunAutoplay(engine, *autopilotInput, options.autoplay, *observer, interrupted);
+            } else if (replayInput) {
+                const std::string problem =
+                    RunReplay(engine, *replayInput, *observer, *recording, interrupted);
+                if (!problem.empty()) {
+                    std::fprintf(stderr, "%s: %s\n", kProgram, problem.c_str());
+                    exitCode = 1;
+                }
             } else if (window) {
                 exitCode = window->Run(engine, interrupted);
             } else {
@@ -189,6 +262,7 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
             }
             std::signal(SIGINT, previousInt);
             std::signal(SIGTERM, previousTerm);
+            if (observer && !observer->Finish() && exitCode == 0) exitCode = 1;
         }
     }
     Debug::CloseLogFile();

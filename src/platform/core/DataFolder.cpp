@@ -1,7 +1,10 @@
-// DataFolder: XDG folder lookup and creation with user-only permissions.
+// DataFolder: XDG folder lookup, creation with user-only permissions, and temporary folders.
 #include "platform/core/DataFolder.hpp"
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <string>
 #include <system_error>
 
 #include "platform/core/Debug.hpp"
@@ -43,6 +46,23 @@ bool EnsurePrivateFolder(const std::filesystem::path& folder) {
     }
     if (created) fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace, error);
     return true;
+}
+
+TemporaryFolder::TemporaryFolder() {
+    std::error_code error;
+    std::string pattern =
+        (std::filesystem::temp_directory_path(error) / "rescue-drive-XXXXXX").string();
+    if (!error && ::mkdtemp(pattern.data())) {  // made readable by the user alone
+        path_ = pattern;
+    } else {
+        Debug::LogError("Cannot create a temporary folder: ",
+                        error ? error.message() : std::strerror(errno));
+    }
+}
+
+TemporaryFolder::~TemporaryFolder() {
+    std::error_code error;
+    if (!path_.empty()) std::filesystem::remove_all(path_, error);
 }
 
 }  // namespace rd

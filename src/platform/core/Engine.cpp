@@ -34,7 +34,7 @@ Engine::Engine(std::uint32_t seed) {
     Time::deltaTime_ = Time::unscaledDeltaTime_ = 0;
     Time::timeScale_ = 1;
     Time::fixedDeltaTime_ = 0.02f;
-    Time::time_ = Time::unscaledTime_ = 0;
+    Time::time_ = Time::unscaledTime_ = Time::unscaledDeltaSeconds_ = 0;
     Time::frameCount_ = 0;
     Time::inFixedStep_ = false;
     Application::quitRequested_ = false;
@@ -70,6 +70,7 @@ void Engine::RunFrame(double unscaledSeconds) {
         system->BeginFrame();
     ++Time::frameCount_;
     Time::unscaledDeltaTime_ = static_cast<float>(unscaledSeconds);
+    Time::unscaledDeltaSeconds_ = unscaledSeconds;
     Time::deltaTime_ =
         std::min(static_cast<float>(unscaledSeconds), Time::kMaximumDeltaTime) * Time::timeScale_;
     Time::time_ += Time::deltaTime_;

@@ -10,6 +10,8 @@ class Time {
     // Scaled and capped at kMaximumDeltaTime; inside FixedUpdate it is the fixed step.
     static float deltaTime() { return inFixedStep_ ? fixedDeltaTime_ : deltaTime_; }
     static float unscaledDeltaTime() { return unscaledDeltaTime_; }
+    // This frame's time exactly as the caller gave it to the engine, for recordings.
+    static double unscaledDeltaTimeAsDouble() { return unscaledDeltaSeconds_; }
     static float timeScale() { return timeScale_; }
     static void SetTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }
     // Scaled game time since the engine started; routines wait on it.
@@ -25,6 +27,7 @@ class Time {
     friend class Engine;
     static inline float deltaTime_ = 0;
     static inline float unscaledDeltaTime_ = 0;
+    static inline double unscaledDeltaSeconds_ = 0;
     static inline float timeScale_ = 1;
     static inline float fixedDeltaTime_ = 0.02f;
     static inline double time_ = 0;

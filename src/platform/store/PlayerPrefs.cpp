@@ -1,6 +1,7 @@
 // PlayerPrefs: the in-memory values, the set of changed keys, and when and how they reach disk.
 #include "platform/store/PlayerPrefs.hpp"
 
+#include <algorithm>
 #include <bit>
 
 #include "platform/core/Debug.hpp"
@@ -183,6 +184,15 @@ void PlayerPrefs::Close() {
     store.changes.clear();
     store.folder.clear();
     store.reported = Trouble::None;
+}
+
+std::vector<std::pair<std::string, PrefValue>> PlayerPrefs::Entries() {
+    const Store& store = TheStore();
+    std::vector<std::pair<std::string, PrefValue>> entries(store.values.begin(),
+                                                           store.values.end());
+    std::sort(entries.begin(), entries.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    return entries;
 }
 
 bool PlayerPrefs::HasUnsavedChanges() {

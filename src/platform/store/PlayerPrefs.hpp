@@ -5,6 +5,10 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/store/PrefValue.hpp"
 
 namespace rd {
 
@@ -36,6 +40,9 @@ class PlayerPrefs {
     static bool Open(const std::filesystem::path& dataFolder);
     // Shutdown: saves, closes the file and empties the store back to memory-only.
     static void Close();
+
+    // Every key and its value, sorted by key: what a recording of a run starts from.
+    static std::vector<std::pair<std::string, PrefValue>> Entries();
 
     static bool HasUnsavedChanges();
     static bool IsWritingToFile();            // a file is open for writing

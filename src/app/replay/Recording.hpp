@@ -1,0 +1,59 @@
+// Recording: a run as its seed, its starting profile and each frame's input and frame time.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/input/InputState.hpp"
+#include "platform/store/PrefValue.hpp"
+
+namespace rd {
+
+inline constexpr int kRecordingVersion = 1;
+
+// The first line of a recording: what the run started from.
+struct RecordingHeader {
+    int version = kRecordingVersion;
+    std::uint32_t seed = 0;
+    int city = 0;  // the profile's current city and level, which only the menus change
+    int level = 0;
+    int car = 0;
+    bool isSenser = false;
+    bool isAuto = false;
+    std::string scene;
+    int screenWidth = 1280;
+    int screenHeight = 720;
+    std::uint64_t clock = 0;  // the game clock's reading at the start, in ticks
+    std::string driver;       // "clean" or "fast" for the automatic driver, else empty
+    std::vector<std::pair<std::string, PrefValue>> prefs;  // the whole store, sorted by key
+};
+
+struct RecordedFrame {
+    double dt = 0;
+    std::optional<std::pair<int, int>> screen;  // the window was resized before this frame
+    InputState input;                           // the devices' state as the frame read it
+    std::optional<std::uint32_t> traceHash;     // of the frame's trace line
+    std::vector<std::string> results;           // result lines of runs that ended in it
+};
+
+struct Recording {
+    RecordingHeader header;
+    std::vector<RecordedFrame> frames;  // frames[0] is frame 1
+};
+
+// The whole file, checked line by line. Empty, with `error` naming the file and line, when it
+// is not a recording, is of another version, is malformed or is cut short.
+std::optional<Recording> ReadRecording(const std::filesystem::path& path, std::string& error);
+
+// The header line and the end line, without newlines.
+std::string HeaderLine(const RecordingHeader& header);
+std::string EndLine(int frames);
+
+// The check value of a trace line that recordings keep for every frame.
+std::uint32_t TraceHash(std::string_view traceLine);
+
+}  // namespace rd

@@ -1,0 +1,152 @@
+// RunObserver: builds the frame's trace line once and feeds it to the trace and the recording.
+#include "app/replay/RunObserver.hpp"
+
+#include "platform/clock/Clock.hpp"
+#include "platform/core/Application.hpp"
+#include "platform/core/Debug.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/Time.hpp"
+#include "platform/input/InputSystem.hpp"
+#include "platform/store/PlayerPrefs.hpp"
+#include "profile/GameShop.hpp"
+
+namespace rd {
+
+namespace {
+
+constexpr int kFlushEveryFrames = 60;
+
+std::FILE* OpenForWriting(const std::filesystem::path& path, std::string& error) {
+    if (path.empty()) return nullptr;
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) error = path.string() + ": cannot be written";
+    return file;
+}
+
+std::string Hex(std::uint32_t value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%08x", value);
+    return text;
+}
+
+}  // namespace
+
+RecordingHeader HeaderOfStart(std::uint32_t seed, std::string scene) {
+    RecordingHeader header;
+    header.seed = seed;
+    header.city = GameShop::IS().mGameLoc;
+    header.level = GameShop::IS().curLevel;
+    header.scene = std::move(scene);
+    header.screenWidth = Screen::width();
+    header.screenHeight = Screen::height();
+    header.clock = Clock::Now();
+    header.prefs = PlayerPrefs::Entries();
+    return header;
+}
+
+std::unique_ptr<RunObserver> RunObserver::Open(ObserverOptions options, std::string& error) {
+    std::unique_ptr<RunObserver> observer{new RunObserver(std::move(options))};
+    observer->trace_ = OpenForWriting(observer->options_.tracePath, error);
+    if (!error.empty()) return nullptr;
+    observer->record_ = OpenForWriting(observer->options_.recordPath, error);
+    if (!error.empty()) return nullptr;
+    return observer;
+}
+
+RunObserver::RunObserver(ObserverOptions options)
+    : options_(std::move(options)), watcher_(options_.seed) {}
+
+RunObserver::~RunObserver() {
+    Finish();
+}
+
+void RunObserver::EndFrame() {
+    if (finished_) return;
+    ++frames_;
+    std::vector<std::string> frameResults;
+    if (std::optional<std::string> result = watcher_.Step()) {
+        frameResults.push_back(*result);
+        results_.push_back(*result);
+        if (options_.onResult) options_.onResult(*result);
+    }
+    if (!trace_ && !record_ && !options_.checkTrace) return;
+    const std::string_view trace = traceLine_.Build();
+    if (record_ || options_.checkTrace) lastTraceHash_ = TraceHash(trace);
+    if (trace_) Write(trace_, trace);
+    if (record_) {
+        if (frames_ == 1) WriteHeader();
+        WriteFrame(frameResults);
+    }
+    if (frames_ % kFlushEveryFrames == 0) {
+        if (trace_) std::fflush(trace_);
+        if (record_) std::fflush(record_);
+    }
+}
+
+void RunObserver::Quit() {
+    Finish();
+}
+
+void RunObserver::WriteHeader() {
+    RecordingHeader header = options_.header;
+    const GameShop& shop = GameShop::IS();
+    header.car = options_.car.value_or(shop.CarSel);
+    header.isSenser = shop.isSenser;
+    header.isAuto = shop.isAuto;
+    screenWidth_ = header.screenWidth;
+    screenHeight_ = header.screenHeight;
+    Write(record_, HeaderLine(header));
+}
+
+void RunObserver::WriteFrame(const std::vector<std::string>& frameResults) {
+    JsonLine& line = frameLine_;
+    line.Clear();
+    line.BeginObject();
+    line.Key("f").Value(frames_);
+    const double dt = Time::unscaledDeltaTimeAsDouble();
+    if (dt != lastDt_) line.Key("dt").Value(dt);
+    lastDt_ = dt;
+    if (Screen::width() != screenWidth_ || Screen::height() != screenHeight_) {
+        screenWidth_ = Screen::width();
+        screenHeight_ = Screen::height();
+        line.Key("screen").BeginArray().Value(screenWidth_).Value(screenHeight_).EndArray();
+    }
+    if (const auto* input = Engine::current().GetSystem<InputSystem>()) {
+        input_.Write(line, input->frame());
+    }
+    line.Key("h").Value(Hex(lastTraceHash_));
+    if (!frameResults.empty()) {
+        line.Key("results").BeginArray();
+        for (const std::string& result : frameResults)
+            line.Raw(result);
+        line.EndArray();
+    }
+    line.EndObject();
+    Write(record_, line.text());
+}
+
+bool RunObserver::Write(std::FILE* file, std::string_view line) {
+    if (std::fwrite(line.data(), 1, line.size(), file) != line.size() ||
+        std::fputc('\n', file) == EOF) {
+        if (!writeFailed_) Debug::LogError("RunObserver: a trace or recording write failed");
+        writeFailed_ = true;
+        return false;
+    }
+    return true;
+}
+
+bool RunObserver::Finish() {
+    if (finished_) return !writeFailed_;
+    finished_ = true;
+    if (record_) {
+        if (frames_ == 0) WriteHeader();
+        Write(record_, EndLine(frames_));
+    }
+    for (std::FILE** file : {&trace_, &record_}) {
+        if (*file && std::fclose(*file) != 0) writeFailed_ = true;
+        *file = nullptr;
+    }
+    return !writeFailed_;
+}
+
+}  // namespace rd

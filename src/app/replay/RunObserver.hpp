@@ -1,0 +1,83 @@
+// RunObserver: after every frame, the run's result lines, its trace and its recording.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/replay/InputCodec.hpp"
+#include "app/replay/JsonLine.hpp"
+#include "app/replay/Recording.hpp"
+#include "app/replay/RunResult.hpp"
+#include "app/replay/TraceLine.hpp"
+#include "platform/core/EngineSystem.hpp"
+
+namespace rd {
+
+class InputSystem;
+
+// What a recording's first line says of a run about to start in `scene`: the profile's city
+// and level, the screen, the clock and the whole preference store as they are now.
+RecordingHeader HeaderOfStart(std::uint32_t seed, std::string scene);
+
+struct ObserverOptions {
+    std::uint32_t seed = 0;
+    std::filesystem::path tracePath;   // empty: no trace
+    std::filesystem::path recordPath;  // empty: no recording
+    bool checkTrace = false;           // work out the trace's check values even unwritten
+    // The recording's header without the profile's car and settings, which are read once the
+    // first frame has opened the profile. Its prefs and clock are the state before frame 1.
+    RecordingHeader header;
+    std::optional<int> car;  // the automatic driver's car, which its clicks will choose
+    // Each result line as it comes; stdout for the automatic driver and replays.
+    std::function<void(const std::string&)> onResult;
+};
+
+// Added to the engine after every other system, so that its EndFrame sees the finished frame.
+// Files are written through a buffer and flushed about once a second and at the end.
+class RunObserver final : public EngineSystem {
+  public:
+    // Null, with `error` saying which file could not be opened for writing.
+    static std::unique_ptr<RunObserver> Open(ObserverOptions options, std::string& error);
+    ~RunObserver() override;
+    RunObserver(const RunObserver&) = delete;
+    RunObserver& operator=(const RunObserver&) = delete;
+
+    void EndFrame() override;
+    void Quit() override;
+
+    // Every result line so far, and the trace check value of the last frame.
+    const std::vector<std::string>& results() const { return results_; }
+    std::uint32_t lastTraceHash() const { return lastTraceHash_; }
+    // Writes the end line and closes the files; false when a write failed (logged).
+    bool Finish();
+
+  private:
+    explicit RunObserver(ObserverOptions options);
+    void WriteHeader();
+    void WriteFrame(const std::vector<std::string>& frameResults);
+    bool Write(std::FILE* file, std::string_view line);
+
+    ObserverOptions options_;
+    std::FILE* trace_ = nullptr;
+    std::FILE* record_ = nullptr;
+    TraceLine traceLine_;
+    RunResultWatcher watcher_;
+    std::vector<std::string> results_;
+    std::uint32_t lastTraceHash_ = 0;
+    InputWriter input_;
+    JsonLine frameLine_;
+    int frames_ = 0;
+    double lastDt_ = -1;
+    int screenWidth_ = 0;
+    int screenHeight_ = 0;
+    bool writeFailed_ = false;
+    bool finished_ = false;
+};
+
+}  // namespace rd

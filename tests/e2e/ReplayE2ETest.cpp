@@ -1,0 +1,237 @@
+// Replays end to end: runs recorded by the program or by a scripted session, played back by a
+// fresh program, must give the same result lines and the same trace, frame for frame.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "StoreTestSupport.hpp"
+#include "app/autopilot/Autopilot.hpp"
+#include "app/replay/RunObserver.hpp"
+#include "gameplay/Player.hpp"
+#include "menus/GameUi.hpp"
+#include "platform/Platform.hpp"
+#include "platform/core/Application.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/core/Scene.hpp"
+#include "platform/core/Transform.hpp"
+#include "platform/input/ScriptedInput.hpp"
+#include "platform/store/PlayerPrefs.hpp"
+#include "platform/store/PreferenceStoreSystem.hpp"
+#include "platform/ui/UiSystem.hpp"
+#include "profile/GameShop.hpp"
+#include "scenes/SceneCatalog.hpp"
+
+namespace rd::test {
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+struct Child {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+// The program itself in a process of its own, as a player or a bug report would run it.
+Child RunProgramProcess(const std::string& args, const fs::path& folder) {
+    const fs::path out = folder / "stdout.txt";
+    const fs::path err = folder / "stderr.txt";
+    const std::string command =
+        std::string{RD_PROGRAM_PATH} + " " + args + " >" + out.string() + " 2>" + err.string();
+    const int status = std::system(command.c_str());
+    Child child;
+    child.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    child.out = ReadBytes(out);
+    child.err = ReadBytes(err);
+    return child;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t from = 0;
+    for (std::size_t at; (at = text.find('\n', from)) != std::string::npos; from = at + 1)
+        lines.push_back(text.substr(from, at - from));
+    return lines;
+}
+
+// The first line where two traces part, 0 when they are the same.
+std::size_t FirstDifference(const std::string& a, const std::string& b) {
+    const auto x = Lines(a);
+    const auto y = Lines(b);
+    for (std::size_t i = 0; i < std::max(x.size(), y.size()); ++i) {
+        if (i >= x.size() || i >= y.size() || x[i] != y[i]) return i + 1;
+    }
+    return 0;
+}
+
+class Replay : public ::testing::Test {
+  protected:
+    fs::path Path(const std::string& name) const { return folder.path() / name; }
+    TempFolder folder{"replay"};
+};
+
+TEST_F(Replay, AnAutoplayRunReplaysToTheSameResultAndTheSameTrace) {
+    const Child recorded =
+        RunProgramProcess("--headless --autoplay --seed 11 --style fast --data-dir " +
+                              Path("data").string() + " --record " + Path("run.jsonl").string() +
+                              " --trace " + Path("recorded.trace").string(),
+                          folder.path());
+    ASSERT_EQ(recorded.exitCode, 0) << recorded.err;
+    const Child replayed = RunProgramProcess("--headless --replay " + Path("run.jsonl").string() +
+                                                 " --trace " + Path("replayed.trace").string(),
+                                             folder.path());
+    EXPECT_EQ(replayed.exitCode, 0) << replayed.err;
+    EXPECT_EQ(replayed.out, recorded.out) << "the same result line";
+    EXPECT_NE(recorded.out.find("\"siren\":true"), std::string::npos) << recorded.out;
+    const std::string recordedTrace = ReadBytes(Path("recorded.trace"));
+    const std::string replayedTrace = ReadBytes(Path("replayed.trace"));
+    EXPECT_GT(Lines(recordedTrace).size(), 3000u) << "a whole run, a line a frame";
+    EXPECT_EQ(FirstDifference(recordedTrace, replayedTrace), 0u);
+}
+
+TEST_F(Replay, AChangedInputIsCaughtAtTheFrameWhereTheTracesFirstPart) {
+    const Child recorded =
+        RunProgramProcess("--headless --autoplay --seed 2 --data-dir " + Path("data").string() +
+                              " --record " + Path("run.jsonl").string(),
+                          folder.path());
+    ASSERT_EQ(recorded.exitCode, 0) << recorded.err;
+    ASSERT_NE(recorded.out.find("\"siren\":false"), std::string::npos) << recorded.out;
+    // Someone presses Space at frame 2000, mid-run: the siren goes on, the traffic gives way and
+    // the run goes otherwise.
+    std::vector<std::string> lines = Lines(ReadBytes(Path("run.jsonl")));
+    ASSERT_GT(lines.size(), 2001u);
+    std::string& frame = lines[2000];
+    ASSERT_EQ(frame.rfind("{\"f\":2000,", 0), 0u) << frame;
+    ASSERT_EQ(frame.find("Space"), std::string::npos) << frame;
+    frame.insert(frame.size() - 1, ",\"down\":[\"Space\"]");
+    std::string changed;
+    for (const std::string& line : lines)
+        changed += line + "\n";
+    WriteBytes(Path("changed.jsonl"), changed);
+
+    const Child replayed =
+        RunProgramProcess("--headless --replay " + Path("changed.jsonl").string(), folder.path());
+    EXPECT_EQ(replayed.exitCode, 1);
+    EXPECT_NE(replayed.err.find("results differ"), std::string::npos) << replayed.err;
+    EXPECT_NE(replayed.err.find("first differ at frame 2000"), std::string::npos) << replayed.err;
+    EXPECT_NE(replayed.out, recorded.out);
+}
+
+TEST_F(Replay, ARecordingThatIsCutShortIsRefusedWithItsLineAndNothingRuns) {
+    WriteBytes(Path("cut.jsonl"), "{\"version\":1,\"seed\":3}\n{\"f\":1,\"dt\":0.01");
+    const Child replayed = RunProgramProcess(
+        "--headless --replay " + Path("cut.jsonl").string() + " --trace " + Path("t").string(),
+        folder.path());
+    EXPECT_EQ(replayed.exitCode, 2);
+    EXPECT_NE(replayed.err.find("cut.jsonl:1:"), std::string::npos) << replayed.err;
+    EXPECT_EQ(std::count(replayed.err.begin(), replayed.err.end(), '\n'), 1) << replayed.err;
+    EXPECT_FALSE(fs::exists(Path("t"))) << "refused before anything was written";
+}
+
+// A run played by a script in this process, recorded as the program would record it: the
+// scripted hands steer into traffic twice and take the resume offer each time.
+class ScriptedRecording : public Replay {
+  protected:
+    ScriptedRecording() {
+        auto source = std::make_unique<ScriptedInput>();
+        input = source.get();
+        InstallPreferenceStore(*engine, Path("data"));
+        InstallPlatform(*engine, PlatformDevices{std::move(source), nullptr, nullptr});
+        RegisterGameScenes();
+        PlayerPrefs::SetString("LoginMode", "Guest");
+        ObserverOptions options;
+        options.seed = kSeed;
+        options.recordPath = Path("scripted.jsonl");
+        options.tracePath = Path("scripted.trace");
+        options.header = HeaderOfStart(kSeed, "QuickStart");
+        std::string error;
+        auto made = RunObserver::Open(std::move(options), error);
+        EXPECT_TRUE(made) << error;
+        observer = engine->AddSystem(std::move(made));
+        SceneManager::LoadScene("QuickStart");
+        engine->RunFrame(kFrame);
+        driver = std::make_unique<Autopilot>(*input, *engine->GetSystem<UiSystem>(),
+                                             DriveStyle::Clean, 0);
+    }
+
+    bool DriveUntil(const std::function<bool()>& done, int frames) {
+        for (int i = 0; i < frames && !done(); ++i) {
+            driver->Step();
+            engine->RunFrame(kFrame);
+        }
+        return done();
+    }
+    // Tilts towards the nearest traffic vehicle ahead until the run pauses for a crash.
+    bool CrashIntoTraffic() {
+        GameObject* player = GameObject::Find("Player");
+        if (!player) return false;
+        for (int frame = 0; frame < 3000; ++frame) {
+            const Vector3 at = player->transform()->position();
+            float aim = at.x;
+            float nearest = 1e9f;
+            for (GameObject* car : GameObject::FindGameObjectsWithTag("Opp")) {
+                const Vector3 p = car->transform()->position();
+                if (p.z > at.z + 3 && p.z - at.z < nearest) {
+                    nearest = p.z - at.z;
+                    aim = p.x;
+                }
+            }
+            input->SetAcceleration({std::clamp((aim - at.x) * 0.3f, -0.3f, 0.3f), 0, -1});
+            engine->RunFrame(kFrame);
+            if (GameUi::GameScr == Scr::GamePauseScr) return true;
+        }
+        return false;
+    }
+    // The P key takes the offer, as the Continue button would.
+    void TakeTheResumeOffer() {
+        for (int i = 0; i < 30; ++i)
+            engine->RunFrame(kFrame);
+        input->Tap(KeyCode::P);
+        engine->RunFrame(kFrame);
+        engine->RunFrame(kFrame);
+    }
+    void Finish() {
+        for (int i = 0; i < 120; ++i)
+            engine->RunFrame(kFrame);
+        Application::Quit();
+        engine->RunFrame(kFrame);
+        engine.reset();
+    }
+
+    static constexpr std::uint32_t kSeed = 21;
+    std::unique_ptr<Engine> engine = std::make_unique<Engine>(kSeed);
+    ScriptedInput* input = nullptr;
+    RunObserver* observer = nullptr;
+    std::unique_ptr<Autopilot> driver;
+};
+
+TEST_F(ScriptedRecording, CrashesAndAResumeReplayIdentically) {
+    ASSERT_TRUE(DriveUntil([&] { return driver->phase() == Autopilot::Phase::Driving; }, 300));
+    const int coins = GameShop::IS().mTotalCoins;
+    for (int crash = 1; crash <= 2; ++crash) {
+        ASSERT_TRUE(CrashIntoTraffic()) << "crash " << crash;
+        TakeTheResumeOffer();
+        ASSERT_EQ(GameUi::GameScr, Scr::GamePlayScr) << "resumed after crash " << crash;
+    }
+    EXPECT_EQ(Player::CrashNumber, 2);
+    EXPECT_EQ(GameShop::IS().mTotalCoins, coins - 25 - 50) << "both offers were paid";
+    Finish();
+
+    const Child replayed =
+        RunProgramProcess("--headless --replay " + Path("scripted.jsonl").string() + " --trace " +
+                              Path("replayed.trace").string(),
+                          folder.path());
+    EXPECT_EQ(replayed.exitCode, 0) << replayed.err;
+    const std::string scripted = ReadBytes(Path("scripted.trace"));
+    EXPECT_NE(scripted.find("\"CrashNumber\":2"), std::string::npos);
+    EXPECT_EQ(FirstDifference(scripted, ReadBytes(Path("replayed.trace"))), 0u);
+}
+
+}  // namespace
+}  // namespace rd::test

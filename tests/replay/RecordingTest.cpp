@@ -1,0 +1,155 @@
+// Recording: a well-formed file reads back whole; anything else is refused naming its line.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <string>
+
+#include "StoreTestSupport.hpp"
+#include "app/replay/Recording.hpp"
+
+namespace rd::test {
+namespace {
+
+RecordingHeader SampleHeader() {
+    RecordingHeader header;
+    header.seed = 4000000000u;
+    header.city = 2;
+    header.level = 9;
+    header.car = 13;
+    header.isSenser = true;
+    header.scene = "QuickStart";
+    header.screenWidth = 800;
+    header.screenHeight = 1280;
+    header.clock = 639335936391663747u;
+    header.driver = "fast";
+    header.prefs = {{"GuestTotalCoins", std::int32_t{-5}},
+                    {"Nan", std::numeric_limits<float>::quiet_NaN()},
+                    {"Nick", std::string{"Dr \"Siren\"\n\xF0\x9F\x9A\x92"}},
+                    {"Zero", -0.0f}};
+    return header;
+}
+
+const std::string kFrames = R"({"f":1,"dt":0.016666666666666666,"h":"0000abcd"}
+{"f":2,"down":["Space"],"h":"ffffffff"}
+{"f":3,"dt":0.5,"screen":[640,480],"results":[{"result":"won","coins":1100}]}
+)";
+
+class RecordingFile : public ::testing::Test {
+  protected:
+    fs::path Write(const std::string& text) {
+        const fs::path path = folder.path() / "run.jsonl";
+        WriteBytes(path, text);
+        return path;
+    }
+    TempFolder folder{"recording"};
+};
+
+TEST_F(RecordingFile, AWellFormedRecordingReadsBackWhole) {
+    const RecordingHeader written = SampleHeader();
+    const fs::path path = Write(HeaderLine(written) + "\n" + kFrames + EndLine(3) + "\n");
+    std::string error;
+    const auto recording = ReadRecording(path, error);
+    ASSERT_TRUE(recording) << error;
+    const RecordingHeader& read = recording->header;
+    EXPECT_EQ(read.seed, written.seed);
+    EXPECT_EQ(read.city, 2);
+    EXPECT_EQ(read.level, 9);
+    EXPECT_EQ(read.car, 13);
+    EXPECT_TRUE(read.isSenser);
+    EXPECT_FALSE(read.isAuto);
+    EXPECT_EQ(read.scene, "QuickStart");
+    EXPECT_EQ(read.screenWidth, 800);
+    EXPECT_EQ(read.screenHeight, 1280);
+    EXPECT_EQ(read.clock, written.clock);
+    EXPECT_EQ(read.driver, "fast");
+    ASSERT_EQ(read.prefs.size(), 4u);
+    EXPECT_EQ(std::get<std::int32_t>(read.prefs[0].second), -5);
+    EXPECT_TRUE(std::isnan(std::get<float>(read.prefs[1].second)));
+    EXPECT_EQ(std::get<std::string>(read.prefs[2].second), "Dr \"Siren\"\n\xF0\x9F\x9A\x92");
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(std::get<float>(read.prefs[3].second)), 0x80000000u);
+
+    ASSERT_EQ(recording->frames.size(), 3u);
+    const auto& frames = recording->frames;
+    EXPECT_EQ(frames[0].dt, 1.0 / 60);
+    EXPECT_EQ(frames[1].dt, 1.0 / 60) << "the frame time holds until it changes";
+    EXPECT_EQ(frames[2].dt, 0.5);
+    EXPECT_EQ(frames[0].traceHash, 0xabcdu);
+    EXPECT_EQ(frames[1].traceHash, 0xffffffffu);
+    EXPECT_FALSE(frames[2].traceHash);
+    EXPECT_TRUE(frames[1].input.keysHeld.test(KeyIndex(KeyCode::Space)));
+    EXPECT_TRUE(frames[2].input.keysHeld.test(KeyIndex(KeyCode::Space))) << "held until let go";
+    EXPECT_FALSE(frames[2].input.keysPressed.test(KeyIndex(KeyCode::Space)));
+    ASSERT_TRUE(frames[2].screen);
+    EXPECT_EQ(*frames[2].screen, std::make_pair(640, 480));
+    ASSERT_EQ(frames[2].results.size(), 1u);
+    EXPECT_EQ(frames[2].results[0], R"({"coins":1100,"result":"won"})");
+}
+
+TEST_F(RecordingFile, BrokenRecordingsAreRefusedNamingTheLine) {
+    const std::string header = HeaderLine(SampleHeader()) + "\n";
+    const std::string whole = header + kFrames + EndLine(3) + "\n";
+    const struct {
+        const char* what;
+        std::string text;
+        int line;
+        const char* says;
+    } cases[] = {
+        {"empty", "", 1, "not a recording"},
+        {"not JSON", "hello\n", 1, "not a recording"},
+        {"a trace, not a recording",
+         R"({"f":1,"dt":0.1,"scr":0})"
+         "\n",
+         1, "not a recording"},
+        {"another version",
+         R"({"version":2,"seed":1})"
+         "\n",
+         1, "version 2"},
+        {"header without its fields",
+         R"({"version":1,"seed":1})"
+         "\n",
+         1, "header"},
+        {"cut inside a line", whole.substr(0, header.size() + 30), 2, "cut short"},
+        {"cut after a frame", header + kFrames, 5, "cut short"},
+        {"a frame missing",
+         header + R"({"f":1,"dt":0.1})"
+                  "\n"
+                  R"({"f":3})"
+                  "\n",
+         3, "expected frame 2"},
+        {"no first frame time",
+         header +
+             R"({"f":1})"
+             "\n" +
+             EndLine(1) + "\n",
+         2, "\"dt\""},
+        {"an unknown key",
+         header + R"({"f":1,"dt":0.1,"down":["Hyper"]})"
+                  "\n",
+         2, "Hyper"},
+        {"a bad check value",
+         header + R"({"f":1,"dt":0.1,"h":"xyz"})"
+                  "\n",
+         2, "\"h\""},
+        {"the end miscounts", header + kFrames + EndLine(2) + "\n", 5, "end line"},
+        {"more after the end", whole + kFrames, 6, "after the end"},
+    };
+    for (const auto& bad : cases) {
+        const fs::path path = Write(bad.text);
+        std::string error;
+        EXPECT_FALSE(ReadRecording(path, error)) << bad.what;
+        const std::string where = path.string() + ":" + std::to_string(bad.line) + ":";
+        EXPECT_EQ(error.rfind(where, 0), 0u) << bad.what << ": " << error;
+        EXPECT_NE(error.find(bad.says), std::string::npos) << bad.what << ": " << error;
+        EXPECT_EQ(error.find('\n'), std::string::npos) << "one line";
+    }
+}
+
+TEST_F(RecordingFile, AMissingFileIsNamed) {
+    std::string error;
+    EXPECT_FALSE(ReadRecording(folder.path() / "none.jsonl", error));
+    EXPECT_NE(error.find("none.jsonl"), std::string::npos) << error;
+}
+
+}  // namespace
+}  // namespace rd::test
