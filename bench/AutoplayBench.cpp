@@ -31,18 +31,34 @@ constexpr double kFrame = 1.0 / 60.0;
 
 enum class Observed { Nothing, Trace, TraceAndRecording };
 
+// The game with the driver's hands on its input, signed in as a guest, before its first frame.
+struct DrivenGame {
+    std::unique_ptr<Engine> engine = std::make_unique<Engine>(3);
+    ScriptedInput* input = nullptr;
+
+    DrivenGame() {
+        auto source = std::make_unique<ScriptedInput>();
+        input = source.get();
+        InstallPlatform(*engine, PlatformDevices{std::move(source), nullptr, nullptr});
+        RegisterGameScenes();
+        PlayerPrefs::SetString("LoginMode", "Guest");
+    }
+    // Loads the menu and runs its first frame; the driver then sits at the wheel.
+    Autopilot Start() {
+        SceneManager::LoadScene("QuickStart");
+        engine->RunFrame(kFrame);
+        return Autopilot(*input, *engine->GetSystem<UiSystem>(), DriveStyle::Clean, 0);
+    }
+};
+
 // Simulation only: the driver decides and the engine runs a frame; the menu, the start screen
 // and play-again between runs are left out of the timing. With a trace or a recording, their
 // lines go to files in a temporary folder, as --trace and --record write them.
 void BM_AutoplayFramesHeadless(benchmark::State& state) {
     const auto observed = static_cast<Observed>(state.range(0));
     TemporaryFolder folder;
-    auto engine = std::make_unique<Engine>(3);
-    auto source = std::make_unique<ScriptedInput>();
-    ScriptedInput& input = *source;
-    InstallPlatform(*engine, PlatformDevices{std::move(source), nullptr, nullptr});
-    RegisterGameScenes();
-    PlayerPrefs::SetString("LoginMode", "Guest");
+    DrivenGame game;
+    std::unique_ptr<Engine>& engine = game.engine;
     if (observed != Observed::Nothing) {
         ObserverOptions options;
         options.tracePath = folder.path() / "run.trace";
@@ -57,9 +73,7 @@ void BM_AutoplayFramesHeadless(benchmark::State& state) {
         }
         engine->AddSystem(std::move(observer));
     }
-    SceneManager::LoadScene("QuickStart");
-    engine->RunFrame(kFrame);
-    Autopilot driver(input, *engine->GetSystem<UiSystem>(), DriveStyle::Clean, 0);
+    Autopilot driver = game.Start();
     auto untilDriving = [&] {
         for (int i = 0; i < 600 && driver.phase() != Autopilot::Phase::Driving; ++i) {
             driver.Step();
@@ -101,18 +115,11 @@ BENCHMARK(BM_AutoplayFramesHeadless)
 // One trace line of a driving frame with the traffic out, built and not written: the part of
 // tracing that does not depend on the disk.
 void BM_TraceLineOfADrivingFrame(benchmark::State& state) {
-    auto engine = std::make_unique<Engine>(3);
-    auto source = std::make_unique<ScriptedInput>();
-    ScriptedInput& input = *source;
-    InstallPlatform(*engine, PlatformDevices{std::move(source), nullptr, nullptr});
-    RegisterGameScenes();
-    PlayerPrefs::SetString("LoginMode", "Guest");
-    SceneManager::LoadScene("QuickStart");
-    engine->RunFrame(kFrame);
-    Autopilot driver(input, *engine->GetSystem<UiSystem>(), DriveStyle::Clean, 0);
+    DrivenGame game;
+    Autopilot driver = game.Start();
     for (int i = 0; i < 900; ++i) {  // into the run and a few seconds down the road
         driver.Step();
-        engine->RunFrame(kFrame);
+        game.engine->RunFrame(kFrame);
     }
     TraceLine line;
     std::size_t bytes = 0;
