@@ -33,15 +33,15 @@ bool SameResults(const std::vector<std::string>& recorded, const std::vector<std
 
 void RestoreRecordedStart(const RecordingHeader& header) {
     PlayerPrefs::DeleteAll();
-    for (const auto& [key, value] : header.prefs) {
-        std::visit(
-            [&key](const auto& v) {
-                using T = std::decay_t<decltype(v)>;
-                if constexpr (std::is_same_v<T, std::int32_t>) PlayerPrefs::SetInt(key, v);
-                if constexpr (std::is_same_v<T, float>) PlayerPrefs::SetFloat(key, v);
-                if constexpr (std::is_same_v<T, std::string>) PlayerPrefs::SetString(key, v);
-            },
-            value);
+    for (const auto& entry : header.prefs) {
+        const std::string& key = entry.first;
+        if (const auto* number = std::get_if<std::int32_t>(&entry.second)) {
+            PlayerPrefs::SetInt(key, *number);
+        } else if (const auto* real = std::get_if<float>(&entry.second)) {
+            PlayerPrefs::SetFloat(key, *real);
+        } else {
+            PlayerPrefs::SetString(key, std::get<std::string>(entry.second));
+        }
     }
     GameShop& shop = GameShop::IS();
     shop.mGameLoc = header.city;
