@@ -16,6 +16,10 @@ namespace rd {
 
 namespace {
 
+// The second showcase stands back left, clear of the title and the arrows, turned to show the
+// car's other side.
+constexpr Vector3 kBackStand{-10, 0.05f, 20};
+
 GameObject* Showcase(const char* name, Vector3 at, float heading) {
     GameObject* showcase = Group(nullptr, name, at);
     showcase->transform()->SetLocalEulerAngles({0, heading, 0});
@@ -37,6 +41,8 @@ void BuildShowroom() {
          Color::Bytes(70, 75, 85));
     Part(floor->transform(), "Stand", PrimitiveType::Cylinder, {0, 0.05f, 0}, {8, 0.1f, 8},
          Color::Bytes(200, 200, 210));
+    Part(floor->transform(), "BackStand", PrimitiveType::Cylinder, kBackStand, {7, 0.1f, 7},
+         Color::Bytes(185, 185, 195));
 }
 
 // Settings panel: under "GO", the music and sound toggles and the two mode switches whose
@@ -78,7 +84,7 @@ void BuildQuickStartScene() {
     UiNode canvas = MakeCanvas("QuickStart");
     Splash& splash = *canvas.object()->AddComponent<Splash>();
     splash.mShopCars = Showcase("ShopCars", {0, 0.1f, 0}, 200);
-    splash.mShopCars2 = Showcase("ShopCars2", {14, 0.1f, 6}, 160);
+    splash.mShopCars2 = Showcase("ShopCars2", {kBackStand.x, 0.1f, kBackStand.z}, 140);
 
     UiNode menu = canvas.AddEmpty("Menu").Stretch();
     menu.AddLabel("Title", "RESCUE DRIVE", 72).Anchor({0.5f, 1}).At(0, -80);
