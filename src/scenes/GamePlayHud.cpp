@@ -34,11 +34,12 @@ void BuildControls(UiNode canvas, GamePlayUI& run, Player& player) {
         .OnPress(Bind(&player, &Player::OnClick, 0))
         .OnRelease(Bind(&player, &Player::OnClick, 1));
 
-    UiNode siren = controls.AddEmpty("Siren").Anchor({0.5f, 0}).Size(120, 120).At(0, 90);
-    UiNode hornOn = siren.AddButton("HornOn");
+    // On the right edge, within the thumb's reach and clear of the vehicle and the pedals.
+    UiNode siren = controls.AddEmpty("Siren").Anchor({1, 0.5f}).Size(130, 130).At(-110, 20);
+    UiNode hornOn = siren.AddButton("HornOn").Stretch();
     hornOn.AddImage("Icon", "siren_off").Stretch(10);
     hornOn.OnClick(Bind(&player, &Player::TurnOnHorn));
-    UiNode hornOff = siren.AddButton("HornOff");
+    UiNode hornOff = siren.AddButton("HornOff").Stretch();
     hornOff.AddImage("Icon", "siren_on").Stretch(10);
     hornOff.OnClick(Bind(&player, &Player::TurnOffHorn));
     player.HornTurnOnGo = run.HornTurnOnButton = hornOn.object();
