@@ -94,10 +94,16 @@ void TraceLine::Traffic() {
     for (int i = 0; traffic && i < traffic->poolSize(); ++i) {
         const OppObj* vehicle = traffic->vehicle(i);
         if (!vehicle) continue;
-        const Vector3 at = vehicle->transform()->position();
+        const bool active = vehicle->gameObject()->activeSelf();
         line_.BeginObject();
         line_.Key("i").Value(i);
-        line_.Key("active").Value(vehicle->gameObject()->activeSelf());
+        line_.Key("active").Value(active);
+        // A vehicle waiting in the pool takes no part in the rules: its place is left out.
+        if (!active) {
+            line_.EndObject();
+            continue;
+        }
+        const Vector3 at = vehicle->transform()->position();
         line_.Key("x").Value(at.x);
         line_.Key("z").Value(at.z);
         line_.Key("spd").Value(vehicle->spd);
