@@ -99,6 +99,42 @@ TEST(AutoplayProgram, ACleanRunOfTheFirstLevelWinsThreeStarsAndPaysIntoTheGuestS
     EXPECT_EQ(PlayerPrefs::GetInt("GuestTotalDiamonds", -1), 150);
 }
 
+// Runs of city 0 that the driver used to lose: stuck in front of the site with time to spare,
+// or held up behind traffic until the clock ran out. Each is driven to the site now, the clean
+// ones without a crash.
+struct HardRun {
+    const char* level;
+    const char* seed;
+    const char* style;
+    const char* why;
+};
+constexpr HardRun kHardRuns[] = {
+    {"2", "4", "fast", "a vehicle stands in our middle lane just before the site"},
+    {"3", "12", "fast", "both middle lanes are taken in front of the site"},
+    {"4", "3", "clean", "the outer lane stops in front of us where the jam begins"},
+    {"5", "20", "clean", "boxed in at the pace of the traffic on the short time limit"},
+    {"7", "15", "fast", "the two-way road is blocked just before the site"},
+};
+
+TEST(AutoplayProgram, RunsThatUsedToGetStuckReachTheSite) {
+    for (const HardRun& hard : kHardRuns) {
+        SCOPED_TRACE(std::string{"level "} + hard.level + " seed " + hard.seed + " " + hard.style +
+                     ": " + hard.why);
+        TempFolder folder("e2e");
+        const ProgramRun run =
+            RunRescueDrive({"--headless", "--autoplay", "--city", "0", "--level", hard.level,
+                            "--seed", hard.seed, "--style", hard.style},
+                           folder.path());
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const std::string line = run.out.substr(run.out.rfind('{'));
+        EXPECT_EQ(Field(line, "result"), "\"won\"") << line;
+        EXPECT_EQ(Field(line, "level"), hard.level);
+        if (std::string{hard.style} == "clean") {
+            EXPECT_EQ(Field(line, "crashes"), "0") << line;
+        }
+    }
+}
+
 TEST(AutoplayProgram, AFolderThatSignedInBeforeKeepsItsNickname) {
     TempFolder folder("e2e");
     {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "menus/GameUi.hpp"
 #include "platform/core/GameObject.hpp"
@@ -37,6 +38,24 @@ constexpr float kWrongSideCost = 30;  // in world units of progress
 constexpr float kTrafficHaltsBeforeSite = 100;
 constexpr Autopilot::Margin kSafeMargin{0.35f, 2.0f};
 constexpr Autopilot::Margin kThinMargin{0.1f, 0.5f};
+constexpr float kStopsBeforeSite = 20;  // the vehicle stops there: the run is won
+constexpr float kJamBeforeSite = 1000;  // where the traffic jam begins
+constexpr float kJamSeenAhead = 150;    // about as far as a stop is planned ahead
+// Traffic gives way to the siren within 60 ahead; a little more covers our closing in while
+// its lane change starts.
+constexpr float kGiveWayAhead = 80;
+// The jam is planned this far before the traffic halts, so that the way in is chosen while
+// there is still room to steer into the free middle lane.
+constexpr float kJamPlanAhead = 150;
+// Room kept in the gaps of the jam: the steering is followed to within half a step, and the
+// planner slices the road in half units.
+constexpr GapPlanner::Clearance kGapClearance{0.06f, 0.3f};
+// Below top speed by this much the driver counts as held up, and looks for a way past.
+constexpr float kHeldUp = 0.02f;
+constexpr float kWayAhead = 150;  // how far that way must stay clear
+// Room kept round moving traffic on such a way: as much as the lane planner keeps.
+constexpr GapPlanner::Clearance kWayClearance{0.35f, 2.0f};
+constexpr float kTiltPerStep = 0.2f;  // the tilt the game steers by as much as a button
 
 }  // namespace
 
@@ -144,9 +163,11 @@ void Autopilot::StepPaused() {
 }
 
 void Autopilot::StepDriving() {
-    const RoadView view = watch_.Look();
+    RoadView view = watch_.Look();
     if (!view.valid) return;
     const bool sirenOn = Shown(kSirenOn);
+    ExpectJam(view);
+    if (sirenOn) ExpectGiveWay(view);
     if ((style_ == DriveStyle::Fast) != sirenOn && (Shown(kSirenOff) || sirenOn)) {
         input_.Tap(KeyCode::Space);
         if (!sirenOn) usedSiren_ = true;
@@ -154,6 +175,7 @@ void Autopilot::StepDriving() {
     // Tilt steering hides the steering buttons; the accelerator is manual when its pedal shows.
     const bool tilt = !Shown(kSteeringButtons);
     steerStrength_ = tilt ? kTilt * kTiltToSteer : 1;
+    if (DriveThroughJam(view, tilt)) return;
     Choice choice = Plan(view, kSafeMargin, false);
     // Near the site the halted traffic leaves only gaps between lanes: look for a way through
     // them. Stopped with every way blocked by the safety margin: creep on with a thin one, since
@@ -162,10 +184,89 @@ void Autopilot::StepDriving() {
         choice = Plan(view, kSafeMargin, true);
     }
     if (choice.brake && view.speed < 0.05f) choice = Plan(view, kThinMargin, true);
+    // Held up by traffic: a way past it at full throttle beats braking or following.
+    const bool heldUp = choice.brake || view.speed < specs_.topSpeed - kHeldUp;
+    const float wayEnd = std::min(view.z + kWayAhead, view.siteZ - kStopsBeforeSite);
+    if (heldUp && FollowWay(view, tilt, wayEnd, oncoming_, kWayClearance)) return;
     targetX_ = choice.targetX;
     const bool brake = choice.brake;
     Steer(targetX_, view.x, tilt);
     Pedals(brake, Shown(kPedals));
+}
+
+// In the jam the outer lanes stand: a vehicle there still rolling as we come up to the jam is
+// taken as standing already, or it stops in front of us when we get there.
+void Autopilot::ExpectJam(RoadView& view) const {
+    if (view.z < view.siteZ - kJamBeforeSite - kJamSeenAhead) return;
+    for (SeenVehicle& other : view.traffic) {
+        if (std::fabs(other.x) > kLaneWidth && !other.oncoming) other.speed = 0;
+    }
+}
+
+// With the siren on, traffic in the middle lanes just ahead pulls over into the outer lane of
+// its side. Until it does, it is seen there as well: a vehicle alongside in the outer lane is
+// pushed into.
+void Autopilot::ExpectGiveWay(RoadView& view) const {
+    if (view.z > view.siteZ - kJamBeforeSite) return;  // no one gives way in the jam
+    const std::size_t seen = view.traffic.size();
+    for (std::size_t i = 0; i < seen; ++i) {
+        const SeenVehicle& other = view.traffic[i];
+        if (other.drift != 0 || std::fabs(other.x) >= kLaneWidth || other.z < view.z ||
+            other.z > view.z + kGiveWayAhead) {
+            continue;
+        }
+        SeenVehicle pulledOver = other;
+        pulledOver.x = other.x < 0 ? LaneCentre(0) : LaneCentre(3);
+        view.traffic.push_back(pulledOver);
+    }
+}
+
+// Near the site the traffic halts: follow a way through its gaps when there is one. With none,
+// the fast driver drives into the jam, takes the resume offer and passes through while its
+// vehicle flashes; the clean one waits behind, as the lane planner decides.
+bool Autopilot::DriveThroughJam(const RoadView& view, bool tilt) {
+    const float haltZ = view.siteZ - kTrafficHaltsBeforeSite;
+    if (view.z < haltZ - kJamPlanAhead) return false;
+    if (FollowWay(view, tilt, view.siteZ - kStopsBeforeSite, false, kGapClearance)) return true;
+    // Once the traffic stands the look ahead is exact: no way now means no way at all.
+    if (style_ != DriveStyle::Fast || view.z < haltZ) return false;
+    SteerStep(0, tilt);
+    Pedals(false, Shown(kPedals));
+    return true;
+}
+
+// Drives on at full throttle along a way that stays clear up to finishZ, if there is one.
+bool Autopilot::FollowWay(const RoadView& view, bool tilt, float finishZ, bool keepRight,
+                          GapPlanner::Clearance clearance) {
+    const GapPlanner::Car car{specs_.topSpeed, specs_.acceleration, specs_.steering};
+    GapPlanner::Goal goal{finishZ, view.siteZ - kTrafficHaltsBeforeSite};
+    // The whole vehicle on our side of the middle: oncoming traffic pulls over for the siren
+    // into lanes no look ahead can foresee.
+    if (keepRight) goal.leftmostX = view.halfWidth;
+    const std::optional<int> steer = gaps_.Steer(view, car, goal, clearance);
+    if (!steer) return false;
+    SteerStep(*steer, tilt);
+    Pedals(false, Shown(kPedals));
+    // The lane planner takes over from the lane we are in.
+    targetX_ = std::clamp(LaneCentre(static_cast<int>(std::lround(view.x / kLaneWidth + 1.5f))),
+                          -kEdge, kEdge);
+    return true;
+}
+
+void Autopilot::SteerStep(int steer, bool tilt) {
+    if (tilt) {
+        input_.SetAcceleration({kTiltPerStep * static_cast<float>(steer), 0, -1});
+        return;
+    }
+    Hold(KeyCode::RightArrow, steer > 0);
+    Hold(KeyCode::LeftArrow, steer < 0);
+}
+
+void Autopilot::Hold(KeyCode key, bool down) {
+    if (down)
+        input_.Press(key);
+    else
+        input_.Release(key);
 }
 
 Autopilot::Choice Autopilot::Plan(const RoadView& view, Margin margin, bool betweenLanes) {
@@ -182,10 +283,13 @@ Autopilot::Choice Autopilot::Plan(const RoadView& view, Margin margin, bool betw
         const float centre = betweenLanes ? -kEdge + 2 * kEdge * static_cast<float>(k) / 12
                                           : std::clamp(LaneCentre(k), -kEdge, kEdge);
         // Overtaking on the oncoming side only pays when it gains a lot while traffic comes.
+        // Oncoming traffic pulls over for the siren into the other left lane, so with it on
+        // every left lane counts as taken while traffic comes.
+        const float sameLane = style_ == DriveStyle::Fast ? kLaneWidth * 2 : kLaneWidth * 0.5f;
         float wrongSide = 0;
         if (oncoming_ && centre < 0) {
             for (const SeenVehicle& car : view.traffic) {
-                if (car.speed < -0.05f && std::fabs(car.x - centre) < kLaneWidth * 0.5f) {
+                if (car.speed < -0.05f && std::fabs(car.x - centre) < sameLane) {
                     wrongSide = kWrongSideCost;
                 }
             }
@@ -252,30 +356,13 @@ void Autopilot::Steer(float targetX, float x, bool tilt) {
         input_.SetAcceleration({std::clamp(error * 0.25f, -kTilt, kTilt), 0, -1});
         return;
     }
-    const bool right = error > 0.3f;
-    const bool left = error < -0.3f;
-    if (right)
-        input_.Press(KeyCode::RightArrow);
-    else
-        input_.Release(KeyCode::RightArrow);
-    if (left)
-        input_.Press(KeyCode::LeftArrow);
-    else
-        input_.Release(KeyCode::LeftArrow);
+    Hold(KeyCode::RightArrow, error > 0.3f);
+    Hold(KeyCode::LeftArrow, error < -0.3f);
 }
 
 void Autopilot::Pedals(bool brake, bool manualAccelerator) {
-    if (brake) {
-        input_.Release(KeyCode::UpArrow);
-        input_.Press(KeyCode::DownArrow);
-        return;
-    }
-    input_.Release(KeyCode::DownArrow);
-    if (manualAccelerator) {
-        input_.Press(KeyCode::UpArrow);
-    } else {
-        input_.Release(KeyCode::UpArrow);
-    }
+    Hold(KeyCode::DownArrow, brake);
+    Hold(KeyCode::UpArrow, !brake && manualAccelerator);
 }
 
 void Autopilot::ReleaseControls() {

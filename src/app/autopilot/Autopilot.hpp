@@ -5,9 +5,11 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "app/autopilot/GapPlanner.hpp"
 #include "app/autopilot/RoadView.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Ref.hpp"
+#include "platform/input/KeyCode.hpp"
 
 namespace rd {
 
@@ -47,7 +49,15 @@ class Autopilot {
     void StepMenu();
     void StepDriving();
     void StepPaused();
+    void ExpectJam(RoadView& view) const;
+    void ExpectGiveWay(RoadView& view) const;
+    bool DriveThroughJam(const RoadView& view, bool tilt);
+    bool FollowWay(const RoadView& view, bool tilt, float finishZ, bool keepRight,
+                   GapPlanner::Clearance clearance);
     void Steer(float targetX, float x, bool tilt);
+    // One frame of steering: -1 left, 0 straight, 1 right, as a button steers.
+    void SteerStep(int steer, bool tilt);
+    void Hold(KeyCode key, bool down);
     void Pedals(bool brake, bool manualAccelerator);
     void ReleaseControls();
     struct Choice {
@@ -84,6 +94,7 @@ class Autopilot {
     float steerStrength_ = 1;
     Specs specs_;  // oncoming traffic seen on the left this run
     RoadWatch watch_;
+    GapPlanner gaps_;
     std::unordered_map<std::string, Ref<GameObject>> canvases_;
 };
 
