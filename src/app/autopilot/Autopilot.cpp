@@ -36,6 +36,7 @@ constexpr float kTilt = 0.3f;         // the most the driver tilts the phone, ab
 constexpr float kTiltToSteer = 5;     // the game steers by the tilt times this
 constexpr float kWrongSideCost = 30;  // in world units of progress
 constexpr float kTrafficHaltsBeforeSite = 100;
+constexpr int kHorizonFrames = 150;  // how far ahead the lane planner rolls the road
 constexpr Autopilot::Margin kSafeMargin{0.35f, 2.0f};
 constexpr Autopilot::Margin kThinMargin{0.1f, 0.5f};
 constexpr float kStopsBeforeSite = 20;  // the vehicle stops there: the run is won
@@ -274,6 +275,17 @@ Autopilot::Choice Autopilot::Plan(const RoadView& view, Margin margin, bool betw
     for (const SeenVehicle& car : view.traffic) {
         if (car.oncoming && car.x < 0) oncoming_ = true;
     }
+    // Only vehicles whose path over the horizon can meet ours need the frame-by-frame check.
+    threats_.clear();
+    const float reach = std::max(view.speed, specs_.topSpeed) * kHorizonFrames;
+    for (const SeenVehicle& car : view.traffic) {
+        const float travel = car.speed * kHorizonFrames;
+        const float room = car.halfLength + view.halfLength + margin.ahead;
+        if (car.z + std::max(0.0f, travel) + room > view.z &&
+            car.z + std::min(0.0f, travel) - room < view.z + reach) {
+            threats_.push_back(car);
+        }
+    }
     Choice best;
     best.targetX = targetX_;
     float bestValue = -1e9f;
@@ -295,7 +307,7 @@ Autopilot::Choice Autopilot::Plan(const RoadView& view, Margin margin, bool betw
             }
         }
         for (const bool brake : {false, true}) {
-            const Outcome outcome = Simulate(view, centre, brake, margin);
+            const Outcome outcome = Simulate(view, threats_, centre, brake, margin);
             float value = outcome.progress;
             if (outcome.crashFrame >= 0) value = -1e6f + static_cast<float>(outcome.crashFrame);
             if (std::fabs(centre - targetX_) < 0.1f) value += 4;  // no weaving
@@ -311,9 +323,10 @@ Autopilot::Choice Autopilot::Plan(const RoadView& view, Margin margin, bool betw
 
 // Rolls the road forward with every vehicle at its seen speed and ours steering to targetX at
 // full throttle or braking: where we get to in the horizon, or the frame we would hit.
-Autopilot::Outcome Autopilot::Simulate(const RoadView& view, float targetX, bool brake,
-                                       Margin margin) const {
-    constexpr int kHorizon = 150;
+Autopilot::Outcome Autopilot::Simulate(const RoadView& view,
+                                       const std::vector<SeenVehicle>& threats, float targetX,
+                                       bool brake, Margin margin) const {
+    constexpr int kHorizon = kHorizonFrames;
     constexpr int kStep = 3;
     Outcome outcome;
     float x = view.x;
@@ -328,7 +341,7 @@ Autopilot::Outcome Autopilot::Simulate(const RoadView& view, float targetX, bool
         z += v * kStep;
         if (frozenAt < 0 && z >= view.siteZ - kTrafficHaltsBeforeSite) frozenAt = t;
         const auto moved = static_cast<float>(frozenAt >= 0 ? frozenAt : t);
-        for (const SeenVehicle& car : view.traffic) {
+        for (const SeenVehicle& car : threats) {
             const float carZ = car.z + car.speed * moved;
             const float carX = car.x + std::clamp(car.drift * moved, -kLaneWidth, kLaneWidth);
             if (std::fabs(carX - x) < car.halfWidth + view.halfWidth + margin.side &&

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "app/autopilot/GapPlanner.hpp"
 #include "app/autopilot/RoadView.hpp"
@@ -77,7 +78,8 @@ class Autopilot {
     };
     void ReadSpecs();
     Choice Plan(const RoadView& view, Margin margin, bool betweenLanes);
-    Outcome Simulate(const RoadView& view, float targetX, bool brake, Margin margin) const;
+    Outcome Simulate(const RoadView& view, const std::vector<SeenVehicle>& threats, float targetX,
+                     bool brake, Margin margin) const;
 
     ScriptedInput& input_;
     UiSystem& ui_;
@@ -95,6 +97,7 @@ class Autopilot {
     Specs specs_;  // oncoming traffic seen on the left this run
     RoadWatch watch_;
     GapPlanner gaps_;
+    std::vector<SeenVehicle> threats_;  // the lane planner's vehicles that can come in the way
     std::unordered_map<std::string, Ref<GameObject>> canvases_;
 };
 

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
+#include <cstdint>
 
 namespace rd {
 
@@ -17,12 +17,19 @@ constexpr int kMaxFrames = 20000;  // enough to crawl the horizon from a stand
 // Extra side room that counts as tight: a way in the middle of a gap survives our steering
 // being a step off and a vehicle being a little wider than it looks.
 constexpr float kTightRoom = 0.35f;
-constexpr float kTightCost = 1;     // per slice driven tight
-constexpr float kTurnCost = 0.05f;  // per slice steered: no weaving without cause
-constexpr float kNoWay = std::numeric_limits<float>::infinity();
-constexpr unsigned char kFree = 0;
-constexpr unsigned char kTight = 1;
-constexpr unsigned char kBlocked = 2;
+// Costs count in whole steering steps, so that the sweep runs on 16-bit integers, eight to a
+// vector lane, where float selects would stay scalar.
+constexpr std::int16_t kTurnCost = 1;    // per slice steered: no weaving without cause
+constexpr std::int16_t kTightCost = 20;  // per slice driven tight
+// No way on: above any sum of costs over a grid (at most 21 a slice, 560 slices), and where
+// sums are held; twice it still fits, so that a step of the sweep never overflows.
+constexpr std::int16_t kNoWay = 16383;
+static_assert((kTurnCost + kTightCost) * (kHorizon / kSlice + 1) < kNoWay);
+static_assert(2 * kNoWay <= INT16_MAX);
+// What a cell costs to drive through, in the same units: its mark.
+constexpr std::int16_t kFree = 0;
+constexpr std::int16_t kTight = kTightCost;
+constexpr std::int16_t kBlocked = kNoWay;
 
 // Where a vehicle will be after this many frames: lane changes end on the next lane centre,
 // and nothing drives on past the end of the road before the site.
@@ -46,37 +53,53 @@ int GapPlanner::Cell(float x) const {
     return std::clamp(static_cast<int>(std::lround((x + kEdge) / cellWidth_)), 0, cells_ - 1);
 }
 
-float GapPlanner::CostAt(int slice, float x) const {
+int GapPlanner::CostAt(int slice, float x) const {
     if (slice >= slices_) return 0;  // past the finish
-    return cost_[static_cast<std::size_t>(slice * cells_ + Cell(x))];
+    return cost_[At(slice, Cell(x))];
+}
+
+bool GapPlanner::NeedsGrid(const RoadView& view, Goal goal, Clearance clearance) const {
+    return callsSinceGrid_ >= kReplanEvery || goal.finishZ != goal_.finishZ ||
+           goal.haltZ != goal_.haltZ || goal.leftmostX != goal_.leftmostX ||
+           clearance.side != clearance_.side || clearance.ahead != clearance_.ahead ||
+           view.z < startZ_;
 }
 
 std::optional<int> GapPlanner::Steer(const RoadView& view, const Car& car, Goal goal,
                                      Clearance clearance) {
     const float length = std::min(goal.finishZ - view.z, kHorizon);
     if (length <= 0) return 0;
-    cellWidth_ = std::max(kMinCell, car.steering * kSlice);
-    cells_ = static_cast<int>(2 * kEdge / cellWidth_) + 1;
-    slices_ = static_cast<int>(length / kSlice) + 1;
-    startZ_ = view.z;
-    Block(view, car, goal, clearance);
-    SweepBack();
+    if (NeedsGrid(view, goal, clearance)) {
+        cellWidth_ = std::max(kMinCell, car.steering * kSlice);
+        cells_ = static_cast<int>(2 * kEdge / cellWidth_) + 1;
+        stride_ = cells_ + 2;
+        slices_ = static_cast<int>(length / kSlice) + 1;
+        startZ_ = view.z;
+        goal_ = goal;
+        clearance_ = clearance;
+        callsSinceGrid_ = 0;
+        Block(view, car, goal, clearance);
+        SweepBack();
+    }
+    ++callsSinceGrid_;
+    // Where the vehicle is now on a grid built a few frames ago.
+    const int here = static_cast<int>((view.z - startZ_) / kSlice);
 
     // The next frame at full throttle: the speed first, then the sideways step it allows.
     const float speed = view.speed < car.topSpeed ? view.speed + car.acceleration : view.speed;
     const float driven = std::max(kSlice, speed);
     const int landing = static_cast<int>(std::lround(driven / kSlice));
     std::optional<int> best;
-    float bestCost = kNoWay;
+    int bestCost = kNoWay;
     for (const int steer : {0, -1, 1}) {
         const float x1 =
             std::clamp(view.x + static_cast<float>(steer) * driven * car.steering, -kEdge, kEdge);
         bool clear = true;
-        for (int s = 1; s < landing && s < slices_ && clear; ++s) {
+        for (int s = 1; s < landing && here + s < slices_ && clear; ++s) {
             const float x = view.x + (x1 - view.x) * static_cast<float>(s) / landing;
-            clear = blocked_[static_cast<std::size_t>(s * cells_ + Cell(x))] != kBlocked;
+            clear = marks_[At(here + s, Cell(x))] != kBlocked;
         }
-        const float cost = clear ? CostAt(landing, x1) + kTurnCost * std::abs(steer) : kNoWay;
+        const int cost = clear ? CostAt(here + landing, x1) + kTurnCost * std::abs(steer) : kNoWay;
         if (cost < bestCost) {
             bestCost = cost;
             best = steer;
@@ -92,8 +115,10 @@ void GapPlanner::Block(const RoadView& view, const Car& car, Goal goal, Clearanc
     float speed = view.speed;
     float haltFrame = view.z >= goal.haltZ ? 0 : -1;
     int slice = 1;
+    int fullSpeedSlice = speed >= car.topSpeed ? 0 : slices_;  // from here on we drive flat out
     for (int frame = 1; frame <= kMaxFrames && slice < slices_; ++frame) {
         if (speed < car.topSpeed) speed += car.acceleration;
+        if (speed >= car.topSpeed) fullSpeedSlice = std::min(fullSpeedSlice, slice);
         z += speed;
         if (haltFrame < 0 && z >= goal.haltZ) haltFrame = static_cast<float>(frame);
         for (; slice < slices_ && startZ_ + static_cast<float>(slice) * kSlice <= z; ++slice)
@@ -102,18 +127,35 @@ void GapPlanner::Block(const RoadView& view, const Car& car, Goal goal, Clearanc
     for (; slice < slices_; ++slice)
         arrival_[static_cast<std::size_t>(slice)] = static_cast<float>(kMaxFrames);
 
-    blocked_.assign(static_cast<std::size_t>(slices_ * cells_), kFree);
+    marks_.assign(static_cast<std::size_t>(slices_ * stride_), kFree);
     const int leftmost = static_cast<int>(std::ceil((goal.leftmostX + kEdge) / cellWidth_));
     for (int s = 0; s < slices_; ++s) {
         for (int c = 0; c < std::min(leftmost, cells_); ++c)
-            blocked_[static_cast<std::size_t>(s * cells_ + c)] = kBlocked;
-        const float frames = arrival_[static_cast<std::size_t>(s)];
-        const float moved = haltFrame >= 0 ? std::min(frames, haltFrame) : frames;
-        for (const SeenVehicle& other : view.traffic) {
-            const float side = other.halfWidth + view.halfWidth + clearance.side;
-            const float ahead = other.halfLength + view.halfLength + clearance.ahead;
+            marks_[At(s, c)] = kBlocked;
+    }
+    for (const SeenVehicle& other : view.traffic) {
+        const float side = other.halfWidth + view.halfWidth + clearance.side;
+        const float ahead = other.halfLength + view.halfLength + clearance.ahead;
+        // A vehicle going our way is never behind where it is now, one coming at us never
+        // ahead of it: the slices it can touch start or end there.
+        const auto sliceOf = [this](float z) { return (z - startZ_) / kSlice; };
+        const int first = other.speed >= 0
+                              ? std::max(0, static_cast<int>(std::floor(sliceOf(other.z - ahead))))
+                              : 0;
+        const int last =
+            other.speed >= 0
+                ? slices_ - 1
+                : std::min(slices_ - 1, static_cast<int>(std::ceil(sliceOf(other.z + ahead))));
+        for (int s = first; s <= last; ++s) {
+            const float frames = arrival_[static_cast<std::size_t>(s)];
+            const float moved = haltFrame >= 0 ? std::min(frames, haltFrame) : frames;
             const float otherZ = PredictZ(other, moved, goal.finishZ);
-            if (std::fabs(otherZ - (startZ_ + static_cast<float>(s) * kSlice)) >= ahead) continue;
+            const float behind = startZ_ + static_cast<float>(s) * kSlice - otherZ;
+            // Passed, and never caught up again: we keep to full speed, it is slower or halted.
+            const bool fallsBack = (s >= fullSpeedSlice && other.speed <= car.topSpeed) ||
+                                   (haltFrame >= 0 && frames >= haltFrame);
+            if (behind >= ahead && fallsBack) break;
+            if (std::fabs(behind) >= ahead) continue;
             const float otherX = PredictX(other, moved);
             Mark(otherX, s, side + kTightRoom, kTight);
             Mark(otherX, s, side, kBlocked);
@@ -121,32 +163,33 @@ void GapPlanner::Block(const RoadView& view, const Car& car, Goal goal, Clearanc
     }
 }
 
-void GapPlanner::Mark(float x, int slice, float sideReach, unsigned char mark) {
+void GapPlanner::Mark(float x, int slice, float sideReach, std::int16_t mark) {
     const int from = static_cast<int>(std::ceil((x - sideReach + kEdge) / cellWidth_));
     const int to = static_cast<int>(std::floor((x + sideReach + kEdge) / cellWidth_));
-    for (int c = std::max(0, from); c <= std::min(cells_ - 1, to); ++c) {
-        unsigned char& cell = blocked_[static_cast<std::size_t>(slice * cells_ + c)];
-        cell = std::max(cell, mark);
-    }
+    const int begin = std::max(0, from);
+    const int end = std::min(cells_ - 1, to) + 1;
+    std::int16_t* __restrict row = marks_.data() + At(slice, 0);
+    for (int c = begin; c < end; ++c)  // vector lanes: tens of thousands of cells a grid
+        row[c] = std::max(row[c], mark);
 }
 
 void GapPlanner::SweepBack() {
-    cost_.assign(static_cast<std::size_t>(slices_ * cells_), kNoWay);
+    // Row by row from the finish, each cell takes the best of the three it can steer to in the
+    // next slice, plus what its own mark costs. Branch-free over padded rows, so that the
+    // compiler runs it in vector lanes: the grid holds a few hundred thousand cells.
+    cost_.assign(static_cast<std::size_t>(slices_ * stride_), kNoWay);
+    const int cells = cells_;
+    // Past the last slice: the finish, free from every cell.
+    const std::vector<std::int16_t> finish(static_cast<std::size_t>(stride_), 0);
     for (int s = slices_ - 1; s >= 0; --s) {
-        for (int c = 0; c < cells_; ++c) {
-            const auto at = static_cast<std::size_t>(s * cells_ + c);
-            if (blocked_[at] == kBlocked) continue;
-            float best = 0;  // the last slice is the finish
-            if (s + 1 < slices_) {
-                best = kNoWay;
-                for (int d = -1; d <= 1; ++d) {
-                    const int next = c + d;
-                    if (next < 0 || next >= cells_) continue;
-                    const float on = cost_[static_cast<std::size_t>((s + 1) * cells_ + next)];
-                    best = std::min(best, on + kTurnCost * static_cast<float>(std::abs(d)));
-                }
-            }
-            cost_[at] = best + (blocked_[at] == kTight ? kTightCost : 0);
+        std::int16_t* __restrict row = cost_.data() + At(s, 0);
+        const std::int16_t* __restrict marks = marks_.data() + At(s, 0);
+        const std::int16_t* __restrict next =
+            s + 1 < slices_ ? cost_.data() + At(s + 1, 0) : finish.data() + 1;
+        for (int c = 0; c < cells; ++c) {
+            const std::int16_t side = std::min(next[c - 1], next[c + 1]) + kTurnCost;
+            const std::int16_t on = std::min(next[c], side) + marks[c];
+            row[c] = std::min(on, kNoWay);  // a blocked cell's mark is kNoWay itself
         }
     }
 }

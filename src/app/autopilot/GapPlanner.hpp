@@ -1,6 +1,7 @@
 // GapPlanner: a way through the jam before the accident site, found on a grid of the road.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -36,24 +37,38 @@ class GapPlanner {
     };
 
     // The steering for the next frame at full throttle (-1 left, 0 straight, 1 right) on a way
-    // that stays clear to the finish, or nothing when there is none.
+    // that stays clear to the finish, or nothing when there is none. The grid is built anew
+    // every kReplanEvery calls (or when the goal or the clearance change) and read from where
+    // the vehicle is in between: the traffic moves as predicted for a few frames, and the grid
+    // costs far more than reading it.
     std::optional<int> Steer(const RoadView& view, const Car& car, Goal goal, Clearance clearance);
 
+    static constexpr int kReplanEvery = 6;
+
   private:
+    bool NeedsGrid(const RoadView& view, Goal goal, Clearance clearance) const;
     void Block(const RoadView& view, const Car& car, Goal goal, Clearance clearance);
     // Marks the cells of one slice within sideReach of x, keeping the stronger mark.
-    void Mark(float x, int slice, float sideReach, unsigned char mark);
+    void Mark(float x, int slice, float sideReach, std::int16_t mark);
     void SweepBack();
-    float CostAt(int slice, float x) const;
+    int CostAt(int slice, float x) const;
     int Cell(float x) const;
+    // Index of a cell in the grids, whose rows have an always-blocked cell at either end.
+    std::size_t At(int slice, int cell) const {
+        return static_cast<std::size_t>(slice * stride_ + cell + 1);
+    }
 
     float cellWidth_ = 0.035f;
     float startZ_ = 0;
     int cells_ = 0;
+    int stride_ = 0;
     int slices_ = 0;
-    std::vector<float> arrival_;          // frames until we reach each slice at full throttle
-    std::vector<unsigned char> blocked_;  // per slice and cell: 0 free, 1 tight, 2 blocked
-    std::vector<float> cost_;             // the cost of the best way on from each slice and cell
+    int callsSinceGrid_ = kReplanEvery;
+    Goal goal_{0, 0};
+    Clearance clearance_{0, 0};
+    std::vector<float> arrival_;       // frames until we reach each slice at full throttle
+    std::vector<std::int16_t> marks_;  // per slice and cell: the cost of driving through it
+    std::vector<std::int16_t> cost_;   // the cost of the best way on from each slice and cell
 };
 
 }  // namespace rd
