@@ -3,10 +3,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <thread>
 #include <vector>
+
+#include <sys/resource.h>
 
 #include "TestCity.hpp"
 #include "platform/Platform.hpp"
@@ -115,15 +118,29 @@ struct GamePlayRig {
     }
 };
 
-// Frames as fast as they go, vsync off: the frame rate is iterations per second.
+// Milliseconds of CPU the whole process has used, the rasteriser's threads included.
+double ProcessCpuMs() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+// Frames as fast as they go, vsync off: the frame rate is iterations per second. With a
+// software rasteriser most of a frame's work runs on its threads, which the benchmark's own
+// CPU time leaves out; all_cpu_ms counts them.
 template <class Rig>
 void FramesUncapped(benchmark::State& state, Rig& rig) {
     if (!rig.window) {
         state.SkipWithError("no GL window");
         return;
     }
+    const double cpuBefore = ProcessCpuMs();
     for (auto _ : state)
         rig.Frame();
+    state.counters["all_cpu_ms"] =
+        (ProcessCpuMs() - cpuBefore) /
+        static_cast<double>(std::max<std::int64_t>(1, state.iterations()));
     state.counters["fps"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["parts"] = static_cast<double>(DrawnParts(*rig.engine));

@@ -16,13 +16,40 @@ std::unique_ptr<GlRenderBackend> GlRenderBackend::Create(SdlWindow& window) {
     return backend;
 }
 
+namespace {
+
+// Whether the first camera paints every pixel of the screen itself: with a solid colour, or
+// with the sky drawn wherever no part stands.
+bool FirstCameraFillsScreen(const RenderFrame& frame, int width, int height) {
+    if (frame.cameras.empty()) return false;
+    const CameraView& view = frame.cameras.front();
+    if (view.clearFlags != CameraClearFlags::Skybox &&
+        view.clearFlags != CameraClearFlags::SolidColor) {
+        return false;
+    }
+    const Rect& r = view.viewport;
+    return r.x <= 0 && r.y <= 0 && r.x + r.width >= static_cast<float>(width) &&
+           r.y + r.height >= static_cast<float>(height);
+}
+
+}  // namespace
+
 void GlRenderBackend::DrawScene(const RenderFrame& frame) {
-    // Parts of the screen that no camera covers stay black, not last frame's leftovers.
-    gl::Viewport(0, 0, window_.drawableWidth(), window_.drawableHeight());
+    const int width = window_.drawableWidth();
+    const int height = window_.drawableHeight();
+    gl::Viewport(0, 0, width, height);
     gl::DepthMask(GL_TRUE);
     gl::ClearColor(0, 0, 0, 1);
-    gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // Parts of the screen that no camera covers stay black, not last frame's leftovers; when
+    // the first camera covers it all, clearing the colour too would only write every pixel
+    // twice, which the software rasteriser pays for in full.
+    gl::Clear(FirstCameraFillsScreen(frame, width, height)
+                  ? GL_DEPTH_BUFFER_BIT
+                  : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     scene_.Draw(frame);
+    // Hands the 3-D view to the rasteriser's threads now, so they work on it while this
+    // thread lays out the interface and mixes sound, instead of only once the swap waits.
+    gl::Flush();
 }
 
 void GlRenderBackend::DrawUi(const UiDrawList& list) {

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <string>
 
 #include "platform/ui/FontMetrics.hpp"
 #include "platform/ui/UiDrawList.hpp"
@@ -37,6 +38,8 @@ void main() {
 )";
 
 // vFill: method (0 none, 1 horizontal, 2 vertical, 3 radial), amount, origin, clockwise.
+// llvmpipe runs both sides of every branch, so the clip and fill maths cost each pixel even
+// when nothing is clipped or filled; RD_PLAIN builds the variant without them for such items.
 constexpr const char* kFragment = R"(
 uniform sampler2D uAtlas;
 in vec2 vUv;
@@ -45,6 +48,7 @@ in vec2 vLocal;
 in vec4 vClip;
 in vec4 vFill;
 out vec4 fragColor;
+#ifndef RD_PLAIN
 const float TAU = 6.2831853;
 bool Shown() {
     float amount = vFill.y;
@@ -58,9 +62,12 @@ bool Shown() {
     if (vFill.w < 0.5) a = mod(TAU - a, TAU);
     return a <= amount * TAU;
 }
+#endif
 void main() {
+#ifndef RD_PLAIN
     vec2 p = gl_FragCoord.xy;
     if (p.x < vClip.x || p.y < vClip.y || p.x > vClip.z || p.y > vClip.w || !Shown()) discard;
+#endif
     fragColor = vec4(vColor.rgb, vColor.a * texture(uAtlas, vUv).r);
 }
 )";
@@ -77,7 +84,11 @@ GlUiRenderer::~GlUiRenderer() {
 }
 
 bool GlUiRenderer::Init() {
-    if (!program_.Build("interface", kVertex, kFragment)) return false;
+    const std::string plain = std::string("#define RD_PLAIN\n") + kFragment;
+    if (!program_.Build("interface", kVertex, kFragment) ||
+        !plainProgram_.Build("plain interface", kVertex, plain)) {
+        return false;
+    }
     std::string font = UiFonts::Default().fontPath();
     if (font.empty()) font = FontFinder::FindDejaVuSans();
     textReady_ = atlas_.Init(font);
@@ -148,6 +159,7 @@ void GlUiRenderer::Append(const UiDrawItem& item) {
         for (UiVertex& v : shapes_)
             v.uv = {atlas_.whiteU(), atlas_.whiteV()};
     }
+    const std::size_t first = vertices_.size();
     const float method = !item.fill.filled                            ? 0.0f
                          : item.fill.method == FillMethod::Horizontal ? 1.0f
                          : item.fill.method == FillMethod::Vertical   ? 2.0f
@@ -162,11 +174,25 @@ void GlUiRenderer::Append(const UiDrawItem& item) {
              {method, item.fill.amount, static_cast<float>(item.fill.origin),
               item.fill.clockwise ? 1.0f : 0.0f}});
     }
+    if (first == vertices_.size()) return;
+    const bool plain = !item.fill.filled && Inside(item.clip, first);
+    if (runs_.empty() || runs_.back().plain != plain) runs_.push_back({first, 0, plain});
+    runs_.back().count = vertices_.size() - runs_.back().first;
+}
+
+bool GlUiRenderer::Inside(const Rect& clip, std::size_t first) const {
+    for (std::size_t i = first; i < vertices_.size(); ++i) {
+        const float* p = vertices_[i].position;
+        if (p[0] < clip.xMin() || p[0] > clip.xMax() || p[1] < clip.yMin() || p[1] > clip.yMax())
+            return false;
+    }
+    return true;
 }
 
 void GlUiRenderer::Draw(const UiDrawList& list, int screenWidth, int screenHeight) {
     if (list.items.empty() || screenWidth <= 0 || screenHeight <= 0) return;
     vertices_.clear();
+    runs_.clear();
     for (const UiDrawItem& item : list.items) {
         if (item.color.a <= 0 || item.clip.empty()) continue;
         Append(item);
@@ -177,15 +203,22 @@ void GlUiRenderer::Draw(const UiDrawList& list, int screenWidth, int screenHeigh
     gl::Disable(GL_CULL_FACE);
     gl::Enable(GL_BLEND);
     gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    program_.Use();
-    program_.Set("uScreen", static_cast<float>(screenWidth), static_cast<float>(screenHeight));
-    program_.Set("uAtlas", 0);
+    for (GlProgram* program : {&program_, &plainProgram_}) {
+        program->Use();
+        program->Set("uScreen", static_cast<float>(screenWidth), static_cast<float>(screenHeight));
+        program->Set("uAtlas", 0);
+    }
     atlas_.Bind();
     gl::BindVertexArray(vao_);
     gl::BindBuffer(GL_ARRAY_BUFFER, buffer_);
     gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
                    vertices_.data(), GL_STREAM_DRAW);
-    gl::DrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
+    // Runs in list order, so what is drawn later still blends over what came before.
+    for (const Run& run : runs_) {
+        (run.plain ? plainProgram_ : program_).Use();
+        gl::DrawArrays(GL_TRIANGLES, static_cast<GLint>(run.first),
+                       static_cast<GLsizei>(run.count));
+    }
     gl::BindVertexArray(0);
     gl::Disable(GL_BLEND);
 }

@@ -15,7 +15,8 @@ struct UiDrawItem;
 
 // Made by the GL backend with the context; sprites become triangles (UiGeometry), text comes
 // from the glyph atlas, and clipping and fill amounts are worked out per pixel, so the whole
-// list is one vertex buffer and one draw call.
+// list is one vertex buffer; items that are neither clipped nor filled use a plainer shader,
+// one draw call per run of either kind.
 class GlUiRenderer {
   public:
     GlUiRenderer() = default;
@@ -36,16 +37,26 @@ class GlUiRenderer {
         float clip[4];
         float fill[4];
     };
+    // Consecutive items drawn with the same program.
+    struct Run {
+        std::size_t first;
+        std::size_t count;
+        bool plain;
+    };
     void AddText(const UiDrawItem& item);
     void Append(const UiDrawItem& item);
+    // Whether the vertices from first on all lie within the clip rectangle.
+    bool Inside(const Rect& clip, std::size_t first) const;
 
     GlProgram program_;
+    GlProgram plainProgram_;
     GlyphAtlas atlas_;
     bool textReady_ = false;
     GLuint vao_ = 0;
     GLuint buffer_ = 0;
     std::vector<UiVertex> shapes_;
     std::vector<Vertex> vertices_;
+    std::vector<Run> runs_;
 };
 
 }  // namespace rd

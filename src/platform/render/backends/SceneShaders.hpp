@@ -73,27 +73,30 @@ void main() {
 )";
 
 // A triangle that covers the viewport at the far plane; the direction of each pixel picks the
-// sky's colour.
+// sky's colour. On the far plane the inverse matrix's w is the same at every corner, so the
+// unnormalised direction is linear across the screen: the vertices work it out once and the
+// pixels only normalise it.
 inline constexpr const char* kSkyVertex = R"(
-out vec2 vNdc;
+uniform mat4 uInverseViewProjection;  // of the camera's rotation only
+out vec3 vDirection;
 void main() {
     vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
-    vNdc = corner * 2.0 - 1.0;
-    gl_Position = vec4(vNdc, 1.0, 1.0);
+    vec2 ndc = corner * 2.0 - 1.0;
+    vec4 far = uInverseViewProjection * vec4(ndc, 1.0, 1.0);
+    vDirection = far.xyz / far.w;
+    gl_Position = vec4(ndc, 1.0, 1.0);
 }
 )";
 
 inline constexpr const char* kSkyFragment = R"(
-uniform mat4 uInverseViewProjection;  // of the camera's rotation only
 uniform vec3 uTop;
 uniform vec3 uHorizon;
 uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
-in vec2 vNdc;
+in vec3 vDirection;
 out vec4 fragColor;
 void main() {
-    vec4 far = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
-    vec3 dir = normalize(far.xyz / far.w);
+    vec3 dir = normalize(vDirection);
     // Eased out of the horizon so there is no visible seam where the sky starts.
     float up = clamp(dir.y / 0.55, 0.0, 1.0);
     vec3 colour = mix(uHorizon, uTop, up * (2.0 - up));
@@ -103,37 +106,36 @@ void main() {
 }
 )";
 
-// Per instance: centre, size and heading on the ground, and the opacity.
-inline constexpr const char* kShadowVertex = R"(
+// Per instance: centre, size and heading on the ground, and the opacity. A shadow is a few
+// metres across, so its fog is worked out at the corners like the parts' fog.
+inline constexpr const char* kShadowVertex = RD_SCENE_FOG R"(
 layout(location = 0) in vec2 aCorner;
 layout(location = 1) in vec4 aCentreOpacity;
 layout(location = 2) in vec4 aSizeHeading;
 uniform mat4 uViewProjection;
 out vec2 vLocal;
 out float vOpacity;
-out vec3 vWorld;
 void main() {
     vec3 forward = vec3(aSizeHeading.z, 0.0, aSizeHeading.w);
     vec3 right = vec3(aSizeHeading.w, 0.0, -aSizeHeading.z);
     vec2 half_ = aSizeHeading.xy * 0.5 * 1.3;  // room for the soft edge
-    vWorld = aCentreOpacity.xyz + vec3(0.0, 0.03, 0.0) + right * aCorner.x * half_.x +
-             forward * aCorner.y * half_.y;
+    vec3 world = aCentreOpacity.xyz + vec3(0.0, 0.03, 0.0) + right * aCorner.x * half_.x +
+                 forward * aCorner.y * half_.y;
     vLocal = aCorner * 1.3;
-    vOpacity = aCentreOpacity.w;
-    gl_Position = uViewProjection * vec4(vWorld, 1.0);
+    vOpacity = aCentreOpacity.w * FogFactor(world);
+    gl_Position = uViewProjection * vec4(world, 1.0);
 }
 )";
 
-inline constexpr const char* kShadowFragment = RD_SCENE_FOG R"(
+inline constexpr const char* kShadowFragment = R"(
 in vec2 vLocal;
 in float vOpacity;
-in vec3 vWorld;
 out vec4 fragColor;
 void main() {
     // A rounded rectangle fading out over its last third.
     vec2 q = max(abs(vLocal) - vec2(0.55), 0.0);
     float d = length(q) / 0.75;
-    float alpha = vOpacity * (1.0 - smoothstep(0.2, 1.0, d)) * FogFactor(vWorld);
+    float alpha = vOpacity * (1.0 - smoothstep(0.2, 1.0, d));
     fragColor = vec4(0.0, 0.0, 0.0, alpha);
 }
 )";
