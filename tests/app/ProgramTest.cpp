@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ProgramArguments.hpp"
 #include "platform/clock/Clock.hpp"
 #include "platform/core/Application.hpp"
 #include "platform/core/Debug.hpp"
@@ -70,13 +71,9 @@ class ProgramTest : public ::testing::Test {
     void TearDown() override { std::filesystem::remove_all(dataDir); }
 
     int Run(std::vector<std::string> args) {
-        args.insert(args.begin(), "rescue-drive");
         args.push_back("--data-dir");
         args.push_back(dataDir.string());
-        std::vector<const char*> argv;
-        for (const auto& arg : args)
-            argv.push_back(arg.c_str());
-        return RunProgram(static_cast<int>(argv.size()), argv.data(), RegisterTestScenes);
+        return test::RunProgramWith(std::move(args), RegisterTestScenes);
     }
 };
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ProgramArguments.hpp"
 #include "StoreTestSupport.hpp"
 #include "app/Program.hpp"
 #include "app/autopilot/Autopilot.hpp"
@@ -41,16 +42,12 @@ struct ProgramRun {
 };
 
 ProgramRun RunRescueDrive(std::vector<std::string> args, const fs::path& dataDir) {
-    args.insert(args.begin(), "rescue-drive");
     args.push_back("--data-dir");
     args.push_back(dataDir.string());
-    std::vector<const char*> argv;
-    for (const auto& arg : args)
-        argv.push_back(arg.c_str());
     ProgramRun run;
     ::testing::internal::CaptureStdout();
     ::testing::internal::CaptureStderr();
-    run.exitCode = RunProgram(static_cast<int>(argv.size()), argv.data(), RegisterGameScenes);
+    run.exitCode = RunProgramWith(std::move(args), RegisterGameScenes);
     run.err = ::testing::internal::GetCapturedStderr();
     run.out = ::testing::internal::GetCapturedStdout();
     return run;
