@@ -18,6 +18,7 @@ namespace rd::shaders {
 // Per instance: the three rows of the model matrix, the colour and the emissive switch. The
 // light and the fog are worked out per vertex: the parts are boxes and other flat-faced shapes,
 // so a face's light is the same at every pixel, and per-pixel maths is what llvmpipe pays for.
+// The fog is mixed in here too, leaving the pixels one colour to interpolate.
 inline constexpr const char* kMeshVertex = RD_SCENE_FOG R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -31,7 +32,6 @@ uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
 uniform vec3 uAmbient;
 out vec4 vColor;
-out float vFog;
 void main() {
     vec4 p = vec4(aPosition, 1.0);
     vec3 world = vec3(dot(aRow0, p), dot(aRow1, p), dot(aRow2, p));
@@ -56,19 +56,16 @@ void main() {
         float gloss = pow(max(dot(n, normalize(toLight + toEye)), 0.0), 40.0) * 0.22;
         colour = base * (ambient + uSunColor * diffuse) * occlusion + uSunColor * gloss;
     }
-    vColor = vec4(colour, aColor.a);
-    vFog = fog;
+    vColor = vec4(mix(uFogColor, colour, fog), aColor.a);
     gl_Position = uViewProjection * vec4(world, 1.0);
 }
 )";
 
 inline constexpr const char* kMeshFragment = R"(
-uniform vec3 uFogColor;
 in vec4 vColor;
-in float vFog;
 out vec4 fragColor;
 void main() {
-    fragColor = vec4(mix(uFogColor, vColor.rgb, vFog), vColor.a);
+    fragColor = vColor;
 }
 )";
 
