@@ -1,4 +1,4 @@
-// CarSpecsInJson and CarSpecsListInJson: the records of the car specification resource.
+// CarSpecsInJson and CarSpecsListInJson: the records of the cars' ratings resource.
 #pragma once
 
 #include <cstdint>

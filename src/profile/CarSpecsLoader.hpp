@@ -1,4 +1,4 @@
-// CarSpecsLoader: reads and checks the car specification resource.
+// CarSpecsLoader: reads and checks the cars' ratings resource.
 #pragma once
 
 #include <optional>

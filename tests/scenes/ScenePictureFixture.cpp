@@ -61,13 +61,7 @@ bool Near(Color a, Color b, float tolerance) {
 }  // namespace
 
 void ScenePictureFixture::SetUp() {
-    KeepGraphicsDriverLoaded();
-    WindowOptions options;
-    options.width = kWidth;
-    options.height = kHeight;
-    options.hidden = true;
-    options.offscreen = true;
-    window = SdlWindow::Open(options);
+    window = OpenOffscreenTestWindow(kWidth, kHeight);
     ASSERT_TRUE(window) << "no offscreen GL window";
     engine = std::make_unique<Engine>(7);
     auto backend = GlRenderBackend::Create(*window);

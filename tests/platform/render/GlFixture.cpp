@@ -1,4 +1,4 @@
-// GlFixture: pins the graphics driver's libraries in memory for the leak checker.
+// GlFixture: the offscreen test window, and the graphics driver pinned for the leak checker.
 #include "GlFixture.hpp"
 
 #include <dlfcn.h>
@@ -20,6 +20,16 @@ void KeepGraphicsDriverLoaded() {
         return true;
     }();
     (void)done;
+}
+
+std::unique_ptr<SdlWindow> OpenOffscreenTestWindow(int width, int height) {
+    KeepGraphicsDriverLoaded();
+    WindowOptions options;
+    options.width = width;
+    options.height = height;
+    options.hidden = true;
+    options.offscreen = true;
+    return SdlWindow::Open(options);
 }
 
 }  // namespace rd::test

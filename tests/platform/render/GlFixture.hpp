@@ -22,18 +22,16 @@ namespace rd::test {
 // them from an unknown module.
 void KeepGraphicsDriverLoaded();
 
+// A hidden window of this size on SDL's offscreen driver, the driver kept loaded; null when
+// no GL context could be made.
+std::unique_ptr<SdlWindow> OpenOffscreenTestWindow(int width, int height);
+
 class GlFixture : public ::testing::Test {
   protected:
     static constexpr double kFrame = 1.0 / 60.0;
 
     void SetUp() override {
-        KeepGraphicsDriverLoaded();
-        WindowOptions options;
-        options.width = width;
-        options.height = height;
-        options.hidden = true;
-        options.offscreen = true;
-        window = SdlWindow::Open(options);
+        window = OpenOffscreenTestWindow(width, height);
         ASSERT_TRUE(window) << "no offscreen GL window";
         engine = std::make_unique<Engine>(7);
         auto backend = GlRenderBackend::Create(*window);
