@@ -13,10 +13,7 @@ namespace {
 
 using P = PrimitiveType;
 
-constexpr Color kGlass = Color::Bytes(40, 60, 90);
-constexpr Color kTyre = Color::Bytes(25, 25, 28);
 constexpr Color kHub = Color::Bytes(180, 180, 190);
-constexpr Color kHeadlamp = Color::Bytes(255, 250, 220);
 constexpr Color kTaillamp = Color::Bytes(220, 20, 20);
 constexpr Color kSirenRed = Color::Bytes(255, 30, 30);
 constexpr Color kSirenBlue = Color::Bytes(40, 90, 255);

@@ -11,6 +11,11 @@
 
 namespace rd {
 
+// Colours every vehicle shares, the player's and the traffic's.
+inline constexpr Color kGlass = Color::Bytes(40, 60, 90);
+inline constexpr Color kTyre = Color::Bytes(25, 25, 28);
+inline constexpr Color kHeadlamp = Color::Bytes(255, 250, 220);
+
 // An empty node to group parts (a wheel, a body, a street block).
 GameObject* Group(Transform* parent, std::string name, Vector3 localPosition = {});
 

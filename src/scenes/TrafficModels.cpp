@@ -18,10 +18,7 @@ namespace {
 
 using P = PrimitiveType;
 
-constexpr Color kGlass = Color::Bytes(40, 60, 90);
-constexpr Color kTyre = Color::Bytes(25, 25, 28);
 constexpr Color kHub = Color::Bytes(170, 170, 180);
-constexpr Color kHeadlamp = Color::Bytes(255, 250, 220);
 constexpr Color kTaillamp = Color::Bytes(200, 20, 20);
 constexpr Color kAmber = Color::Bytes(255, 160, 0);
 constexpr Color kBumper = Color::Bytes(60, 60, 64);
