@@ -111,9 +111,8 @@ void RunObserver::WriteFrame(const std::vector<std::string>& frameResults) {
         screenHeight_ = Screen::height();
         line.Key("screen").BeginArray().Value(screenWidth_).Value(screenHeight_).EndArray();
     }
-    if (const auto* input = Engine::current().GetSystem<InputSystem>()) {
-        input_.Write(line, input->frame());
-    }
+    if (!inputSystem_) inputSystem_ = Engine::current().GetSystem<InputSystem>();
+    if (inputSystem_) input_.Write(line, inputSystem_->frame());
     line.Key("h").Value(Hex(lastTraceHash_));
     if (!frameResults.empty()) {
         line.Key("results").BeginArray();

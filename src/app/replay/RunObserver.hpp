@@ -71,6 +71,7 @@ class RunObserver final : public EngineSystem {
     std::vector<std::string> results_;
     std::uint32_t lastTraceHash_ = 0;
     InputWriter input_;
+    const InputSystem* inputSystem_ = nullptr;  // found at the first frame, lives as long
     JsonLine frameLine_;
     int frames_ = 0;
     double lastDt_ = -1;

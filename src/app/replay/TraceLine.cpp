@@ -20,16 +20,16 @@ std::string_view TraceLine::Build() {
     line_.Key("f").Value(Time::frameCount());
     line_.Key("dt").Value(Time::unscaledDeltaTimeAsDouble());
     line_.Key("scr").Value(static_cast<int>(GameUi::GameScr));
-    Input();
-    Vehicle();
+    const Player* player = player_.Component<Player>();
+    Input(player);
+    Vehicle(player);
     Run();
     Traffic();
     line_.EndObject();
     return line_.text();
 }
 
-void TraceLine::Input() {
-    const Player* player = player_.Component<Player>();
+void TraceLine::Input(const Player* player) {
     const GameShop& shop = GameShop::IS();
     line_.Key("in").BeginObject();
     line_.Key("H").Value(Input::GetAxis("Horizontal"));
@@ -46,8 +46,7 @@ void TraceLine::Input() {
     line_.EndObject();
 }
 
-void TraceLine::Vehicle() {
-    const Player* player = player_.Component<Player>();
+void TraceLine::Vehicle(const Player* player) {
     line_.Key("player");
     if (!player) {
         line_.Null();

@@ -8,6 +8,8 @@
 
 namespace rd {
 
+class Player;
+
 // Written after the frame's updates: the screen, the input the vehicle drove by, the vehicle,
 // the run's counters, the clock of the run and every pooled traffic vehicle (its place and
 // speed only while it is on the road). Parts that do not exist in the current scene are null
@@ -18,8 +20,8 @@ class TraceLine {
     std::string_view Build();
 
   private:
-    void Input();
-    void Vehicle();
+    void Input(const Player* player);
+    void Vehicle(const Player* player);
     void Run();
     void Traffic();
 
