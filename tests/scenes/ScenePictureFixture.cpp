@@ -15,20 +15,6 @@
 
 namespace rd::test {
 
-float Share(const PixelImage& image, float x0, float y0, float x1, float y1,
-            const std::function<bool(Color)>& test) {
-    int passed = 0, total = 0;
-    for (int y = static_cast<int>(y0 * image.height); y < static_cast<int>(y1 * image.height);
-         ++y) {
-        for (int x = static_cast<int>(x0 * image.width); x < static_cast<int>(x1 * image.width);
-             ++x) {
-            ++total;
-            passed += test(image.At(x, y)) ? 1 : 0;
-        }
-    }
-    return total ? static_cast<float>(passed) / total : 0;
-}
-
 std::size_t ColourCount(const PixelImage& image) {
     std::set<std::uint32_t> colours;
     for (std::size_t i = 0; i + 2 < image.rgba.size(); i += 4 * 7)
@@ -51,11 +37,6 @@ std::vector<Text*> AllLabels(Engine& engine) {
             labels.push_back(text);
     }
     return labels;
-}
-
-bool Near(Color a, Color b, float tolerance) {
-    return Mathf::Abs(a.r - b.r) <= tolerance && Mathf::Abs(a.g - b.g) <= tolerance &&
-           Mathf::Abs(a.b - b.b) <= tolerance;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "GlFixture.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/input/ScriptedInput.hpp"
 #include "platform/render/PixelImage.hpp"
@@ -16,10 +17,6 @@
 #include "platform/ui/UiSystem.hpp"
 
 namespace rd::test {
-
-// The share of pixels in a rectangle (fractions of the picture, from the top-left) that pass.
-float Share(const PixelImage& image, float x0, float y0, float x1, float y1,
-            const std::function<bool(Color)>& test);
 
 // How many different colours a sample of the picture holds: a blank picture has one.
 std::size_t ColourCount(const PixelImage& image);

@@ -1,7 +1,9 @@
-// GlFixture: the offscreen test window, and the graphics driver pinned for the leak checker.
+// GlFixture: the offscreen test window, the driver pinned for the leak checker, pixel checks.
 #include "GlFixture.hpp"
 
 #include <dlfcn.h>
+
+#include "platform/math/Mathf.hpp"
 
 namespace rd::test {
 
@@ -30,6 +32,25 @@ std::unique_ptr<SdlWindow> OpenOffscreenTestWindow(int width, int height) {
     options.hidden = true;
     options.offscreen = true;
     return SdlWindow::Open(options);
+}
+
+float Share(const PixelImage& image, float x0, float y0, float x1, float y1,
+            const std::function<bool(Color)>& test) {
+    int passed = 0, total = 0;
+    for (int y = static_cast<int>(y0 * image.height); y < static_cast<int>(y1 * image.height);
+         ++y) {
+        for (int x = static_cast<int>(x0 * image.width); x < static_cast<int>(x1 * image.width);
+             ++x) {
+            ++total;
+            passed += test(image.At(x, y)) ? 1 : 0;
+        }
+    }
+    return total ? static_cast<float>(passed) / total : 0;
+}
+
+bool Near(Color a, Color b, float tolerance) {
+    return Mathf::Abs(a.r - b.r) <= tolerance && Mathf::Abs(a.g - b.g) <= tolerance &&
+           Mathf::Abs(a.b - b.b) <= tolerance;
 }
 
 }  // namespace rd::test

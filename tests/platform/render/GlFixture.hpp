@@ -10,9 +10,11 @@
 #include "platform/core/Engine.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Scene.hpp"
+#include "platform/render/PixelImage.hpp"
 #include "platform/render/RenderSystem.hpp"
 #include "platform/render/backends/GlRenderBackend.hpp"
 #include "platform/render/backends/SdlWindow.hpp"
+#include "platform/ui/Color.hpp"
 #include "platform/ui/UiSystem.hpp"
 
 namespace rd::test {
@@ -25,6 +27,13 @@ void KeepGraphicsDriverLoaded();
 // A hidden window of this size on SDL's offscreen driver, the driver kept loaded; null when
 // no GL context could be made.
 std::unique_ptr<SdlWindow> OpenOffscreenTestWindow(int width, int height);
+
+// The share of pixels in a rectangle (fractions of the picture, from the top-left) that pass.
+float Share(const PixelImage& image, float x0, float y0, float x1, float y1,
+            const std::function<bool(Color)>& test);
+
+// Each channel within the tolerance.
+bool Near(Color a, Color b, float tolerance = 3 / 255.0f);
 
 class GlFixture : public ::testing::Test {
   protected:

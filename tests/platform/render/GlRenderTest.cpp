@@ -16,26 +16,6 @@
 namespace rd::test {
 namespace {
 
-bool Near(Color a, Color b, float tolerance = 3 / 255.0f) {
-    return Mathf::Abs(a.r - b.r) <= tolerance && Mathf::Abs(a.g - b.g) <= tolerance &&
-           Mathf::Abs(a.b - b.b) <= tolerance;
-}
-
-// The share of pixels in a rectangle (fractions of the picture, from the top-left) that pass.
-template <class Test>
-float Share(const PixelImage& image, float x0, float y0, float x1, float y1, Test test) {
-    int passed = 0, total = 0;
-    for (int y = static_cast<int>(y0 * image.height); y < static_cast<int>(y1 * image.height);
-         ++y) {
-        for (int x = static_cast<int>(x0 * image.width); x < static_cast<int>(x1 * image.width);
-             ++x) {
-            ++total;
-            passed += test(image.At(x, y)) ? 1 : 0;
-        }
-    }
-    return total ? static_cast<float>(passed) / total : 0;
-}
-
 void Keep(const PixelImage& image, const char* name) {
     if (const char* folder = std::getenv("RD_KEEP_PICTURES"))
         image.SavePng(std::string(folder) + "/" + name + ".png");
