@@ -179,13 +179,12 @@ void GapPlanner::SweepBack() {
     // compiler runs it in vector lanes: the grid holds a few hundred thousand cells.
     cost_.assign(static_cast<std::size_t>(slices_ * stride_), kNoWay);
     const int cells = cells_;
-    // Past the last slice: the finish, free from every cell.
-    const std::vector<std::int16_t> finish(static_cast<std::size_t>(stride_), 0);
-    for (int s = slices_ - 1; s >= 0; --s) {
+    // The last slice is the finish: what it costs is its own mark.
+    std::copy_n(marks_.data() + At(slices_ - 1, 0), cells, cost_.data() + At(slices_ - 1, 0));
+    for (int s = slices_ - 2; s >= 0; --s) {
         std::int16_t* __restrict row = cost_.data() + At(s, 0);
         const std::int16_t* __restrict marks = marks_.data() + At(s, 0);
-        const std::int16_t* __restrict next =
-            s + 1 < slices_ ? cost_.data() + At(s + 1, 0) : finish.data() + 1;
+        const std::int16_t* __restrict next = cost_.data() + At(s + 1, 0);
         for (int c = 0; c < cells; ++c) {
             const std::int16_t side = std::min(next[c - 1], next[c + 1]) + kTurnCost;
             const std::int16_t on = std::min(next[c], side) + marks[c];
