@@ -169,10 +169,8 @@ void Autopilot::StepDriving() {
     const bool sirenOn = Shown(kSirenOn);
     ExpectJam(view);
     if (sirenOn) ExpectGiveWay(view);
-    if ((style_ == DriveStyle::Fast) != sirenOn && (Shown(kSirenOff) || sirenOn)) {
+    if ((style_ == DriveStyle::Fast) != sirenOn && (Shown(kSirenOff) || sirenOn))
         input_.Tap(KeyCode::Space);
-        if (!sirenOn) usedSiren_ = true;
-    }
     // Tilt steering hides the steering buttons; the accelerator is manual when its pedal shows.
     const bool tilt = !Shown(kSteeringButtons);
     steerStrength_ = tilt ? kTilt * kTiltToSteer : 1;

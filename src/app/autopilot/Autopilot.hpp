@@ -36,13 +36,10 @@ class Autopilot {
     };
 
     Phase phase() const { return phase_; }
-    // Whether the driver ever switched the siren on.
-    bool usedSiren() const { return usedSiren_; }
     // Asks for the play-again button on the next game-over screen.
     void PlayAgain() { playAgain_ = true; }
     // Clicks the button at this path over the next two frames (down, then up).
     void Tap(const std::string& path);
-    bool tapping() const { return !tapPath_.empty(); }
 
   private:
     GameObject* Find(std::string_view path);
@@ -89,7 +86,6 @@ class Autopilot {
     std::string tapPath_;
     bool tapDown_ = false;
     int pausedFrames_ = 0;
-    bool usedSiren_ = false;
     bool playAgain_ = false;
     float targetX_ = 1.95f;
     bool oncoming_ = false;
