@@ -6,12 +6,14 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <thread>
 #include <vector>
 
 #include <sys/resource.h>
 
 #include "TestCity.hpp"
+#include "app/autopilot/Autopilot.hpp"
 #include "platform/Platform.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/GameObject.hpp"
@@ -21,10 +23,9 @@
 #include "platform/render/RenderSystem.hpp"
 #include "platform/render/backends/GlRenderBackend.hpp"
 #include "platform/render/backends/SdlWindow.hpp"
-#include "platform/ui/RectTransform.hpp"
+#include "platform/store/PlayerPrefs.hpp"
 #include "platform/ui/UiSystem.hpp"
-#include "profile/GameShop.hpp"
-#include "scenes/GamePlayScene.hpp"
+#include "scenes/SceneCatalog.hpp"
 
 namespace rd {
 namespace {
@@ -79,11 +80,14 @@ std::size_t DrawnParts(Engine& engine) {
     return engine.GetSystem<RenderSystem>()->frame().instances.size();
 }
 
-// The driving scene as a run shows it: the automatic driver on, the start screen tapped away
-// and a few seconds driven, so the city's scenery and the traffic are out.
+// The driving scene as a run shows it: the automatic driver at the wheel from the quick-start
+// menu, siren on, a few seconds down the road so the city's scenery and the traffic are out;
+// it takes the resume offers and plays again when a run ends, so the frames measured are
+// those a player sees while driving (an earlier version stood paused after its first crash).
 struct GamePlayRig {
     std::unique_ptr<SdlWindow> window;
     std::unique_ptr<Engine> engine;
+    std::optional<Autopilot> driver;
 
     GamePlayRig() {
         window = OpenBenchWindow();
@@ -93,26 +97,27 @@ struct GamePlayRig {
         ScriptedInput& script = *source;
         InstallPlatform(
             *engine, PlatformDevices{std::move(source), nullptr, GlRenderBackend::Create(*window)});
-        GameShop::IS().InitShop();
-        GameShop::IS().isAuto = true;
-        GameShop::IS().mGameLoc = 0;
-        SceneManager::Register(kGamePlayScene, BuildGamePlayScene);
-        SceneManager::LoadScene(kGamePlayScene);
-        Frame();
-        if (GameObject* start = GameObject::Find("GamePlayCanvas/StartPanel/Start")) {
-            engine->GetSystem<UiSystem>()->layout().Run();
-            script.PointerDown(start->GetComponent<RectTransform>()->screenRect().center());
-            Frame();
-            script.PointerUp();
-        }
-        for (int i = 0; i < 240; ++i)
+        RegisterGameScenes();
+        PlayerPrefs::SetString("LoginMode", "Guest");
+        SceneManager::LoadScene("QuickStart");
+        Step();
+        driver.emplace(script, *engine->GetSystem<UiSystem>(), DriveStyle::Fast, 0);
+        for (int i = 0; i < 240 || (i < 3000 && driver->phase() != Autopilot::Phase::Driving); ++i)
             Frame();
     }
     ~GamePlayRig() {
+        driver.reset();
         engine.reset();
         window.reset();
     }
     void Frame() {
+        driver->Step();
+        Step();
+        if (driver->phase() == Autopilot::Phase::GameOver) driver->PlayAgain();
+    }
+
+  private:
+    void Step() {
         window->PumpEvents(nullptr);
         engine->RunFrame(1.0 / 60);
     }
