@@ -1,6 +1,7 @@
 // Tests of the GL renderer: pictures of the test city and of small scenes, checked by pixel.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <set>
 
@@ -129,6 +130,43 @@ TEST_F(GlRenderTest, CamerasFillTheirViewportsInDepthOrder) {
     back->SetDepth(2);
     image = Capture();
     EXPECT_TRUE(Near(image.At(width * 3 / 4, height / 2), Color::red()));
+}
+
+// The sky's colour for a pixel, worked out from the camera as the sky shader does (no sun):
+// the horizon's colour at and below the horizon, easing into the top colour above it.
+Color ExpectedSky(const Camera& camera, Vector3 euler, float xNdc, float yNdc) {
+    const float t = std::tan(camera.fieldOfView() * Mathf::Deg2Rad / 2);
+    const Vector3 local{xNdc * t * camera.aspect(), yNdc * t, 1};
+    const float up = Mathf::Clamp01((Quaternion::Euler(euler) * local).normalized().y / 0.55f);
+    const RenderSettings& s = RenderSettings::current();
+    return Color::Lerp(s.skyHorizonColor, s.skyTopColor, up * (2 - up));
+}
+
+TEST_F(GlRenderTest, TheSkyFollowsTheHorizonHoweverTheCameraTurns) {
+    const Vector3 turns[] = {{0, 0, 0},     {40, 0, 0},  {-40, 0, 0}, {0, 0, 30},
+                             {10, 45, -20}, {-89, 0, 0}, {89, 0, 0},  {0, 0, 180}};
+    for (const Vector3 euler : turns) {
+        SCOPED_TRACE(testing::Message()
+                     << "camera turned " << euler.x << ", " << euler.y << ", " << euler.z);
+        Camera* camera = nullptr;
+        LoadScene([&] {
+            RenderSettings::current().skyTopColor = Color::Bytes(20, 60, 200);
+            RenderSettings::current().skyHorizonColor = Color::Bytes(230, 230, 210);
+            camera = AddCamera({}, euler);
+        });
+        const PixelImage image = Capture();
+        for (int row = 0; row < 9; ++row) {
+            for (int column = 0; column < 9; ++column) {
+                const int x = (2 * column + 1) * width / 18;
+                const int y = (2 * row + 1) * height / 18;  // from the top
+                const float xNdc = (x + 0.5f) / static_cast<float>(width) * 2 - 1;
+                const float yNdc = 1 - (y + 0.5f) / static_cast<float>(height) * 2;
+                EXPECT_TRUE(
+                    Near(image.At(x, y), ExpectedSky(*camera, euler, xNdc, yNdc), 6 / 255.0f))
+                    << "at " << x << ", " << y;
+            }
+        }
+    }
 }
 
 TEST_F(GlRenderTest, FogSwallowsWhatIsFarAndLampsStillGlow) {

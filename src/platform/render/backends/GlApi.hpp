@@ -35,6 +35,7 @@ namespace rd::gl {
     X(Disable, PFNGLDISABLEPROC)                                 \
     X(DrawArrays, PFNGLDRAWARRAYSPROC)                           \
     X(DrawArraysInstanced, PFNGLDRAWARRAYSINSTANCEDPROC)         \
+    X(DrawElementsInstanced, PFNGLDRAWELEMENTSINSTANCEDPROC)     \
     X(Enable, PFNGLENABLEPROC)                                   \
     X(EnableVertexAttribArray, PFNGLENABLEVERTEXATTRIBARRAYPROC) \
     X(Finish, PFNGLFINISHPROC)                                   \

@@ -18,8 +18,8 @@ std::unique_ptr<GlRenderBackend> GlRenderBackend::Create(SdlWindow& window) {
 
 namespace {
 
-// Whether the first camera paints every pixel of the screen itself: with a solid colour, or
-// with the sky drawn wherever no part stands.
+// Whether the first camera clears every pixel of the screen itself, to a solid colour or to the
+// sky's.
 bool FirstCameraFillsScreen(const RenderFrame& frame, int width, int height) {
     if (frame.cameras.empty()) return false;
     const CameraView& view = frame.cameras.front();
@@ -37,15 +37,15 @@ bool FirstCameraFillsScreen(const RenderFrame& frame, int width, int height) {
 void GlRenderBackend::DrawScene(const RenderFrame& frame) {
     const int width = window_.drawableWidth();
     const int height = window_.drawableHeight();
-    gl::Viewport(0, 0, width, height);
-    gl::DepthMask(GL_TRUE);
-    gl::ClearColor(0, 0, 0, 1);
     // Parts of the screen that no camera covers stay black, not last frame's leftovers; when
-    // the first camera covers it all, clearing the colour too would only write every pixel
-    // twice, which the software rasteriser pays for in full.
-    gl::Clear(FirstCameraFillsScreen(frame, width, height)
-                  ? GL_DEPTH_BUFFER_BIT
-                  : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // the first camera covers it all, its own clear does, and clearing here too would only
+    // write every pixel twice, which the software rasteriser pays for in full.
+    if (!FirstCameraFillsScreen(frame, width, height)) {
+        gl::Viewport(0, 0, width, height);
+        gl::DepthMask(GL_TRUE);
+        gl::ClearColor(0, 0, 0, 1);
+        gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
     scene_.Draw(frame);
     // Hands the 3-D view to the rasteriser's threads now, so they work on it while this
     // thread lays out the interface and mixes sound, instead of only once the swap waits.

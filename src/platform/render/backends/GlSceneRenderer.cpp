@@ -1,8 +1,10 @@
 // GlSceneRenderer: buffers, passes and draw calls of the 3-D view.
 #include "platform/render/backends/GlSceneRenderer.hpp"
 
+#include <algorithm>
 #include <cstdint>
 
+#include "platform/math/Mathf.hpp"
 #include "platform/render/PrimitiveMesh.hpp"
 #include "platform/render/backends/SceneShaders.hpp"
 
@@ -18,6 +20,30 @@ const void* Offset(std::size_t bytes) {
 Matrix4x4 RotationOnly(Matrix4x4 view) {
     view.m[12] = view.m[13] = view.m[14] = 0;
     return view;
+}
+
+// A mesh's triangle list as its distinct corners and three indices per triangle: the vertex
+// stage then runs once per corner instead of once per use (24 times for a box, not 36).
+struct IndexedMesh {
+    std::vector<MeshVertex> vertices;
+    std::vector<std::uint16_t> indices;
+};
+
+IndexedMesh Indexed(const std::vector<MeshVertex>& triangles) {
+    IndexedMesh mesh;
+    mesh.indices.reserve(triangles.size());
+    for (const MeshVertex& v : triangles) {
+        const auto same = [&v](const MeshVertex& u) {
+            return u.position == v.position && u.normal == v.normal;
+        };
+        auto found = std::find_if(mesh.vertices.begin(), mesh.vertices.end(), same);
+        if (found == mesh.vertices.end()) {
+            mesh.vertices.push_back(v);
+            found = mesh.vertices.end() - 1;
+        }
+        mesh.indices.push_back(static_cast<std::uint16_t>(found - mesh.vertices.begin()));
+    }
+    return mesh;
 }
 
 // Inverse of projection × rotation: the projection's inverse is simple, the rotation's is its
@@ -38,12 +64,26 @@ Matrix4x4 InverseSkyMatrix(const Matrix4x4& projection, const Matrix4x4& rotatio
     return transposed * inverseProjection;
 }
 
+// The lowest point, in normalised device units, where the horizon crosses the left or the right
+// edge of the view: no pixel below it looks above the horizon, so the sky is the clear colour
+// there. -1 when the horizon does not run across the view (looking straight up or down).
+float HorizonNdc(const Matrix4x4& inverseSky) {
+    const auto up = [&](float x, float y) { return inverseSky.MultiplyPoint({x, y, 1}).y; };
+    // On the far plane the direction is linear across the screen: up = a + b·x + c·y.
+    const float c = (up(0, 1) - up(0, -1)) / 2;
+    if (c <= 1e-6f) return -1;
+    const float left = -1 - up(-1, -1) / c;
+    const float right = -1 - up(1, -1) / c;
+    return Mathf::Clamp(Mathf::Min(left, right), -1.0f, 1.0f);
+}
+
 }  // namespace
 
 GlSceneRenderer::~GlSceneRenderer() {
     if (instanceBuffer_ == 0) return;  // never initialised: no context to free anything in
     gl::DeleteVertexArrays(static_cast<GLsizei>(meshVaos_.size()), meshVaos_.data());
     gl::DeleteBuffers(static_cast<GLsizei>(meshBuffers_.size()), meshBuffers_.data());
+    gl::DeleteBuffers(static_cast<GLsizei>(meshIndexBuffers_.size()), meshIndexBuffers_.data());
     const GLuint buffers[] = {instanceBuffer_, shadowCornerBuffer_, shadowInstanceBuffer_};
     gl::DeleteBuffers(3, buffers);
     const GLuint vaos[] = {emptyVao_, shadowVao_};
@@ -59,14 +99,20 @@ bool GlSceneRenderer::Init() {
     gl::GenBuffers(1, &instanceBuffer_);
     gl::GenVertexArrays(static_cast<GLsizei>(meshVaos_.size()), meshVaos_.data());
     gl::GenBuffers(static_cast<GLsizei>(meshBuffers_.size()), meshBuffers_.data());
+    gl::GenBuffers(static_cast<GLsizei>(meshIndexBuffers_.size()), meshIndexBuffers_.data());
     for (std::size_t i = 0; i < kPrimitiveCount; ++i) {
-        const PrimitiveMesh& mesh = PrimitiveMesh::Get(static_cast<PrimitiveType>(i));
-        meshVertexCounts_[i] = static_cast<GLsizei>(mesh.vertices.size());
+        const IndexedMesh mesh =
+            Indexed(PrimitiveMesh::Get(static_cast<PrimitiveType>(i)).vertices);
+        meshIndexCounts_[i] = static_cast<GLsizei>(mesh.indices.size());
         gl::BindVertexArray(meshVaos_[i]);
         gl::BindBuffer(GL_ARRAY_BUFFER, meshBuffers_[i]);
         gl::BufferData(GL_ARRAY_BUFFER,
                        static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(MeshVertex)),
                        mesh.vertices.data(), GL_STATIC_DRAW);
+        gl::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, meshIndexBuffers_[i]);  // kept by the VAO
+        gl::BufferData(GL_ELEMENT_ARRAY_BUFFER,
+                       static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint16_t)),
+                       mesh.indices.data(), GL_STATIC_DRAW);
         gl::EnableVertexAttribArray(0);
         gl::VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), Offset(0));
         gl::EnableVertexAttribArray(1);
@@ -101,6 +147,7 @@ bool GlSceneRenderer::Init() {
 
 void GlSceneRenderer::Draw(const RenderFrame& frame) {
     drawCalls_ = 0;
+    verticesSinceFlush_ = 0;
     gl::Enable(GL_SCISSOR_TEST);
     for (const CameraView& view : frame.cameras)
         DrawView(frame, view);
@@ -108,11 +155,14 @@ void GlSceneRenderer::Draw(const RenderFrame& frame) {
     gl::BindVertexArray(0);
 }
 
+GlSceneRenderer::Pixels GlSceneRenderer::ViewportPixels(const CameraView& view) {
+    return {static_cast<GLint>(view.viewport.x), static_cast<GLint>(view.viewport.y),
+            static_cast<GLsizei>(view.viewport.width + 0.5f),
+            static_cast<GLsizei>(view.viewport.height + 0.5f)};
+}
+
 void GlSceneRenderer::DrawView(const RenderFrame& frame, const CameraView& view) {
-    const GLint x = static_cast<GLint>(view.viewport.x);
-    const GLint y = static_cast<GLint>(view.viewport.y);
-    const GLsizei w = static_cast<GLsizei>(view.viewport.width + 0.5f);
-    const GLsizei h = static_cast<GLsizei>(view.viewport.height + 0.5f);
+    const auto [x, y, w, h] = ViewportPixels(view);
     if (w <= 0 || h <= 0) return;
     gl::Viewport(x, y, w, h);
     gl::Scissor(x, y, w, h);
@@ -128,9 +178,10 @@ void GlSceneRenderer::Clear(const RenderFrame& frame, const CameraView& view) {
             gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             break;
         case CameraClearFlags::Skybox:
+            // The sky is drawn only above the horizon; below it the horizon's colour shows.
             gl::ClearColor(frame.settings.skyHorizonColor.r, frame.settings.skyHorizonColor.g,
                            frame.settings.skyHorizonColor.b, 1);
-            gl::Clear(GL_DEPTH_BUFFER_BIT);
+            gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             break;
         case CameraClearFlags::Depth:
             gl::Clear(GL_DEPTH_BUFFER_BIT);
@@ -140,15 +191,21 @@ void GlSceneRenderer::Clear(const RenderFrame& frame, const CameraView& view) {
     }
 }
 
-// Drawn after the solid parts at the far plane, so only the pixels they left free are shaded.
+// Drawn after the solid parts at the far plane, so only the pixels they left free are shaded,
+// and only in the band above the horizon: every pixel the sky covers costs a depth test, and
+// below the horizon the sky is the clear colour anyway.
 void GlSceneRenderer::DrawSky(const RenderFrame& frame, const CameraView& view) {
+    const Matrix4x4 inverse = InverseSkyMatrix(view.projection, RotationOnly(view.view));
+    const auto [x, y, w, h] = ViewportPixels(view);
+    const auto below = static_cast<GLint>((HorizonNdc(inverse) + 1) / 2 * static_cast<float>(h));
+    if (below >= h) return;
+    gl::Scissor(x, y + below, w, h - below);
     gl::Enable(GL_DEPTH_TEST);
     gl::DepthFunc(GL_LEQUAL);
     gl::DepthMask(GL_FALSE);
     gl::Disable(GL_BLEND);
     skyProgram_.Use();
-    skyProgram_.Set("uInverseViewProjection",
-                    InverseSkyMatrix(view.projection, RotationOnly(view.view)));
+    skyProgram_.Set("uInverseViewProjection", inverse);
     skyProgram_.Set("uTop", frame.settings.skyTopColor);
     skyProgram_.Set("uHorizon", frame.settings.skyHorizonColor);
     skyProgram_.Set("uSunDirection", frame.sun.direction);
@@ -157,6 +214,7 @@ void GlSceneRenderer::DrawSky(const RenderFrame& frame, const CameraView& view) 
     gl::DrawArrays(GL_TRIANGLES, 0, 3);
     ++drawCalls_;
     gl::DepthMask(GL_TRUE);
+    gl::Scissor(x, y, w, h);
 }
 
 void GlSceneRenderer::SetFog(GlProgram& program, const RenderFrame& frame, const CameraView& view) {
@@ -168,10 +226,27 @@ void GlSceneRenderer::SetFog(GlProgram& program, const RenderFrame& frame, const
 }
 
 void GlSceneRenderer::DrawBatch(PrimitiveType mesh, std::size_t first, std::size_t count) {
-    if (count == 0) return;
     const auto index = static_cast<std::size_t>(mesh);
     gl::BindVertexArray(meshVaos_[index]);
     gl::BindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    const auto vertices = static_cast<std::size_t>(meshIndexCounts_[index]);
+    while (count > 0) {
+        // As many instances as the vertex budget left before the next hand-over allows.
+        const std::size_t room =
+            (kVerticesPerFlush - verticesSinceFlush_ + vertices - 1) / vertices;
+        const std::size_t n = std::min(count, std::max<std::size_t>(room, 1));
+        DrawInstances(index, first, n);
+        first += n;
+        count -= n;
+        verticesSinceFlush_ += n * vertices;
+        if (verticesSinceFlush_ >= kVerticesPerFlush) {
+            gl::Flush();
+            verticesSinceFlush_ = 0;
+        }
+    }
+}
+
+void GlSceneRenderer::DrawInstances(std::size_t mesh, std::size_t first, std::size_t count) {
     const std::size_t base = first * sizeof(Instance);
     for (GLuint row = 0; row < 3; ++row) {
         gl::VertexAttribPointer(2 + row, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
@@ -181,7 +256,8 @@ void GlSceneRenderer::DrawBatch(PrimitiveType mesh, std::size_t first, std::size
                             Offset(base + offsetof(Instance, color)));
     gl::VertexAttribPointer(6, 1, GL_FLOAT, GL_FALSE, sizeof(Instance),
                             Offset(base + offsetof(Instance, emissive)));
-    gl::DrawArraysInstanced(GL_TRIANGLES, 0, meshVertexCounts_[index], static_cast<GLsizei>(count));
+    gl::DrawElementsInstanced(GL_TRIANGLES, meshIndexCounts_[mesh], GL_UNSIGNED_SHORT, nullptr,
+                              static_cast<GLsizei>(count));
     ++drawCalls_;
 }
 

@@ -35,20 +35,34 @@ class GlSceneRenderer {
         float sizeHeading[4];
     };
 
+    struct Pixels {
+        GLint x, y;
+        GLsizei width, height;
+    };
+    static Pixels ViewportPixels(const CameraView& view);
     void DrawView(const RenderFrame& frame, const CameraView& view);
     void Clear(const RenderFrame& frame, const CameraView& view);
     void DrawSky(const RenderFrame& frame, const CameraView& view);
     void DrawMeshes(const RenderFrame& frame, const CameraView& view);
     void DrawShadows(const RenderFrame& frame, const CameraView& view);
     void SetFog(GlProgram& program, const RenderFrame& frame, const CameraView& view);
+    // Draws instances [first, first + count) of the instance buffer, handing the work to the
+    // rasteriser every kVerticesPerFlush vertices.
     void DrawBatch(PrimitiveType mesh, std::size_t first, std::size_t count);
+    void DrawInstances(std::size_t mesh, std::size_t first, std::size_t count);
+
+    // A software rasteriser fills pixels only for what has been flushed to it; handing the
+    // parts over in pieces lets its threads work on the near ones while this thread is still
+    // sending the far ones, instead of all of them waiting for the swap.
+    static constexpr std::size_t kVerticesPerFlush = 8192;
 
     GlProgram meshProgram_;
     GlProgram skyProgram_;
     GlProgram shadowProgram_;
     std::array<GLuint, kPrimitiveCount> meshVaos_{};
     std::array<GLuint, kPrimitiveCount> meshBuffers_{};
-    std::array<GLsizei, kPrimitiveCount> meshVertexCounts_{};
+    std::array<GLuint, kPrimitiveCount> meshIndexBuffers_{};
+    std::array<GLsizei, kPrimitiveCount> meshIndexCounts_{};
     GLuint instanceBuffer_ = 0;
     GLuint emptyVao_ = 0;
     GLuint shadowVao_ = 0;
@@ -57,6 +71,7 @@ class GlSceneRenderer {
     std::vector<Instance> instances_;
     std::vector<ShadowData> shadowData_;
     int drawCalls_ = 0;
+    std::size_t verticesSinceFlush_ = 0;
 };
 
 }  // namespace rd
