@@ -39,7 +39,9 @@ void main() {
 
 // vFill: method (0 none, 1 horizontal, 2 vertical, 3 radial), amount, origin, clockwise.
 // llvmpipe runs both sides of every branch, so the clip and fill maths cost each pixel even
-// when nothing is clipped or filled; RD_PLAIN builds the variant without them for such items.
+// when nothing is clipped or filled, and a texture read costs more than the rest of the shader:
+// RD_PLAIN builds the variant without clip and fill for such items, RD_UNTEXTURED the one for
+// shapes, which only ever read the atlas's white corner.
 constexpr const char* kFragment = R"(
 uniform sampler2D uAtlas;
 in vec2 vUv;
@@ -68,7 +70,11 @@ void main() {
     vec2 p = gl_FragCoord.xy;
     if (p.x < vClip.x || p.y < vClip.y || p.x > vClip.z || p.y > vClip.w || !Shown()) discard;
 #endif
+#ifdef RD_UNTEXTURED
+    fragColor = vColor;
+#else
     fragColor = vec4(vColor.rgb, vColor.a * texture(uAtlas, vUv).r);
+#endif
 }
 )";
 
@@ -84,10 +90,14 @@ GlUiRenderer::~GlUiRenderer() {
 }
 
 bool GlUiRenderer::Init() {
-    const std::string plain = std::string("#define RD_PLAIN\n") + kFragment;
-    if (!program_.Build("interface", kVertex, kFragment) ||
-        !plainProgram_.Build("plain interface", kVertex, plain)) {
-        return false;
+    for (int variant = 0; variant < kVariants; ++variant) {
+        const bool plain = variant & kPlain;
+        const bool textured = variant & kTextured;
+        const std::string source = std::string(plain ? "#define RD_PLAIN\n" : "") +
+                                   (textured ? "" : "#define RD_UNTEXTURED\n") + kFragment;
+        const std::string name =
+            std::string(plain ? "plain " : "") + (textured ? "text" : "shape") + " interface";
+        if (!programs_[variant].Build(name, kVertex, source)) return false;
     }
     std::string font = UiFonts::Default().fontPath();
     if (font.empty()) font = FontFinder::FindDejaVuSans();
@@ -176,7 +186,9 @@ void GlUiRenderer::Append(const UiDrawItem& item) {
     }
     if (first == vertices_.size()) return;
     const bool plain = !item.fill.filled && Inside(item.clip, first);
-    if (runs_.empty() || runs_.back().plain != plain) runs_.push_back({first, 0, plain});
+    const int variant =
+        (plain ? kPlain : 0) | (item.kind == UiDrawItem::Kind::Text ? kTextured : 0);
+    if (runs_.empty() || runs_.back().variant != variant) runs_.push_back({first, 0, variant});
     runs_.back().count = vertices_.size() - runs_.back().first;
 }
 
@@ -203,10 +215,10 @@ void GlUiRenderer::Draw(const UiDrawList& list, int screenWidth, int screenHeigh
     gl::Disable(GL_CULL_FACE);
     gl::Enable(GL_BLEND);
     gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    for (GlProgram* program : {&program_, &plainProgram_}) {
-        program->Use();
-        program->Set("uScreen", static_cast<float>(screenWidth), static_cast<float>(screenHeight));
-        program->Set("uAtlas", 0);
+    for (GlProgram& program : programs_) {
+        program.Use();
+        program.Set("uScreen", static_cast<float>(screenWidth), static_cast<float>(screenHeight));
+        program.Set("uAtlas", 0);
     }
     atlas_.Bind();
     gl::BindVertexArray(vao_);
@@ -215,7 +227,7 @@ void GlUiRenderer::Draw(const UiDrawList& list, int screenWidth, int screenHeigh
                    vertices_.data(), GL_STREAM_DRAW);
     // Runs in list order, so what is drawn later still blends over what came before.
     for (const Run& run : runs_) {
-        (run.plain ? plainProgram_ : program_).Use();
+        programs_[run.variant].Use();
         gl::DrawArrays(GL_TRIANGLES, static_cast<GLint>(run.first),
                        static_cast<GLsizei>(run.count));
     }
