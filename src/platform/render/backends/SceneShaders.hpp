@@ -53,7 +53,14 @@ void main() {
         // Faces darken towards the bottom of each part: contact shading for free.
         float occlusion = mix(0.8, 1.0, clamp(aPosition.y + 0.5, 0.0, 1.0));
         vec3 toEye = normalize(uCameraPos - world);
-        float gloss = pow(max(dot(n, normalize(toLight + toEye)), 0.0), 40.0) * 0.22;
+        // The highlight's power of 40 by squaring: pow is a logarithm and an exponential.
+        float h8 = max(dot(n, normalize(toLight + toEye)), 0.0);
+        h8 *= h8;
+        h8 *= h8;
+        h8 *= h8;
+        float h32 = h8 * h8;
+        h32 *= h32;
+        float gloss = h32 * h8 * 0.22;
         colour = base * (ambient + uSunColor * diffuse) * occlusion + uSunColor * gloss;
     }
     vColor = vec4(mix(uFogColor, colour, fog), aColor.a);
