@@ -12,6 +12,14 @@
 
 #include <sys/resource.h>
 
+// Without valgrind's headers the counted benchmark still runs, as a plain one.
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_START_INSTRUMENTATION
+#define CALLGRIND_STOP_INSTRUMENTATION
+#endif
+
 #include "TestCity.hpp"
 #include "app/autopilot/Autopilot.hpp"
 #include "platform/Platform.hpp"
@@ -160,6 +168,7 @@ void FramesPacedTo60(benchmark::State& state, Rig& rig) {
         return;
     }
     using Clock = std::chrono::steady_clock;
+    const double cpuBefore = ProcessCpuMs();
     std::vector<double> work;
     auto next = Clock::now();
     for (auto _ : state) {
@@ -173,6 +182,7 @@ void FramesPacedTo60(benchmark::State& state, Rig& rig) {
             next = Clock::now();
         }
     }
+    state.counters["all_cpu_ms"] = (ProcessCpuMs() - cpuBefore) / static_cast<double>(work.size());
     std::sort(work.begin(), work.end());
     state.counters["p99_ms"] = work[std::min(work.size() - 1, work.size() * 99 / 100)];
     state.counters["median_ms"] = work[work.size() / 2];
@@ -201,6 +211,23 @@ void BM_GamePlayFramePacedTo60(benchmark::State& state) {
     FramesPacedTo60(state, rig);
 }
 BENCHMARK(BM_GamePlayFramePacedTo60)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(900);
+
+// The same frames for counting instructions, the one figure that repeats on a shared machine:
+//   valgrind --tool=callgrind --instr-atstart=no bench_render --benchmark_filter=Counted
+// counts only the measured frames, the rasteriser's threads included (set LP_NUM_THREADS=1 to
+// keep the count independent of the number of cores). Divide the total by the iterations.
+void BM_GamePlayFramesCounted(benchmark::State& state) {
+    GamePlayRig rig;
+    if (!rig.window) {
+        state.SkipWithError("no GL window");
+        return;
+    }
+    CALLGRIND_START_INSTRUMENTATION;
+    for (auto _ : state)
+        rig.Frame();
+    CALLGRIND_STOP_INSTRUMENTATION;
+}
+BENCHMARK(BM_GamePlayFramesCounted)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(30);
 
 // Gathering and culling the same city with nothing drawn: the CPU side of each frame.
 void BM_CityFrameHeadless(benchmark::State& state) {
