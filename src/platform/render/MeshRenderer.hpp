@@ -1,6 +1,9 @@
 // MeshRenderer: draws one primitive mesh in one colour at its object's pose.
 #pragma once
 
+#include <cstddef>
+#include <vector>
+
 #include "platform/core/Component.hpp"
 #include "platform/render/PrimitiveType.hpp"
 #include "platform/render/Registry.hpp"
@@ -16,6 +19,13 @@ class MeshRenderer final : public Behaviour, public Registry<MeshRenderer> {
     MeshRenderer() = default;
     explicit MeshRenderer(PrimitiveType mesh, Color color = Color::white(), bool emissive = false)
         : mesh_(mesh), color_(color), emissive_(emissive) {}
+    // A copy (an instantiated clone) joins the enabled list by its own OnEnable.
+    MeshRenderer(const MeshRenderer& other)
+        : Behaviour(other),
+          Registry<MeshRenderer>(other),
+          mesh_(other.mesh_),
+          color_(other.color_),
+          emissive_(other.emissive_) {}
 
     PrimitiveType mesh() const { return mesh_; }
     void SetMesh(PrimitiveType mesh) { mesh_ = mesh; }
@@ -24,7 +34,20 @@ class MeshRenderer final : public Behaviour, public Registry<MeshRenderer> {
     bool emissive() const { return emissive_; }
     void SetEmissive(bool emissive) { emissive_ = emissive; }
 
+    // The renderers between their OnEnable and OnDisable, in no order: the few hundred the
+    // frame draws, without walking the thousands held inactive in templates and pools.
+    static const std::vector<MeshRenderer*>& enabled() { return enabled_; }
+
+    ~MeshRenderer() override { Leave(); }
+    void OnEnable() override;
+    void OnDisable() override { Leave(); }
+
   private:
+    static constexpr std::size_t kNotEnabled = static_cast<std::size_t>(-1);
+    void Leave();
+
+    inline static std::vector<MeshRenderer*> enabled_;
+    std::size_t enabledIndex_ = kNotEnabled;
     PrimitiveType mesh_ = PrimitiveType::Box;
     Color color_ = Color::white();
     bool emissive_ = false;

@@ -71,8 +71,8 @@ void RenderFrame::Gather(int screenWidth, int screenHeight) {
     shadows.clear();
 
     std::vector<float> radii;
-    radii.reserve(MeshRenderer::all().size());
-    for (const MeshRenderer* renderer : MeshRenderer::all()) {
+    radii.reserve(MeshRenderer::enabled().size());
+    for (const MeshRenderer* renderer : MeshRenderer::enabled()) {
         if (!renderer->isActiveAndEnabled() || renderer->color().a <= 0) continue;
         DrawInstance& d = instances.emplace_back();
         d.model = WorldMatrix(*renderer->transform());

@@ -118,6 +118,39 @@ TEST_F(RenderFrameTest, DestroyedRenderersLeaveTheRegistryWhicheverOrderTheyGo) 
     EXPECT_EQ(renderer->frame().instances.size(), 3u);
 }
 
+TEST_F(RenderFrameTest, ClonesOfAnInactiveTemplateAreDrawnOnceEachWhileActive) {
+    GameObject* model = nullptr;
+    LoadScene([&] {
+        AddCamera({0, 0, 0});
+        model = GameObject::Create("Template");
+        ModelBuilder::AddPart(model->transform(), "Body", PrimitiveType::Box, {0, 0, 6},
+                              Vector3::one(), Color::red());
+        ModelBuilder::AddPart(model->transform(), "Wheel", PrimitiveType::Cylinder, {0, -1, 6},
+                              Vector3::one(), Color::black());
+        model->SetActive(false);
+    });
+    EXPECT_TRUE(renderer->frame().instances.empty());
+    std::vector<GameObject*> clones;
+    for (int i = 0; i < 3; ++i) {
+        clones.push_back(Object::Instantiate(*model));
+        clones.back()->SetActive(true);
+    }
+    Frame();
+    EXPECT_EQ(renderer->frame().instances.size(), 6u);
+    clones[0]->SetActive(false);
+    Object::Destroy(clones[1]);
+    Frame(2);  // the destroyed clone goes at the end of the first
+    EXPECT_EQ(renderer->frame().instances.size(), 2u);
+    clones[0]->SetActive(true);
+    clones[0]->transform()->GetChild(0)->GetComponent<MeshRenderer>()->SetEnabled(false);
+    Frame();
+    EXPECT_EQ(renderer->frame().instances.size(), 3u);
+    EXPECT_EQ(View().opaque[static_cast<std::size_t>(PrimitiveType::Cylinder)].size(), 2u);
+    Object::Instantiate(*clones[2]);  // a copy of one that is drawn is drawn too
+    Frame();
+    EXPECT_EQ(renderer->frame().instances.size(), 5u);
+}
+
 TEST_F(RenderFrameTest, ChildPartsAreDrawnWhereTheirTransformsPutThem) {
     GameObject* child = nullptr;
     LoadScene([&] {
