@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 
 #include "platform/math/Mathf.hpp"
 #include "platform/render/PrimitiveMesh.hpp"
@@ -91,7 +92,10 @@ GlSceneRenderer::~GlSceneRenderer() {
 }
 
 bool GlSceneRenderer::Init() {
-    if (!meshProgram_.Build("mesh", shaders::kMeshVertex, shaders::kMeshFragment) ||
+    const std::string solid = "#define RD_SOLID\n";
+    if (!solidProgram_.Build("solid mesh", solid + shaders::kMeshVertex,
+                             solid + shaders::kMeshFragment) ||
+        !meshProgram_.Build("see-through mesh", shaders::kMeshVertex, shaders::kMeshFragment) ||
         !skyProgram_.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment) ||
         !shadowProgram_.Build("shadow", shaders::kShadowVertex, shaders::kShadowFragment)) {
         return false;
@@ -286,12 +290,14 @@ void GlSceneRenderer::DrawMeshes(const RenderFrame& frame, const CameraView& vie
     for (std::uint32_t index : view.transparent)
         append(index);
 
-    meshProgram_.Use();
-    meshProgram_.Set("uViewProjection", view.projection * view.view);
-    SetFog(meshProgram_, frame, view);
-    meshProgram_.Set("uSunDirection", frame.sun.direction);
-    meshProgram_.Set("uSunColor", frame.sun.present ? frame.sun.color : Color::black());
-    meshProgram_.Set("uAmbient", frame.settings.ambientLight);
+    for (GlProgram* program : {&meshProgram_, &solidProgram_}) {
+        program->Use();
+        program->Set("uViewProjection", view.projection * view.view);
+        SetFog(*program, frame, view);
+        program->Set("uSunDirection", frame.sun.direction);
+        program->Set("uSunColor", frame.sun.present ? frame.sun.color : Color::black());
+        program->Set("uAmbient", frame.settings.ambientLight);
+    }
     gl::BindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(Instance)),
                    instances_.data(), GL_STREAM_DRAW);
@@ -303,6 +309,7 @@ void GlSceneRenderer::DrawMeshes(const RenderFrame& frame, const CameraView& vie
     gl::Enable(GL_CULL_FACE);
     gl::CullFace(GL_BACK);
     gl::FrontFace(GL_CW);  // see PrimitiveMesh: right-handed winding in a left-handed world
+    solidProgram_.Use();
     for (std::size_t m = 0; m < kPrimitiveCount; ++m)
         DrawBatch(static_cast<PrimitiveType>(m), firsts[m], view.opaque[m].size());
     gl::Disable(GL_CULL_FACE);  // flat quads and planes may be seen from behind

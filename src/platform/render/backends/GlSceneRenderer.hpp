@@ -56,7 +56,8 @@ class GlSceneRenderer {
     // sending the far ones, instead of all of them waiting for the swap.
     static constexpr std::size_t kVerticesPerFlush = 8192;
 
-    GlProgram meshProgram_;
+    GlProgram solidProgram_;  // the solid parts
+    GlProgram meshProgram_;   // the see-through ones
     GlProgram skyProgram_;
     GlProgram shadowProgram_;
     std::array<GLuint, kPrimitiveCount> meshVaos_{};

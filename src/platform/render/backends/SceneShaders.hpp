@@ -18,8 +18,17 @@ namespace rd::shaders {
 // Per instance: the three rows of the model matrix, the colour and the emissive switch. The
 // light and the fog are worked out per vertex: the parts are boxes and other flat-faced shapes,
 // so a face's light is the same at every pixel, and per-pixel maths is what llvmpipe pays for.
-// The fog is mixed in here too, leaving the pixels one colour to interpolate.
-inline constexpr const char* kMeshVertex = RD_SCENE_FOG R"(
+// The fog is mixed in here too, leaving the pixels one colour to interpolate; solid parts
+// (RD_SOLID) leave out its alpha, one value less for every pixel to interpolate.
+#define RD_MESH_COLOUR                 \
+    "#ifdef RD_SOLID\n"                \
+    "#define MeshColour vec3\n"        \
+    "#define Opaque(c) vec4(c, 1.0)\n" \
+    "#else\n"                          \
+    "#define MeshColour vec4\n"        \
+    "#define Opaque(c) c\n"            \
+    "#endif\n"
+inline constexpr const char* kMeshVertex = RD_SCENE_FOG RD_MESH_COLOUR R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aRow0;
@@ -31,7 +40,7 @@ uniform mat4 uViewProjection;
 uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
 uniform vec3 uAmbient;
-out vec4 vColor;
+out MeshColour vColor;
 void main() {
     vec4 p = vec4(aPosition, 1.0);
     vec3 world = vec3(dot(aRow0, p), dot(aRow1, p), dot(aRow2, p));
@@ -63,16 +72,20 @@ void main() {
         float gloss = h32 * h8 * 0.22;
         colour = base * (ambient + uSunColor * diffuse) * occlusion + uSunColor * gloss;
     }
+#ifdef RD_SOLID
+    vColor = mix(uFogColor, colour, fog);
+#else
     vColor = vec4(mix(uFogColor, colour, fog), aColor.a);
+#endif
     gl_Position = uViewProjection * vec4(world, 1.0);
 }
 )";
 
-inline constexpr const char* kMeshFragment = R"(
-in vec4 vColor;
+inline constexpr const char* kMeshFragment = RD_MESH_COLOUR R"(
+in MeshColour vColor;
 out vec4 fragColor;
 void main() {
-    fragColor = vColor;
+    fragColor = Opaque(vColor);
 }
 )";
 
@@ -145,5 +158,6 @@ void main() {
 )";
 
 #undef RD_SCENE_FOG
+#undef RD_MESH_COLOUR
 
 }  // namespace rd::shaders
