@@ -12,7 +12,8 @@ namespace rd {
 struct UiDrawList;
 
 // Owned by the render system. Per frame: DrawScene, then DrawUi, then Capture if a picture was
-// asked for, then FinishFrame (which shows the frame).
+// asked for, then FinishFrame (which hands the frame over to be shown; a backend may show it
+// as late as the start of the next frame's DrawScene).
 class RenderBackend {
   public:
     virtual ~RenderBackend() = default;

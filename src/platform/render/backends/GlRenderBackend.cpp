@@ -1,4 +1,4 @@
-// GlRenderBackend: one frame's passes, the picture read back, and the swap.
+// GlRenderBackend: one frame's passes, the picture read back, and the swap a frame later.
 #include "platform/render/backends/GlRenderBackend.hpp"
 
 #include <algorithm>
@@ -35,6 +35,7 @@ bool FirstCameraFillsScreen(const RenderFrame& frame, int width, int height) {
 }  // namespace
 
 void GlRenderBackend::DrawScene(const RenderFrame& frame) {
+    PresentPending();
     const int width = window_.drawableWidth();
     const int height = window_.drawableHeight();
     // Parts of the screen that no camera covers stay black, not last frame's leftovers; when
@@ -80,6 +81,13 @@ std::optional<PixelImage> GlRenderBackend::Capture() {
 }
 
 void GlRenderBackend::FinishFrame() {
+    gl::Flush();  // the interface's pixels start now, not when the swap asks for them
+    swapPending_ = true;
+}
+
+void GlRenderBackend::PresentPending() {
+    if (!swapPending_) return;
+    swapPending_ = false;
     window_.Swap();
 }
 

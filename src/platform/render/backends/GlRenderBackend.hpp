@@ -30,7 +30,15 @@ class GlRenderBackend final : public RenderBackend {
   private:
     explicit GlRenderBackend(SdlWindow& window) : window_(window) {}
 
+    // Shows the frame FinishFrame handed over, if it has not been shown yet.
+    void PresentPending();
+
     SdlWindow& window_;
+    // A software rasteriser's swap waits until every pixel is filled. Swapping at the start of
+    // the next frame's drawing instead lets its threads finish while the window loop sleeps and
+    // the game updates, as a GPU's queue would: the frame shows one frame later, and a frame
+    // whose pixels take longer than its own turn no longer makes the next one late.
+    bool swapPending_ = false;
     GlSceneRenderer scene_;
     GlUiRenderer ui_;
 };
