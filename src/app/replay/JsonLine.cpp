@@ -28,28 +28,15 @@ void JsonLine::Separate() {
     first_ = false;
 }
 
-JsonLine& JsonLine::BeginObject() {
+JsonLine& JsonLine::Open(char bracket) {
     Separate();
-    Append('{');
+    Append(bracket);
     first_ = true;
     return *this;
 }
 
-JsonLine& JsonLine::EndObject() {
-    Append('}');
-    first_ = false;
-    return *this;
-}
-
-JsonLine& JsonLine::BeginArray() {
-    Separate();
-    Append('[');
-    first_ = true;
-    return *this;
-}
-
-JsonLine& JsonLine::EndArray() {
-    Append(']');
+JsonLine& JsonLine::Close(char bracket) {
+    Append(bracket);
     first_ = false;
     return *this;
 }

@@ -13,10 +13,10 @@ namespace rd {
 // same for doubles; values that are not finite become null.
 class JsonLine {
   public:
-    JsonLine& BeginObject();
-    JsonLine& EndObject();
-    JsonLine& BeginArray();
-    JsonLine& EndArray();
+    JsonLine& BeginObject() { return Open('{'); }
+    JsonLine& EndObject() { return Close('}'); }
+    JsonLine& BeginArray() { return Open('['); }
+    JsonLine& EndArray() { return Close(']'); }
     // A member name: plain ASCII that needs no escaping, as every name the game writes.
     JsonLine& Key(std::string_view name);
     JsonLine& Value(float number);
@@ -35,6 +35,8 @@ class JsonLine {
     void Clear();
 
   private:
+    JsonLine& Open(char bracket);
+    JsonLine& Close(char bracket);
     void Separate();
     template <class Number>
     JsonLine& Write(Number number);
