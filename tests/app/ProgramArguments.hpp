@@ -9,6 +9,13 @@
 
 namespace rd::test {
 
+// How a run of the program ended and what it printed.
+struct ProgramRun {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
 // As `rescue-drive ARGS...` would run, with these scenes registered.
 inline int RunProgramWith(std::vector<std::string> args,
                           const std::function<void()>& registerScenes) {

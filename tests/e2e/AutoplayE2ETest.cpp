@@ -34,13 +34,7 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 
-// The program as a player starts it, with its standard output kept.
-struct ProgramRun {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
+// The program as a player starts it, in this process, with its output kept.
 ProgramRun RunRescueDrive(std::vector<std::string> args, const fs::path& dataDir) {
     args.push_back("--data-dir");
     args.push_back(dataDir.string());

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ProgramArguments.hpp"
 #include "StoreTestSupport.hpp"
 #include "app/autopilot/Autopilot.hpp"
 #include "app/replay/RunObserver.hpp"
@@ -32,20 +33,14 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 
-struct Child {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
 // The program itself in a process of its own, as a player or a bug report would run it.
-Child RunProgramProcess(const std::string& args, const fs::path& folder) {
+ProgramRun RunProgramProcess(const std::string& args, const fs::path& folder) {
     const fs::path out = folder / "stdout.txt";
     const fs::path err = folder / "stderr.txt";
     const std::string command =
         std::string{RD_PROGRAM_PATH} + " " + args + " >" + out.string() + " 2>" + err.string();
     const int status = std::system(command.c_str());
-    Child child;
+    ProgramRun child;
     child.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     child.out = ReadBytes(out);
     child.err = ReadBytes(err);
@@ -77,15 +72,16 @@ class Replay : public ::testing::Test {
 };
 
 TEST_F(Replay, AnAutoplayRunReplaysToTheSameResultAndTheSameTrace) {
-    const Child recorded =
+    const ProgramRun recorded =
         RunProgramProcess("--headless --autoplay --seed 11 --style fast --data-dir " +
                               Path("data").string() + " --record " + Path("run.jsonl").string() +
                               " --trace " + Path("recorded.trace").string(),
                           folder.path());
     ASSERT_EQ(recorded.exitCode, 0) << recorded.err;
-    const Child replayed = RunProgramProcess("--headless --replay " + Path("run.jsonl").string() +
-                                                 " --trace " + Path("replayed.trace").string(),
-                                             folder.path());
+    const ProgramRun replayed =
+        RunProgramProcess("--headless --replay " + Path("run.jsonl").string() + " --trace " +
+                              Path("replayed.trace").string(),
+                          folder.path());
     EXPECT_EQ(replayed.exitCode, 0) << replayed.err;
     EXPECT_EQ(replayed.out, recorded.out) << "the same result line";
     EXPECT_NE(recorded.out.find("\"siren\":true"), std::string::npos) << recorded.out;
@@ -96,7 +92,7 @@ TEST_F(Replay, AnAutoplayRunReplaysToTheSameResultAndTheSameTrace) {
 }
 
 TEST_F(Replay, AChangedInputIsCaughtAtTheFrameWhereTheTracesFirstPart) {
-    const Child recorded =
+    const ProgramRun recorded =
         RunProgramProcess("--headless --autoplay --seed 2 --data-dir " + Path("data").string() +
                               " --record " + Path("run.jsonl").string(),
                           folder.path());
@@ -115,7 +111,7 @@ TEST_F(Replay, AChangedInputIsCaughtAtTheFrameWhereTheTracesFirstPart) {
         changed += line + "\n";
     WriteBytes(Path("changed.jsonl"), changed);
 
-    const Child replayed =
+    const ProgramRun replayed =
         RunProgramProcess("--headless --replay " + Path("changed.jsonl").string(), folder.path());
     EXPECT_EQ(replayed.exitCode, 1);
     EXPECT_NE(replayed.err.find("results differ"), std::string::npos) << replayed.err;
@@ -125,7 +121,7 @@ TEST_F(Replay, AChangedInputIsCaughtAtTheFrameWhereTheTracesFirstPart) {
 
 TEST_F(Replay, ARecordingThatIsCutShortIsRefusedWithItsLineAndNothingRuns) {
     WriteBytes(Path("cut.jsonl"), "{\"version\":1,\"seed\":3}\n{\"f\":1,\"dt\":0.01");
-    const Child replayed = RunProgramProcess(
+    const ProgramRun replayed = RunProgramProcess(
         "--headless --replay " + Path("cut.jsonl").string() + " --trace " + Path("t").string(),
         folder.path());
     EXPECT_EQ(replayed.exitCode, 2);
@@ -223,7 +219,7 @@ TEST_F(ScriptedRecording, CrashesAndAResumeReplayIdentically) {
     EXPECT_EQ(GameShop::IS().mTotalCoins, coins - 25 - 50) << "both offers were paid";
     Finish();
 
-    const Child replayed =
+    const ProgramRun replayed =
         RunProgramProcess("--headless --replay " + Path("scripted.jsonl").string() + " --trace " +
                               Path("replayed.trace").string(),
                           folder.path());
