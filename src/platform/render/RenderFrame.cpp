@@ -70,8 +70,7 @@ void RenderFrame::Gather(int screenWidth, int screenHeight) {
     instances.clear();
     shadows.clear();
 
-    std::vector<float> radii;
-    radii.reserve(MeshRenderer::enabled().size());
+    radii_.clear();
     for (const MeshRenderer* renderer : MeshRenderer::enabled()) {
         if (!renderer->isActiveAndEnabled() || renderer->color().a <= 0) continue;
         DrawInstance& d = instances.emplace_back();
@@ -79,7 +78,7 @@ void RenderFrame::Gather(int screenWidth, int screenHeight) {
         d.color = renderer->color();
         d.mesh = renderer->mesh();
         d.emissive = renderer->emissive();
-        radii.push_back(PrimitiveMesh::Get(d.mesh).boundingRadius * d.model.maxScale());
+        radii_.push_back(PrimitiveMesh::Get(d.mesh).boundingRadius * d.model.maxScale());
     }
     for (const BlobShadow* shadow : BlobShadow::all()) {
         if (!shadow->isActiveAndEnabled() || shadow->opacity() <= 0) continue;
@@ -127,12 +126,12 @@ void RenderFrame::Gather(int screenWidth, int screenHeight) {
         view.shadows.clear();
 
         const Frustum frustum(view.projection * view.view);
-        std::vector<std::pair<float, std::uint32_t>> seeThrough;
+        seeThrough_.clear();
         for (std::uint32_t i = 0; i < instances.size(); ++i) {
             const Vector3 centre = instances[i].model.translation();
-            if (!frustum.SphereVisible(centre, radii[i])) continue;
+            if (!frustum.SphereVisible(centre, radii_[i])) continue;
             if (instances[i].color.a < 0.999f) {
-                seeThrough.emplace_back((centre - view.position).sqrMagnitude(), i);
+                seeThrough_.emplace_back((centre - view.position).sqrMagnitude(), i);
             } else {
                 view.opaque[static_cast<std::size_t>(instances[i].mesh)].push_back(i);
             }
@@ -148,9 +147,9 @@ void RenderFrame::Gather(int screenWidth, int screenHeight) {
             for (std::size_t k = 0; k < list.size(); ++k)
                 list[k] = sortKeys_[k].second;
         }
-        std::sort(seeThrough.begin(), seeThrough.end(),
+        std::sort(seeThrough_.begin(), seeThrough_.end(),
                   [](const auto& a, const auto& b) { return a.first > b.first; });
-        for (const auto& entry : seeThrough)
+        for (const auto& entry : seeThrough_)
             view.transparent.push_back(entry.second);
         for (std::uint32_t i = 0; i < shadows.size(); ++i) {
             const float radius = Mathf::Max(shadows[i].size.x, shadows[i].size.y);

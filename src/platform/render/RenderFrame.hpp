@@ -66,6 +66,9 @@ struct RenderFrame {
     void Gather(int screenWidth, int screenHeight);
 
   private:
+    // Working lists, kept from frame to frame so gathering allocates nothing once warm.
+    std::vector<float> radii_;  // bounding radius of each instance
+    std::vector<std::pair<float, std::uint32_t>> seeThrough_;
     std::vector<std::pair<float, std::uint32_t>> sortKeys_;
 };
 
