@@ -13,6 +13,7 @@
 #include "platform/render/MeshRenderer.hpp"
 #include "platform/render/ModelBuilder.hpp"
 #include "platform/render/RenderSettings.hpp"
+#include "platform/ui/Text.hpp"
 
 namespace rd::test {
 namespace {
@@ -81,6 +82,34 @@ TEST_F(GlRenderTest, TheHudIsDrawnOverTheCityWithItsTextAndSprites) {
     auto green = [](Color c) { return c.g > 0.6f && c.r < 0.4f; };
     EXPECT_GT(Share(image, 0.37f, 0.065f, 0.46f, 0.075f, green), 0.9f);
     EXPECT_LT(Share(image, 0.55f, 0.065f, 0.62f, 0.075f, green), 0.05f);
+}
+
+// Letters seen for the first time mid-run reach the texture, and the ones already there stay.
+TEST_F(GlRenderTest, TextChangedLaterShowsItsNewLettersAndKeepsTheOldOnes) {
+    LoadScene([] {
+        BuildTestCity();
+        BuildTestHud();
+    });
+    auto white = [](Color c) { return c.r > 0.85f && c.g > 0.85f && c.b > 0.85f; };
+    auto yellow = [](Color c) { return c.r > 0.85f && c.g > 0.65f && c.b < 0.45f; };
+    // The digits' half of the score panel, and the timer's panel.
+    const auto digits = [&](const PixelImage& image) {
+        return Share(image, 170.0f / 1280, 32.0f / 720, 310.0f / 1280, 78.0f / 720, white);
+    };
+    const auto timer = [&](const PixelImage& image) {
+        return Share(image, 1100.0f / 1280, 32.0f / 720, 1250.0f / 1280, 78.0f / 720, yellow);
+    };
+    const PixelImage before = Capture();
+    const int glyphs = gl->glyphs().renderedGlyphs();
+    ASSERT_GT(timer(before), 0.03f);
+
+    GameObject::Find("Hud/Score/Text")->GetComponent<Text>()->SetText("SCORE 98765");
+    const PixelImage after = Capture();
+    Keep(after, "hud-changed");
+    EXPECT_EQ(gl->glyphs().renderedGlyphs(), glyphs + 5);
+    EXPECT_GT(digits(after), 0.05f) << "the new digits are missing";
+    EXPECT_NE(digits(after), digits(before));
+    EXPECT_NEAR(timer(after), timer(before), 0.002f) << "the timer's letters changed or went";
 }
 
 TEST_F(GlRenderTest, ABoxShowsItsLitFrontFromEverySide) {

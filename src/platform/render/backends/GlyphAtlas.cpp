@@ -24,12 +24,6 @@ bool GlyphAtlas::Init(const std::string& fontPath) {
     }
     ttfStarted_ = true;
     path_ = fontPath;
-    gl::GenTextures(1, &texture_);
-    gl::BindTexture(GL_TEXTURE_2D, texture_);
-    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     Reset();
     if (path_.empty()) {
         Debug::LogWarning("Render: no font file; interface text is not drawn");
@@ -127,10 +121,22 @@ const GlyphAtlas::Glyph& GlyphAtlas::Get(char32_t codePoint, int pixelSize) {
     return glyphs_.emplace(key, glyph).first->second;
 }
 
+// New glyphs go into a texture of their own: changing one that earlier draws have used makes
+// llvmpipe finish everything already sent this frame first (8-10 ms on two cores), where
+// making a new one costs a copy of the pixels (0.5 ms).
 void GlyphAtlas::Bind() {
     gl::ActiveTexture(GL_TEXTURE0);
+    if (!dirty_) {
+        gl::BindTexture(GL_TEXTURE_2D, texture_);
+        return;
+    }
+    if (texture_) gl::DeleteTextures(1, &texture_);
+    gl::GenTextures(1, &texture_);
     gl::BindTexture(GL_TEXTURE_2D, texture_);
-    if (!dirty_) return;
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     gl::PixelStorei(GL_UNPACK_ALIGNMENT, 1);
     gl::TexImage2D(GL_TEXTURE_2D, 0, GL_R8, kSize, kSize, 0, GL_RED, GL_UNSIGNED_BYTE,
                    pixels_.data());
