@@ -160,7 +160,8 @@ void FramesUncapped(benchmark::State& state, Rig& rig) {
 }
 
 // Paced to 60 frames per second by sleeping, as the window loop does; reports the 99th
-// percentile of the time each frame's work took.
+// percentile of the time each frame's work took, and the worst frame: a stall that comes back
+// only now and then (a texture upload waiting for the rasteriser) shows there first.
 template <class Rig>
 void FramesPacedTo60(benchmark::State& state, Rig& rig) {
     if (!rig.window) {
@@ -186,6 +187,7 @@ void FramesPacedTo60(benchmark::State& state, Rig& rig) {
     std::sort(work.begin(), work.end());
     state.counters["p99_ms"] = work[std::min(work.size() - 1, work.size() * 99 / 100)];
     state.counters["median_ms"] = work[work.size() / 2];
+    state.counters["max_ms"] = work.back();
 }
 
 void BM_CityFrameUncapped(benchmark::State& state) {
