@@ -11,8 +11,9 @@
 
 namespace rd {
 
-// Screen pixels from the bottom-left; uv points into the glyph atlas (solid shapes use its
-// white corner); local is the place inside the item's rect (0..1), for fill amounts.
+// Screen pixels from the bottom-left; uv points into the glyph atlas (shapes are drawn by a
+// shader that reads no texture); local is the place inside the item's rect (0..1), for fill
+// amounts.
 struct UiVertex {
     Vector2 position;
     Vector2 uv;

@@ -166,8 +166,6 @@ void GlUiRenderer::Append(const UiDrawItem& item) {
         UiGeometry geometry(shapes_);
         geometry.SetFrame(item.rect);
         geometry.Sprite(item.sprite, item.rect, item.color, item.preserveAspect);
-        for (UiVertex& v : shapes_)
-            v.uv = {atlas_.whiteU(), atlas_.whiteV()};
     }
     const std::size_t first = vertices_.size();
     const float method = !item.fill.filled                            ? 0.0f
