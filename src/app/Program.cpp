@@ -134,8 +134,10 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
         ->check(CLI::ExistingDirectory);
     app.add_option("--clock-offset", options.clockOffset,
                    "Move the game's clock by this many seconds (negative: back)");
-    const std::map<std::string, LogLevel> levels{
-        {"info", LogLevel::Info}, {"warning", LogLevel::Warning}, {"error", LogLevel::Error}};
+    const std::map<std::string, LogLevel> levels{{"debug", LogLevel::Debug},
+                                                 {"info", LogLevel::Info},
+                                                 {"warning", LogLevel::Warning},
+                                                 {"error", LogLevel::Error}};
     app.add_option("--window", options.window, "Window size, WIDTHxHEIGHT (default 1280x720)")
         ->check([](const std::string& text) {
             int w = 0, h = 0;
@@ -145,7 +147,8 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
     app.add_flag("--fullscreen", options.fullscreen, "Start in fullscreen (F11 switches)");
     app.add_option("--screenshot", options.screenshot,
                    "Render --frames frames (1 if not given), save a PNG here and quit");
-    app.add_option("--log-level", options.logLevel, "What stderr shows: info, warning, error")
+    app.add_option("--log-level", options.logLevel,
+                   "What stderr shows: debug, info, warning, error")
         ->transform(CLI::CheckedTransformer(levels, CLI::ignore_case));
     AddAutoplayOptions(app, options.autoplay);
     app.add_option("--record", options.record, "Record the run's input to this file, to replay");
@@ -179,6 +182,8 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
     }
 
     Debug::SetStderrLevel(options.logLevel);
+    // The file keeps info and up; asking for debug lines writes them to the file too.
+    if (options.logLevel == LogLevel::Debug) Debug::SetFileLevel(LogLevel::Debug);
     // A replay starts from the recording's profile and must not touch the player's own.
     std::optional<TemporaryFolder> replayFolder;
     if (recording && options.dataDir.empty()) replayFolder.emplace();

@@ -143,8 +143,8 @@ void GamePlayUI::OnApplicationQuit() {
 // ---- C. the frame ------------------------------------------------------------------------
 
 void GamePlayUI::Update() {
-    Debug::Log("Crash Number : ", Player::CrashNumber,
-               " GameShop.IS.mTotalCoins : ", GameShop::IS().mTotalCoins);
+    Debug::LogDebug("Crash Number : ", Player::CrashNumber,
+                    " GameShop.IS.mTotalCoins : ", GameShop::IS().mTotalCoins);
     if (Shown(GameOverPanel) || Shown(StartPanel)) {
         if (Player* vehicle = player()) vehicle->spd = 0;
     } else if (GameUi::GameScr != Scr::GamePauseScr) {

@@ -50,6 +50,8 @@ LogState& State() {
 
 std::string_view Prefix(LogLevel level) {
     switch (level) {
+        case LogLevel::Debug:
+            return "[debug] ";
         case LogLevel::Info:
             return "[info] ";
         case LogLevel::Warning:

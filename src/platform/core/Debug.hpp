@@ -77,6 +77,11 @@ class Debug {
     static constexpr std::uintmax_t kDefaultMaxFileBytes = 4u << 20;
     static constexpr const char* kLogFileName = "rescue-drive.log";
 
+    // For lines written every frame, so they never flood the log.
+    template <class... Args>
+    static void LogDebug(const Args&... args) {
+        Write(LogLevel::Debug, args...);
+    }
     template <class... Args>
     static void Log(const Args&... args) {
         Write(LogLevel::Info, args...);

@@ -3,6 +3,7 @@
 
 namespace rd {
 
-enum class LogLevel { Info = 0, Warning = 1, Error = 2, Off = 3 };
+// Debug is for lines written every frame: left out of the file and stderr unless asked for.
+enum class LogLevel { Debug = 0, Info = 1, Warning = 2, Error = 3, Off = 4 };
 
 }  // namespace rd
