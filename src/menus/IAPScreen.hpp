@@ -7,8 +7,8 @@
 
 namespace rd {
 
-// Sits on the store panel, made by the menu scene's builder; starts when the store first opens
-// in a visit of the menu and runs while it is open.
+// Made by the menu scene's builder on the menu canvas, beside the controller: it starts with
+// each visit of the menu and runs every frame, with the store's panels as its fields.
 class IAPScreen : public Behaviour {
   public:
     static constexpr const char* kLastAdKey = "LastTimeLastAdFinished";

@@ -74,7 +74,9 @@ UiNode BuildStore(UiNode canvas, GameUi& menu) {
     // The panel is the card itself, so the sub-panels are its first children and draw over it.
     UiNode panel = canvas.AddPanel("Store", kCard).Closed();
     panel.Anchor({0.5f, 0.5f}).Size(1040, 520).At(0, -50);
-    auto& store = *panel.object()->AddComponent<IAPScreen>();
+    // On the canvas, not the closed panel: it starts with the menu, so a locked city's first
+    // visit to the store is not turned back to the coins by the store's start.
+    auto& store = *canvas.object()->AddComponent<IAPScreen>();
     UiNode card = panel;
     store.BuyCoins = TileSubPanel(card, "BuyCoins",
                                   {{{"WIN A RUN", "+100 COINS FOR EVERY LEVEL WON", "coin"},
