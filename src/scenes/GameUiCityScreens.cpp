@@ -53,9 +53,9 @@ void BuildCityCard(UiNode row, GameUi& menu, int city) {
     if (lockable) {
         card.AddImage("LockMark", "lock", kGold)
             .Size(40, 40)
-            .At(-100, -40)
+            .At(-100, -88)
             .ExpectIndex(cityselection::kLockMark);
-        UiNode tag = card.AddEmpty("PriceTag").Size(200, 44).At(0, -95);
+        UiNode tag = card.AddEmpty("PriceTag").Size(200, 44).At(0, -88);
         tag.ExpectIndex(cityselection::kPriceTag);
         tag.AddImage("Diamond", "diamond").Size(36, 36).At(-50, 0);
         tag.AddLabel("Price", std::to_string(kCityPrices[static_cast<std::size_t>(city)]), 30)
@@ -65,7 +65,7 @@ void BuildCityCard(UiNode row, GameUi& menu, int city) {
     }
     UiNode button = ActionButton(card, "Button", "SELECT", 210, 64, lockable ? kOrange : kGreen)
                         .Anchor({0.5f, 0})
-                        .At(0, 50)
+                        .At(0, 22)
                         .OnClick(Bind(&menu, &GameUi::OnLocation, city));
     if (lockable) button.ExpectIndex(cityselection::kButton);
     button.Child(cityselection::kButtonLabel).ExpectIndex(cityselection::kButtonLabel);
@@ -102,15 +102,15 @@ UiNode BuildWelcome(UiNode canvas, GameUi& menu) {
     UiNode board = Card(panel, "Board", 820, 380).At(0, -30).ExpectIndex(welcome::kBoard);
     board.AddLabel("Message", "WELCOME", 38)
         .Size(760, 150)
-        .At(0, 60)
+        .At(0, 80)
         .ExpectIndex(welcome::kMessage);
     board.AddLabel("Brief", "REACH EVERY ACCIDENT SITE BEFORE THE TIME RUNS OUT", 22)
         .Size(760, 40)
-        .At(0, -40)
+        .At(0, -25)
         .Tint(kGold);
     ActionButton(board, "Go", "LET'S GO", 260, 72, kOrange)
         .Anchor({0.5f, 0})
-        .At(0, 60)
+        .At(0, 40)
         .OnClick(Bind(&menu, &GameUi::OnClick, std::string{"CityMap"}));
     return panel;
 }
@@ -126,11 +126,16 @@ UiNode BuildCityMap(UiNode canvas, GameUi& menu) {
                 .ExpectIndex(level);
         button.Get<Image>()->SetSprite(SpriteId::Circle);
         button.OnClick(Bind(&menu, &GameUi::OnClickLevel, level + 1));
-        button.AddImage("Lock", "lock", kGold)
-            .Size(40, 40)
+        // Locked: the button dims under a shade and a padlock sits on its rim.
+        UiNode lock = button.AddImage("Lock", "circle", Color::Bytes(16, 20, 34, 170)).Stretch();
+        lock.ExpectIndex(citymap::kLockMark);
+        lock.Get<Image>()->SetRaycastTarget(false);
+        lock.AddImage("Padlock", "lock", kGold)
+            .Size(44, 44)
             .Anchor({1, 1})
-            .At(-2, -2)
-            .ExpectIndex(citymap::kLockMark);
+            .At(4, 4)
+            .Get<Image>()
+            ->SetRaycastTarget(false);
         for (int m = 0; m < citymap::kMissionCount; ++m) {
             Star(button, "Won" + std::to_string(m), "star_yellow", m)
                 .ExpectIndex(citymap::kFirstWonStar + m);

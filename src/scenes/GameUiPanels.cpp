@@ -47,12 +47,12 @@ UiNode BuildTopBar(UiNode canvas, GameUi& menu) {
         .ExpectIndex(topbar::kDiamonds);
 
     // The gauge's frame is the button; the bottles stand over it in five slots.
-    constexpr float kGaugeX = -420;
+    constexpr float kGaugeRight = -180;
     UiNode gauge = ActionButton(bar, "Fuel", "", 300, 58, Color::Bytes(8, 14, 28, 220));
-    gauge.Anchor({1, 0.5f}).At(kGaugeX + 150, 0).ExpectIndex(topbar::kFuel);
+    gauge.Anchor({1, 0.5f}).At(kGaugeRight, 0).ExpectIndex(topbar::kFuel);
     gauge.OnClick(Bind(&menu, &GameUi::OnClick, std::string{"FuelInfo"}));
-    gauge.AddLabel("Caption", "FUEL", 20).Size(60, 30).Anchor({0, 0.5f}).At(8, 0).Tint(kPale);
-    UiNode row = bar.AddEmpty("FuelRow").Anchor({1, 0.5f}).Size(220, 50).At(kGaugeX + 40, 0);
+    gauge.AddLabel("Caption", "FUEL", 20).Size(64, 30).Anchor({0, 0.5f}).At(10, 0).Tint(kPale);
+    UiNode row = bar.AddEmpty("FuelRow").Anchor({1, 0.5f}).Size(220, 50).At(kGaugeRight - 10, 0);
     row.ExpectIndex(topbar::kFuelRow);
     for (int place = 0; place < topbar::kBottlePlaces; ++place) {
         const bool full = place >= topbar::kFirstFullBottle;
@@ -192,7 +192,7 @@ UiNode BuildGameMode(UiNode canvas, GameUi& menu) {
 
 UiNode BuildLoading(UiNode canvas) {
     UiNode panel = ScreenPanel(canvas, "Loading", Color::Bytes(6, 10, 20, 200));
-    UiNode frame = panel.AddImage("BarFrame", "panel", Color::Bytes(8, 12, 24))
+    UiNode frame = panel.AddImage("BarFrame", "panel", Color::Bytes(46, 58, 84))
                        .Size(760, 40)
                        .Anchor({0.5f, 0})
                        .At(0, 150)

@@ -80,7 +80,7 @@ const std::array<CityLook, 5> kLooks{{
      Color::Bytes(14, 20, 42),
      Color::Bytes(40, 40, 86),
      Color::Bytes(230, 230, 240),
-     {0.12f, 0.84f},
+     {0.86f, 0.62f},
      0.09f,
      Color::Bytes(28, 34, 62),
      Color::Bytes(255, 200, 90),
