@@ -28,7 +28,7 @@ TEST_F(TopBar, TheFuelRowDrawsEveryTankInsideItsTenPlaces) {
         int fuelAfter;
     };
     const Case cases[] = {
-        {0, 0, "#####.....", 0}, {2, 0, "..#####...", 2},  {5, 0, ".....#####", 5},
+        {0, 0, "#####.....", 0}, {2, 0, "..#####...", 2},   {5, 0, ".....#####", 5},
         {1, 1, ".....#####", 5}, {-1, 0, "#####.....", -1}, {7, 0, ".....#####", 7},
     };
     PrepareGuestProfile();
