@@ -97,10 +97,11 @@ TEST_F(GameUiScreens, EveryBackRowLandsWhereItShould) {
         ASSERT_EQ(GameUi::GameScr, row.from) << PanelName(row.from);
         GameUi::isUpdateMissionScreen = false;
         menu->OnClick("Back");
+        EXPECT_EQ(GameUi::isUpdateMissionScreen, row.from == Scr::ShopScr)
+            << "only the way back from the shop asks the missions to redraw";
         Settle();
         EXPECT_EQ(GameUi::GameScr, row.lands) << "Back from " << PanelName(row.from);
         EXPECT_EQ(OpenPanel(), PanelName(row.lands)) << "Back from " << PanelName(row.from);
-        if (row.from == Scr::ShopScr) EXPECT_FALSE(GameUi::isUpdateMissionScreen) << "redrawn";
     }
 }
 
