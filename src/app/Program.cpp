@@ -247,6 +247,12 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
             Debug::Log("Rescue Drive ", Application::version(), " starts in scene '", options.scene,
                        "' with seed ", seed);
             if (autopilotInput) PrepareAutoplay(options.autoplay);
+            // Until the sign-in screen comes before it, the menu plays as a guest: without a
+            // login mode no save slot is chosen and every return to the menu would forget the
+            // stars just won.
+            if (options.scene == kMenuScene && !PlayerPrefs::HasKey("LoginMode")) {
+                PlayerPrefs::SetString("LoginMode", "Guest");
+            }
             RunObserver* observer = nullptr;
             if (autopilotInput || replayInput || !options.record.empty() ||
                 !options.trace.empty()) {

@@ -31,6 +31,7 @@ struct RunReport {
     int runs = 0;             // what the "Prefs" scene counted, kept in the preference store
     std::string openedScene;  // the scene the program opened on
     bool developerCommands = false;
+    std::string loginMode;
     std::int64_t clockAhead = 0;  // seconds the game clock reads ahead of the system's
 };
 RunReport report;
@@ -64,6 +65,7 @@ void RegisterTestScenes() {
         SceneManager::Register(name, [name] {
             report.openedScene = name;
             report.developerCommands = GameUi::developerCommands;
+            report.loginMode = PlayerPrefs::GetString("LoginMode");
         });
     }
 }
@@ -109,13 +111,16 @@ TEST_F(ProgramTest, TheSameSeedGivesTheSameRun) {
 TEST_F(ProgramTest, TheGameOpensOnTheMenuAndTheDeveloperCommandsNeedTheirFlag) {
     ASSERT_EQ(Run({"--headless", "--frames", "2"}), 0);
     EXPECT_EQ(report.openedScene, "GameUi");
+    EXPECT_EQ(report.loginMode, "Guest") << "so the menu keeps the progress it saves";
     EXPECT_FALSE(report.developerCommands);
     report = {};
     ASSERT_EQ(Run({"--headless", "--frames", "2", "--dev"}), 0);
     EXPECT_TRUE(report.developerCommands);
     report = {};
+    std::filesystem::remove_all(dataDir);
     ASSERT_EQ(Run({"--headless", "--frames", "2", "--scene", "QuickStart"}), 0);
     EXPECT_EQ(report.openedScene, "QuickStart");
+    EXPECT_EQ(report.loginMode, "") << "the quick-start menu saves nothing";
 }
 
 struct BadCommandLine {
