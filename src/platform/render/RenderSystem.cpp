@@ -12,11 +12,14 @@ RenderSystem::RenderSystem(std::unique_ptr<RenderBackend> backend)
     : backend_(backend ? std::move(backend) : std::make_unique<NullRenderBackend>()) {}
 
 void RenderSystem::Present() {
+    if (Engine::exists() && !Engine::current().drawsThisFrame()) return;
     frame_.Gather(Screen::width(), Screen::height());
     backend_->DrawScene(frame_);
 }
 
 void RenderSystem::EndFrame() {
+    if (Engine::exists() && !Engine::current().drawsThisFrame())
+        return;  // a picture asked for waits for a drawn one
     if (uiSource_) {
         if (const UiDrawList* list = uiSource_()) backend_->DrawUi(*list);
     }
