@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ParamNames.hpp"
 #include "profile/GameShop.hpp"
 
 namespace rd {
@@ -13,6 +14,10 @@ struct LevelRow {
     bool twoLane, naughty, dense;
     float timeLimit;
 };
+
+void PrintTo(const LevelRow& c, std::ostream* os) {
+    *os << "Level" << c.curLevel;
+}
 
 class Levels : public ::testing::TestWithParam<LevelRow> {};
 
@@ -36,7 +41,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LevelRow{6, true, false, false, 150}, LevelRow{7, true, false, false, 125},
                       LevelRow{8, true, false, true, 150}, LevelRow{9, true, true, true, 125},
                       LevelRow{10, false, false, false, 150},
-                      LevelRow{-1, false, false, false, 150}));
+                      LevelRow{-1, false, false, false, 150}),
+    rd::test::PrintedName{});
 
 }  // namespace
 }  // namespace rd

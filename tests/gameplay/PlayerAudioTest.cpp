@@ -42,6 +42,10 @@ struct PedalInput {
     std::function<void(ScriptedInput&)> letGo;
 };
 
+void PrintTo(const PedalInput& input, std::ostream* os) {
+    *os << input.name;
+}
+
 class PedalSounds : public DrivingFixture, public ::testing::WithParamInterface<PedalInput> {};
 
 TEST_P(PedalSounds, BrakingAndAcceleratingPlayTheirSounds) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ParamNames.hpp"
 #include "platform/core/Debug.hpp"
 #include "platform/store/PlayerPrefs.hpp"
 #include "profile/SaveSlot.hpp"
@@ -54,7 +55,8 @@ TEST_P(NewPlayer, StartsWithTheCatalogueAndTheDefaults) {
     EXPECT_EQ(shop.mGameLoc, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(LoginModes, NewPlayer, ::testing::Values("Facebook", "Guest"));
+INSTANTIATE_TEST_SUITE_P(LoginModes, NewPlayer, ::testing::Values("Facebook", "Guest"),
+                         rd::test::PrintedName{});
 
 TEST(GameShop, WithoutALoginModeNothingIsStoredAndScalarsSurviveAnotherInit) {
     GameShop& shop = GameShop::IS();
@@ -82,6 +84,10 @@ struct StoredSetting {
     int value;
     bool expectOn;
 };
+
+void PrintTo(const StoredSetting& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class StoredSettings : public ::testing::TestWithParam<StoredSetting> {};
 

@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "ParamNames.hpp"
 #include "platform/store/PlayerPrefs.hpp"
 #include "profile/CarCatalogue.hpp"
 
@@ -111,7 +112,8 @@ TEST_P(BothSlots, SaveThenOpenIsLosslessForEveryKey) {
     ExpectSameStoredFields(shop, saved);
 }
 
-INSTANTIATE_TEST_SUITE_P(LoginModes, BothSlots, ::testing::Values("Facebook", "Guest"));
+INSTANTIATE_TEST_SUITE_P(LoginModes, BothSlots, ::testing::Values("Facebook", "Guest"),
+                         rd::test::PrintedName{});
 
 TEST(SaveSlot, EachSlotLeavesTheOtherUntouched) {
     GameShop& shop = GameShop::IS();

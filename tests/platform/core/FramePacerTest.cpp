@@ -50,6 +50,10 @@ struct DrawRate {
     int drawsPerSecond;
 };
 
+void PrintTo(const DrawRate& rate, std::ostream* os) {
+    *os << rate.name;
+}
+
 class PacedFrames : public EngineFixture, public ::testing::WithParamInterface<DrawRate> {};
 
 TEST_P(PacedFrames, GameFramesKeepTheClockUntilDrawingFallsFourBehind) {
@@ -70,7 +74,9 @@ TEST_P(PacedFrames, GameFramesKeepTheClockUntilDrawingFallsFourBehind) {
     EXPECT_NEAR(cost->frames, rate.gameFramesPerSecond * kSeconds, kMaxGameFramesPerDraw);
     EXPECT_NEAR(cost->drawn, rate.drawsPerSecond * kSeconds, 1);
     // A machine that draws faster than the game clock waits by sleeping, once per drawn frame.
-    if (rate.drawCost < kGameFrameSeconds) EXPECT_GE(clock.sleeps, cost->drawn - 1);
+    if (rate.drawCost < kGameFrameSeconds) {
+        EXPECT_GE(clock.sleeps, cost->drawn - 1);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
