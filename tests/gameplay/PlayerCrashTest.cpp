@@ -100,7 +100,9 @@ TEST_F(Crash, TheGhostWindowFlashesAndPassesThroughTrafficFor200Frames) {
         const int blink = static_cast<int>(player->blink);
         const bool shown = blink % 10 < 5 || blink > 200;
         EXPECT_EQ(player->model()->activeSelf(), shown) << blink;
-        if (shown) EXPECT_EQ(collider->isTrigger(), blink < 200) << blink;
+        if (shown) {
+            EXPECT_EQ(collider->isTrigger(), blink < 200) << blink;
+        }
     };
     while (player->blink < 12)
         frameInWindow();
