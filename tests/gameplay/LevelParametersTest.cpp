@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "FreshGame.hpp"
 #include "ParamNames.hpp"
 #include "profile/GameShop.hpp"
 
@@ -19,7 +20,7 @@ void PrintTo(const LevelRow& c, std::ostream* os) {
     *os << "Level" << c.curLevel;
 }
 
-class Levels : public ::testing::TestWithParam<LevelRow> {};
+class Levels : public ::testing::TestWithParam<LevelRow>, test::FreshGame {};
 
 TEST_P(Levels, TakeTheirRow) {
     GameShop::IS().curLevel = GetParam().curLevel;
