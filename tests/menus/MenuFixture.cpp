@@ -1,7 +1,9 @@
 // MenuFixture: builds the engine with the scripted input, the menu and the driving scene.
 #include "MenuFixture.hpp"
 
+#include "menus/IAPScreen.hpp"
 #include "platform/Platform.hpp"
+#include "platform/clock/Clock.hpp"
 #include "platform/core/Application.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Scene.hpp"
@@ -15,6 +17,16 @@
 #include "scenes/GameUiScene.hpp"
 
 namespace rd {
+
+FreshMenu::FreshMenu() {
+    GameUi::MusicBG = nullptr;
+    GameUi::saveDataToFirebaseDatabase = false;
+    GameUi::HideTopBarPanel = false;
+    GameUi::isUpdateMissionScreen = false;
+    GameUi::developerCommands = false;
+    IAPScreen::lastTimeLastAdFinished = 0;
+    Clock::Reset();
+}
 
 MenuFixture::MenuFixture() {
     Screen::SetSize(1280, 720);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "FreshGame.hpp"
 #include "menus/GameUi.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/input/ScriptedInput.hpp"
@@ -14,9 +15,15 @@ namespace rd {
 
 class GameObject;
 
-// Each test runs in a process of its own, so the profile and the statics start fresh. A test
-// prepares the stored profile (Store…) before it opens the menu with Open().
-class MenuFixture : public ::testing::Test {
+// The menu's own statics and the clock as a new process finds them.
+struct FreshMenu : test::FreshGame {
+    FreshMenu();
+};
+
+// Each test starts from a fresh game, profile, menu and clock, whether the binary runs its tests
+// one per process or all in one. A test prepares the stored profile (PrepareGuestProfile, then
+// StoreProfile) before it opens the menu with Open().
+class MenuFixture : public ::testing::Test, FreshMenu {
   protected:
     static constexpr double kFrame = 1.0 / 60.0;
 
