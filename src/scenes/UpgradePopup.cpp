@@ -20,10 +20,11 @@ UiNode BuildInfoPopup(UiNode parent, UpgradeCars& upgrades) {
         popup::Placed(popup::AddHeader(card, "UPGRADING IN", popup::kOrange), L::kHeader);
     upgrades.TopText = header.Child(0).Get<Text>();
 
-    UiNode frame = card.AddImage("TimerFrame", "panel", popup::kInset).Size(420, 130).At(0, 40);
+    UiNode frame = card.AddImage("TimerFrame", "panel", popup::kInset).Size(460, 130).At(0, 40);
     popup::Placed(frame, L::kTimerFrame);
-    UiNode timer = frame.AddLabel("TimerText", "30 : 00 MIN", 72).Stretch(6);
+    UiNode timer = frame.AddLabel("TimerText", "30 : 00 MIN", 64).Stretch(6);
     upgrades.TimerText = timer.Tint(Color::white()).Get<Text>();
+    upgrades.TimerText->SetWrap(false);
 
     UiNode now = card.AddButton("UpgradeNow", "UPGRADE NOW").Size(440, 96).At(0, -130);
     popup::Placed(now, L::kUpgradeNow);
