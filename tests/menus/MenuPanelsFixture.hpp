@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "MenuGestures.hpp"
 #include "MenuPanelsScene.hpp"
 #include "StoreTestSupport.hpp"
 #include "menus/AddFuel.hpp"
@@ -79,13 +80,7 @@ class MenuPanelsTest : public ::testing::Test {
     // A tap as a finger makes it, on the button at this path; waits for panels to open first.
     void Tap(const std::string& path) {
         Frame(15);
-        GameObject* object = GameObject::Find(path);
-        ASSERT_NE(object, nullptr) << path;
-        engine->GetSystem<UiSystem>()->layout().Run();
-        script->PointerDown(object->GetComponent<RectTransform>()->screenRect().center());
-        Frame();
-        script->PointerUp();
-        Frame();
+        TapButton(*engine, *script, path);
     }
     static bool Shown(const std::string& path) { return GameObject::Find(path) != nullptr; }
     static std::string TextAt(const std::string& path) {
