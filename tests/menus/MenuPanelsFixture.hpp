@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "FreshGame.hpp"
 #include "MenuGestures.hpp"
 #include "MenuPanelsScene.hpp"
 #include "StoreTestSupport.hpp"
@@ -17,6 +18,7 @@
 #include "platform/clock/Clock.hpp"
 #include "platform/clock/TickStamp.hpp"
 #include "platform/core/Application.hpp"
+#include "platform/core/Debug.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Scene.hpp"
@@ -30,7 +32,7 @@
 
 namespace rd::test {
 
-class MenuPanelsTest : public ::testing::Test {
+class MenuPanelsTest : public ::testing::Test, FreshGame {
   protected:
     // 2024-05-01 or so: any fixed reading does, as long as every test starts from it.
     static constexpr std::uint64_t kStart = 638'500'000'000'000'000;
@@ -38,6 +40,7 @@ class MenuPanelsTest : public ::testing::Test {
     void SetUp() override {
         ASSERT_FALSE(folder.path().empty());
         Clock::Freeze(kStart);
+        Debug::ClearCapture();
     }
     void TearDown() override {
         engine.reset();
