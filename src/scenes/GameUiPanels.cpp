@@ -1,5 +1,5 @@
 // GameUiPanels: the menu's top bar and its smaller screens: main menu, settings, game mode,
-// loading, exit, fuel, garage and the shop's message.
+// loading, exit, garage and the shop's message.
 #include "menus/GameUi.hpp"
 #include "menus/layout/LoadingLayout.hpp"
 #include "menus/layout/MainMenuLayout.hpp"
@@ -222,25 +222,6 @@ UiNode BuildExit(UiNode canvas, GameUi& menu) {
     ActionButton(card, "No", "NO", 200, 70, kGreen)
         .At(120, -70)
         .OnClick(Bind(&menu, &GameUi::OnClick, std::string{"E_No"}));
-    return panel;
-}
-
-// The fuel overlay: what a bottle is for; the refill countdown and the two purchases go in
-// "Content".
-UiNode BuildFuelInfo(UiNode canvas, GameUi& menu) {
-    UiNode panel = ScreenPanel(canvas, "FuelInfo", kDim);
-    UiNode card = Card(panel, "Card", 720, 460).At(0, -40);
-    card.AddLabel("Title", "FUEL", 48).Anchor({0.5f, 1}).At(0, -50);
-    card.AddImage("Bottle", "bottle_full").Size(70, 96).Anchor({0.5f, 1}).At(0, -110);
-    card.AddLabel("Text", "A LOST RUN COSTS ONE BOTTLE.\nBOTTLES REFILL OVER TIME, UP TO FIVE.", 24)
-        .Size(640, 80)
-        .At(0, -30)
-        .Tint(kPale);
-    card.AddEmpty("Content").Size(640, 80).At(0, -100);
-    ActionButton(card, "Back", "BACK", 200, 60, kOrange)
-        .Anchor({0.5f, 0})
-        .At(0, 50)
-        .OnClick(Bind(&menu, &GameUi::OnClick, std::string{"Back"}));
     return panel;
 }
 

@@ -1,6 +1,7 @@
 // GameUiScene: "GameUi", the menu scene: the showroom, the backdrop, every screen and the top bar.
 #include "scenes/GameUiScene.hpp"
 
+#include "menus/AddFuel.hpp"
 #include "menus/GameUi.hpp"
 #include "menus/layout/ControllerLayout.hpp"
 #include "platform/core/Engine.hpp"
@@ -9,6 +10,7 @@
 #include "platform/render/Light.hpp"
 #include "platform/ui/Image.hpp"
 #include "scenes/CarModels.hpp"
+#include "scenes/FuelInfoPanel.hpp"
 #include "scenes/GameUiScreens.hpp"
 #include "scenes/ModelKit.hpp"
 
@@ -107,7 +109,14 @@ void BuildGameUiScene() {
     menu.mGameBitCoin = BuildExit(canvas, menu).object();
     menu.mGameSetting = BuildSettings(canvas, menu).object();
     menu.mGameInApp = BuildStore(canvas, menu).object();
-    menu.mFuelInfoScreen = BuildFuelInfo(canvas, menu).object();
+    // The fuel supply runs on every screen; its overlay shows the countdown and the purchases.
+    auto& fuel = *canvas.object()->AddComponent<AddFuel>();
+    UiNode fuelInfo =
+        BuildFuelInfoPanel(canvas, fuel, Bind(&menu, &GameUi::OnClick, std::string{"Back"}));
+    // Its card, a little smaller, fits under the top bar, which stays up over the overlays.
+    UiNode fuelCard = fuelInfo.Child(FuelInfoLayout::kCard).At(0, -40);
+    fuelCard.object()->transform()->SetLocalScale({0.88f, 0.88f, 1});
+    menu.mFuelInfoScreen = fuelInfo.object();
     menu.TopBarPanel = BuildTopBar(canvas, menu).object();
     menu.NotEnoughCoinsDiamondsPanel = BuildCoinsDiamondsMessage(canvas).object();
 }

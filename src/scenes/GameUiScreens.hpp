@@ -44,7 +44,6 @@ UiNode BuildMissions(UiNode canvas, GameUi& menu);
 UiNode BuildLoading(UiNode canvas);
 UiNode BuildExit(UiNode canvas, GameUi& menu);
 UiNode BuildStore(UiNode canvas, GameUi& menu);
-UiNode BuildFuelInfo(UiNode canvas, GameUi& menu);
 UiNode BuildShop(UiNode canvas, GameUi& menu);
 UiNode BuildCoinsDiamondsMessage(UiNode canvas);
 

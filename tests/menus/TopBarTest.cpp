@@ -70,5 +70,20 @@ TEST_F(TopBar, TheBarHidesOnTheMainMenuTheLoadingScreenAndUnderAMessage) {
     EXPECT_FALSE(Shown("GameUi/TopBar"));
 }
 
+TEST_F(TopBar, ABottleBoughtOnTheFuelScreenShowsInTheRow) {
+    PrepareGuestProfile();
+    GameShop::IS().mTotalFuel = 2;
+    GameShop::IS().mTotalCoins = 500;
+    StoreProfile();
+    Open();
+    GoTo(Scr::CityMapScr);
+    Tap("GameUi/TopBar/Fuel");
+    Settle();
+    ASSERT_EQ(GameUi::GameScr, Scr::FuelInfoScr);
+    Tap("GameUi/FuelInfo/Card/OneBottle/Buy");
+    EXPECT_EQ(GameShop::IS().mTotalCoins, 300);
+    EXPECT_EQ(Places(), "...#####..") << "three full, two empty";
+}
+
 }  // namespace
 }  // namespace rd
