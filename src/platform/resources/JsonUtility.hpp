@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "platform/resources/JsonFields.hpp"
-#include "platform/resources/Result.hpp"
+#include "platform/core/Result.hpp"
 
 namespace rd {
 
