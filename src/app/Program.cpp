@@ -174,9 +174,9 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
     std::optional<Recording> recording;
     if (!options.replay.empty()) {
         if (!options.headless) return Fail("--replay needs --headless");
-        std::string error;
-        recording = ReadRecording(options.replay, error);
-        if (!recording) return Fail(error);
+        Result<Recording> read = ReadRecording(options.replay);
+        if (!read) return Fail(read.error());
+        recording = std::move(read).value();
         options.scene = recording->header.scene;
         options.seed = recording->header.seed;
     }
