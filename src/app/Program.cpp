@@ -6,6 +6,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <map>
 #include <random>
@@ -116,6 +117,22 @@ ObserverOptions ObserverFor(const Options& options, std::uint32_t seed) {
     return observing;
 }
 
+// A replay writes the recording's profile over whatever its data folder holds, so a folder
+// named by --data-dir must be missing or empty: a player's saves are never there to lose.
+std::string CheckReplayFolder(const std::filesystem::path& folder) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(folder, error);
+    if (status.type() == std::filesystem::file_type::not_found) return {};
+    const std::string named = "--data-dir " + folder.string();
+    if (!std::filesystem::is_directory(status)) return named + " is not a folder";
+    const std::filesystem::directory_iterator first(folder, error);
+    if (error) return named + " cannot be read: " + error.message();
+    if (first == std::filesystem::directory_iterator{}) return {};
+    return named +
+           " is not empty: a replay runs in a folder of its own (leave --data-dir out, "
+           "or name an empty or missing folder)";
+}
+
 }  // namespace
 
 int RunProgram(int argc, const char* const* argv, const std::function<void()>& registerScenes) {
@@ -179,12 +196,18 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
         recording = std::move(read).value();
         options.scene = recording->header.scene;
         options.seed = recording->header.seed;
+        if (!options.dataDir.empty()) {
+            if (std::string problem = CheckReplayFolder(options.dataDir); !problem.empty()) {
+                return Fail(problem);
+            }
+        }
     }
 
     Debug::SetStderrLevel(options.logLevel);
     // The file keeps info and up; asking for debug lines writes them to the file too.
     if (options.logLevel == LogLevel::Debug) Debug::SetFileLevel(LogLevel::Debug);
-    // A replay starts from the recording's profile and must not touch the player's own.
+    // A replay starts from the recording's profile and must not touch the player's own: it
+    // runs in a throwaway folder unless --data-dir named an empty one (checked above).
     std::optional<TemporaryFolder> replayFolder;
     if (recording && options.dataDir.empty()) replayFolder.emplace();
     const std::filesystem::path dataFolder = replayFolder ? replayFolder->path()
