@@ -12,6 +12,7 @@
 #include "platform/render/CameraShake.hpp"
 #include "platform/render/Light.hpp"
 #include "platform/render/RenderSettings.hpp"
+#include "profile/GameShop.hpp"
 #include "scenes/AccidentSite.hpp"
 #include "scenes/CarModels.hpp"
 #include "scenes/GamePlayHud.hpp"
@@ -54,6 +55,10 @@ GameObject* InactiveHolder(const char* name) {
 }  // namespace
 
 void BuildGamePlayScene() {
+    // Started on its own (--scene GamePlay) no menu has built the profile, and without its
+    // ratings the vehicle could not drive: build it here as the menus would.
+    GameShop& shop = GameShop::IS();
+    if (shop.CurSpeed.empty()) shop.InitShop();
     RenderSettings& air = RenderSettings::current();
     air.fogColor = air.skyHorizonColor = kSky;
     air.fogStartDistance = 180;
