@@ -20,6 +20,7 @@
 #include "app/replay/ReplayRun.hpp"
 #include "app/replay/RunObserver.hpp"
 #include "platform/Platform.hpp"
+#include "platform/audio/ClipCache.hpp"
 #include "platform/clock/Clock.hpp"
 #include "platform/core/Application.hpp"
 #include "platform/core/DataFolder.hpp"
@@ -217,6 +218,7 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
     if (EnsurePrivateFolder(dataFolder)) Debug::OpenLogFile(dataFolder);
     Clock::SetOffsetSeconds(options.clockOffset);
     Resources::SetAssetsFolder(options.assetsDir);  // empty: found next to the program
+    ClipCache::SetFolder(DefaultCacheFolder());     // the built-in sounds, made once a machine
 
     const std::uint32_t seed = options.seed ? *options.seed : std::random_device{}();
     int exitCode = 0;
