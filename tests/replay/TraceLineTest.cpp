@@ -4,29 +4,20 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "DrivingFixture.hpp"
 #include "gameplay/OppObj.hpp"
 #include "gameplay/Opponent.hpp"
-#include "platform/Platform.hpp"
-#include "platform/core/Engine.hpp"
 #include "platform/core/GameObject.hpp"
-#include "platform/core/Scene.hpp"
 #include "platform/core/Transform.hpp"
-#include "platform/input/ScriptedInput.hpp"
 #include "platform/physics/BoxCollider.hpp"
-#include "platform/ui/RectTransform.hpp"
-#include "platform/ui/UiSystem.hpp"
-#include "profile/GameShop.hpp"
-#include "scenes/SceneCatalog.hpp"
 
 namespace rd::test {
 namespace {
 
 using Json = nlohmann::json;
-constexpr double kFrame = 1.0 / 60.0;
 
 struct Placed {
     bool active;
@@ -54,21 +45,11 @@ std::pair<bool, bool> SidesFree(const std::vector<Placed>& traffic, std::size_t 
     return {left, right};
 }
 
-TEST(TraceLine, EveryPooledVehiclesPlaceIsWrittenSoTheSideProbeRunsFromTheTraceAlone) {
-    auto engine = std::make_unique<Engine>(4);
-    auto source = std::make_unique<ScriptedInput>();
-    ScriptedInput* input = source.get();
-    InstallPlatform(*engine, PlatformDevices{std::move(source), nullptr, nullptr});
-    GameShop::IS().InitShop();  // the automatic accelerator drives
-    RegisterGameScenes();
-    ASSERT_TRUE(SceneManager::LoadScene("GamePlay"));
-    engine->RunFrame(kFrame);
-    GameObject* start = GameObject::Find("GamePlayCanvas/StartPanel/Start");
-    ASSERT_NE(start, nullptr);
-    engine->GetSystem<UiSystem>()->layout().Run();
-    input->PointerDown(start->GetComponent<RectTransform>()->screenRect().center());
-    engine->RunFrame(kFrame);
-    input->PointerUp();
+class TraceLineTest : public DrivingFixture {};
+
+TEST_F(TraceLineTest, EveryPooledVehiclesPlaceIsWrittenSoTheSideProbeRunsFromTheTraceAlone) {
+    Load();
+    HoldButton(0, kRace);
     Opponent* traffic = GameObject::Find("Traffic")->GetComponent<Opponent>();
     ASSERT_NE(traffic, nullptr);
 
@@ -76,7 +57,7 @@ TEST(TraceLine, EveryPooledVehiclesPlaceIsWrittenSoTheSideProbeRunsFromTheTraceA
     int waiting = 0;  // pooled vehicles seen off the road
     int probes = 0;
     for (int frame = 0; frame < 1800; ++frame) {
-        engine->RunFrame(kFrame);
+        Frame();
         if (frame % 30 != 0) continue;
         const Json trace = Json::parse(line.Build());
         std::vector<Placed> placed;
