@@ -125,6 +125,7 @@ std::string CheckReplayFolder(const std::filesystem::path& folder) {
     const std::filesystem::file_status status = std::filesystem::status(folder, error);
     if (status.type() == std::filesystem::file_type::not_found) return {};
     const std::string named = "--data-dir " + folder.string();
+    if (error) return named + " cannot be read: " + error.message();
     if (!std::filesystem::is_directory(status)) return named + " is not a folder";
     const std::filesystem::directory_iterator first(folder, error);
     if (error) return named + " cannot be read: " + error.message();

@@ -162,16 +162,21 @@ class ReplayFolder : public Replay {
     std::map<std::string, std::string> saves;
 };
 
-TEST_F(ReplayFolder, AFolderThatHoldsSavesIsRefusedInOneLineAndLeftAsItWas) {
-    const ProgramRun replayed =
-        RunProgramProcess("--headless --replay " + Path("run.jsonl").string() + " --data-dir " +
-                              Path("saves").string(),
-                          folder.path());
-    EXPECT_EQ(replayed.exitCode, 2);
-    EXPECT_NE(replayed.err.find(Path("saves").string()), std::string::npos) << replayed.err;
-    EXPECT_EQ(std::count(replayed.err.begin(), replayed.err.end(), '\n'), 1) << replayed.err;
-    EXPECT_TRUE(replayed.out.empty()) << "nothing ran: " << replayed.out;
+TEST_F(ReplayFolder, AFolderThatHoldsSavesOrAFileIsRefusedInOneLineAndLeftAsItWas) {
+    WriteBytes(Path("notes.txt"), "a file of the player's");
+    for (const char* name : {"saves", "notes.txt"}) {
+        SCOPED_TRACE(name);
+        const ProgramRun replayed =
+            RunProgramProcess("--headless --replay " + Path("run.jsonl").string() + " --data-dir " +
+                                  Path(name).string(),
+                              folder.path());
+        EXPECT_EQ(replayed.exitCode, 2);
+        EXPECT_NE(replayed.err.find(Path(name).string()), std::string::npos) << replayed.err;
+        EXPECT_EQ(std::count(replayed.err.begin(), replayed.err.end(), '\n'), 1) << replayed.err;
+        EXPECT_TRUE(replayed.out.empty()) << "nothing ran: " << replayed.out;
+    }
     EXPECT_EQ(FolderBytes(Path("saves")), saves);
+    EXPECT_EQ(ReadBytes(Path("notes.txt")), "a file of the player's");
 }
 
 TEST_F(ReplayFolder, WithoutADataFolderThePlayersOwnIsLeftAlone) {
