@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "FreshGame.hpp"
+#include "GlFixture.hpp"
 #include "ProgramArguments.hpp"
 #include "StoreTestSupport.hpp"
 #include "app/Program.hpp"
@@ -92,6 +93,7 @@ TEST(AutoplayProgram, ACleanRunOfTheFirstLevelWinsThreeStarsAndPaysIntoTheGuestS
 }
 
 TEST(AutoplayProgram, AScreenshotKeepsTheFrameAskedForAndTheRunGoesOnToItsEnd) {
+    KeepGraphicsDriverLoaded();  // the leak checker names the driver's leftovers
     TempFolder folder("e2e");
     const fs::path picture = folder.path() / "frame.png";
     const ProgramRun run = RunRescueDrive({"--headless", "--autoplay", "--seed", "3",

@@ -159,6 +159,12 @@ class ReplayFolder : public Replay {
         ASSERT_TRUE(fs::exists(Path("saves") / "prefs.sqlite3"));
         saves = FolderBytes(Path("saves"));
     }
+    // The recording played back with --data-dir naming this folder of the test's.
+    ProgramRun ReplayInto(const std::string& name) {
+        return RunProgramProcess("--headless --replay " + Path("run.jsonl").string() +
+                                     " --data-dir " + Path(name).string(),
+                                 folder.path());
+    }
     std::string resultLines;
     std::map<std::string, std::string> saves;
 };
@@ -167,10 +173,7 @@ TEST_F(ReplayFolder, AFolderThatHoldsSavesOrAFileIsRefusedInOneLineAndLeftAsItWa
     WriteBytes(Path("notes.txt"), "a file of the player's");
     for (const char* name : {"saves", "notes.txt"}) {
         SCOPED_TRACE(name);
-        const ProgramRun replayed =
-            RunProgramProcess("--headless --replay " + Path("run.jsonl").string() + " --data-dir " +
-                                  Path(name).string(),
-                              folder.path());
+        const ProgramRun replayed = ReplayInto(name);
         EXPECT_EQ(replayed.exitCode, 2);
         EXPECT_NE(replayed.err.find(Path(name).string()), std::string::npos) << replayed.err;
         EXPECT_EQ(std::count(replayed.err.begin(), replayed.err.end(), '\n'), 1) << replayed.err;
@@ -195,10 +198,7 @@ TEST_F(ReplayFolder, AMissingOrEmptyDataFolderTakesTheReplay) {
     fs::create_directories(Path("empty"));
     for (const char* name : {"missing", "empty"}) {
         SCOPED_TRACE(name);
-        const ProgramRun replayed =
-            RunProgramProcess("--headless --replay " + Path("run.jsonl").string() + " --data-dir " +
-                                  Path(name).string(),
-                              folder.path());
+        const ProgramRun replayed = ReplayInto(name);
         EXPECT_EQ(replayed.exitCode, 0) << replayed.err;
         EXPECT_EQ(replayed.out, resultLines);
         EXPECT_TRUE(fs::exists(Path(name) / "prefs.sqlite3")) << "the replay kept its store there";
