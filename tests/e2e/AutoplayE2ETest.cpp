@@ -93,7 +93,9 @@ TEST(AutoplayProgram, ACleanRunOfTheFirstLevelWinsThreeStarsAndPaysIntoTheGuestS
 }
 
 TEST(AutoplayProgram, AScreenshotKeepsTheFrameAskedForAndTheRunGoesOnToItsEnd) {
-    KeepGraphicsDriverLoaded();  // the leak checker names the driver's leftovers
+    // The picture is drawn by the GL driver in this process; kept loaded, its leftovers are
+    // named by module for the leak checker.
+    KeepGraphicsDriverLoaded();
     TempFolder folder("e2e");
     const fs::path picture = folder.path() / "frame.png";
     const ProgramRun run = RunRescueDrive({"--headless", "--autoplay", "--seed", "3",
