@@ -300,7 +300,8 @@ void GamePlayUI::GamePauseClick(int val) {
         case 1:
             OpenPanel(1, false);
             OpenPanel(2, true);
-            break;
+            PlayClick();
+            return;  // a crash's offer stays pending behind the settings panel
         case 2:
             Reset();
             OpenPanel(1, false);
@@ -351,8 +352,12 @@ void GamePlayUI::GameSettingClick(int val) {
             break;
         }
         case 2:
-            GameUi::GameScr = Scr::GamePlayScr;
             OpenPanel(2, false);
+            if (Player::isPlayerCrashed) {
+                OpenPanel(1, true);  // back to the crash's offer: only paying resumes
+                break;
+            }
+            GameUi::GameScr = Scr::GamePlayScr;
             PlayMusic();
             break;
         default:

@@ -1,7 +1,7 @@
 // Run flow: the start screen and countdown, pause and paid resume offers, losing by time or
 // crashes, winning at the accident site, restarts and the settings panel — played through the
 // real screens.
-#include "DrivingFixture.hpp"
+#include "OpponentFixture.hpp"
 #include "gameplay/LevelParameters.hpp"
 #include "gameplay/RunState.hpp"
 #include "platform/audio/AudioSource.hpp"
@@ -11,7 +11,7 @@
 namespace rd::test {
 namespace {
 
-class RunFlow : public DrivingFixture {
+class RunFlow : public OpponentFixture {
   protected:
     std::string TextAt(const std::string& path) {
         GameObject* object = GameObject::Find(path);
@@ -30,6 +30,17 @@ class RunFlow : public DrivingFixture {
         Tap("GamePlayCanvas/PauseMenu/Continue");
     }
     std::string OfferText() { return run->ResumeContinueText->text(); }
+    // A real crash: a standing traffic vehicle just ahead in the vehicle's own lane, driven
+    // into within two seconds.
+    void CrashIntoTraffic() {
+        traffic = GameObject::Find("Traffic")->GetComponent<Opponent>();
+        ClearRoad();
+        Put(24, X(), 6);
+        const int before = Player::CrashNumber;
+        for (int i = 0; i < 100 && Player::CrashNumber == before; ++i)
+            Frame();
+        ASSERT_EQ(Player::CrashNumber, before + 1) << "the vehicle ran into it";
+    }
 };
 
 TEST_F(RunFlow, TheStartScreenShowsTheLimitAndTheCountdownStartsAfterIt) {
@@ -93,6 +104,38 @@ TEST_F(RunFlow, ACrashPausesWithAnOfferAndContinuingPaysItsPrice) {
     EXPECT_EQ(OfferText(), "Continue");
     EXPECT_EQ(run->ContinueButton->GetComponent<RectTransform>()->sizeDelta().x, 300);
     EXPECT_TRUE(run->SettingButton->activeSelf());
+}
+
+TEST_F(RunFlow, ClosingTheSettingsAfterACrashReturnsToTheOfferAtItsPrice) {
+    Load();
+    const int coins = GameShop::IS().mTotalCoins;
+    Crash();
+    Frame(20);
+    Tap("GamePlayCanvas/PauseMenu/Settings");
+    Frame(20);
+    Tap("GamePlayCanvas/Settings/Close");
+    Frame(150);  // longer than the label's two seconds
+    EXPECT_EQ(GameUi::GameScr, Scr::GamePauseScr) << "closing the settings is no free resume";
+    EXPECT_TRUE(Player::isPlayerCrashed);
+    EXPECT_TRUE(IsShown("GamePlayCanvas/PauseMenu"));
+    EXPECT_FALSE(IsShown("GamePlayCanvas/Settings"));
+    EXPECT_EQ(OfferText(), "Spend 25 coins to resume");
+    EXPECT_FALSE(run->SettingButton->activeSelf());
+    Tap("GamePlayCanvas/PauseMenu/Continue");
+    EXPECT_EQ(GameShop::IS().mTotalCoins, coins - 25);
+    EXPECT_EQ(GameUi::GameScr, Scr::GamePlayScr);
+}
+
+TEST_F(RunFlow, ClosingTheSettingsAfterAPlainPauseResumes) {
+    Load();
+    Tap("GamePlayCanvas/Controls/Pause");
+    Frame(20);
+    Tap("GamePlayCanvas/PauseMenu/Settings");
+    Frame(20);
+    Tap("GamePlayCanvas/Settings/Close");
+    EXPECT_EQ(GameUi::GameScr, Scr::GamePlayScr);
+    Frame(20);
+    EXPECT_FALSE(IsShown("GamePlayCanvas/PauseMenu"));
 }
 
 TEST_F(RunFlow, TooFewCoinsKeepTheRunPausedAndTheCoinsUntouched) {
