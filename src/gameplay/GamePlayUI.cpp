@@ -393,6 +393,7 @@ void GamePlayUI::Reset() {
     GameOverScreenShown = false;
     TimeValue = LevelParameters::TimeLimit;
     Player::isHornOn = false;
+    isHornOnBeforePause = false;  // a pause of the run before must not sound it in this one
     if (Player::MusicHorn) Player::MusicHorn->Pause();
     Show(HornTurnOnButton, true);
     Show(HornTurnOffButton, false);

@@ -184,6 +184,21 @@ TEST_F(RunFlow, PausingWithTheSirenOnResumesItAndARestartLeavesItOff) {
     EXPECT_EQ(GameUi::GameScr, Scr::GamePlayScr);
 }
 
+TEST_F(RunFlow, ARestartForgetsTheSirenOfTheRunBefore) {
+    Load();
+    Tap("GamePlayCanvas/Controls/Siren/HornOn");
+    Tap("GamePlayCanvas/Controls/Pause");
+    Frame(20);
+    Tap("GamePlayCanvas/PauseMenu/Restart");
+    ASSERT_TRUE(GamePlayUI::isPlayerWonWithoutHorn) << "a fresh run";
+    Tap("GamePlayCanvas/Controls/Pause");
+    Continue();
+    EXPECT_FALSE(Player::isHornOn);
+    EXPECT_FALSE(Player::MusicHorn->isPlaying());
+    EXPECT_TRUE(IsShown("GamePlayCanvas/Controls/Siren/HornOn"));
+    EXPECT_TRUE(GamePlayUI::isPlayerWonWithoutHorn) << "the no-siren mission stays open";
+}
+
 TEST_F(RunFlow, TheSettingsPanelSwitchesSteeringAndSavesTheProfile) {
     PlayerPrefs::SetString("LoginMode", "Guest");
     Load();
