@@ -166,6 +166,7 @@ void GamePlayUI::Update() {
     if (Player::isPlayerCrashed && !isPauseWindowShown) {
         isReachedWithoutCrash = false;
         isPauseWindowShown = true;
+        offersShown_ += 1;  // a label reset still pending from before must not undo this offer
         DisplayWatchAdToResume();
         GameOverClick(3);
     }
@@ -326,8 +327,9 @@ void GamePlayUI::GamePauseClick(int val) {
 }
 
 Routine GamePlayUI::DelayDisplayContinue() {
+    const std::uint32_t offer = offersShown_;
     co_await WaitForSeconds{2};
-    DisplayContinue();
+    if (offer == offersShown_) DisplayContinue();
 }
 
 void GamePlayUI::DisplayContinue() {

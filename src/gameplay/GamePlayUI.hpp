@@ -91,6 +91,9 @@ class GamePlayUI : public Behaviour {
     void ShowContinueButton(Vector2 size, std::string label);
     Text* ResultText(int child) const;
     Player* player() const;
+
+    // Crash offers shown in this scene: a label reset started before the latest one is void.
+    std::uint32_t offersShown_ = 0;
 };
 
 }  // namespace rd

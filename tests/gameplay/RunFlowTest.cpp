@@ -138,6 +138,25 @@ TEST_F(RunFlow, ClosingTheSettingsAfterAPlainPauseResumes) {
     EXPECT_FALSE(IsShown("GamePlayCanvas/PauseMenu"));
 }
 
+TEST_F(RunFlow, ACrashSoonAfterAResumeKeepsItsOfferUntilPaid) {
+    GameShop::IS().isAuto = true;
+    Load();
+    Tap("GamePlayCanvas/Controls/Pause");
+    Continue();  // the label's two-second routine is now pending
+    CrashIntoTraffic();
+    Frame(150);
+    EXPECT_EQ(GameUi::GameScr, Scr::GamePauseScr);
+    EXPECT_EQ(OfferText(), "Spend 25 coins to resume") << "the earlier routine is cancelled";
+    EXPECT_EQ(run->ContinueButton->GetComponent<RectTransform>()->sizeDelta().x, 400);
+    EXPECT_FALSE(run->SettingButton->activeSelf());
+    const int coins = GameShop::IS().mTotalCoins;
+    Tap("GamePlayCanvas/PauseMenu/Continue");
+    EXPECT_EQ(GameShop::IS().mTotalCoins, coins - 25);
+    Frame(125);
+    EXPECT_EQ(OfferText(), "Continue");
+    EXPECT_TRUE(run->SettingButton->activeSelf());
+}
+
 TEST_F(RunFlow, TooFewCoinsKeepTheRunPausedAndTheCoinsUntouched) {
     GameShop::IS().mTotalCoins = 40;
     Load();
