@@ -146,6 +146,7 @@ void GamePlayUI::Update() {
     Debug::LogDebug("Crash Number : ", Player::CrashNumber,
                     " GameShop.IS.mTotalCoins : ", GameShop::IS().mTotalCoins);
     if (Shown(GameOverPanel) || Shown(StartPanel)) {
+        HoldVehicle();
         if (Player* vehicle = player()) vehicle->spd = 0;
     } else if (GameUi::GameScr != Scr::GamePauseScr) {
         TimeValue -= Time::deltaTime() * Factor;
@@ -178,11 +179,13 @@ void GamePlayUI::Update() {
 void GamePlayUI::HideStartScreen() {
     PlayClick();
     Show(StartPanel, false);
+    HoldVehicle();
     TimeValue = LevelParameters::TimeLimit;
 }
 
 void GamePlayUI::ShowStartScreen() {
     Show(StartPanel, true);
+    HoldVehicle();
     SetText(TimeLimitText, std::to_string(static_cast<int>(LevelParameters::TimeLimit)) + " Sec");
 }
 
@@ -231,6 +234,7 @@ void GamePlayUI::ShowGameOverScreen() {
         UpdateStars(isReachedWithoutCrash, isPlayerWonWithoutHorn);
     }
     Show(GameOverPanel, true);
+    HoldVehicle();
     shop.Save();
 }
 
@@ -257,6 +261,7 @@ void GamePlayUI::GameOverClick(int val) {
         case 2:
             Show(GameOverPanel, false);
             Show(StarsEffect, false);
+            HoldVehicle();
             Reset();
             break;
         case 3:
@@ -403,6 +408,11 @@ void GamePlayUI::Reset() {
 }
 
 // ---- helpers -----------------------------------------------------------------------------
+
+// The vehicle learns it at once, so that it never moves in the frame a screen comes up.
+void GamePlayUI::HoldVehicle() {
+    if (Player* vehicle = player()) vehicle->isHeld = Shown(GameOverPanel) || Shown(StartPanel);
+}
 
 void GamePlayUI::PlayClick() {
     if (MusicClickShort) MusicClickShort->Play();  // at full volume, whatever the sound switch

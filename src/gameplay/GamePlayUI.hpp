@@ -84,6 +84,7 @@ class GamePlayUI : public Behaviour {
     void UpdateStars(bool isWithoutCrash, bool isWithoutSiren);
 
   private:
+    void HoldVehicle();
     void PlayClick();
     void PlayMusic();
     void OpenPanel(int child, bool open);

@@ -133,7 +133,9 @@ void Player::Update() {
         return;
     }
     if (GameUi::GameScr == Scr::GamePlayScr) SelectEngineLoop();
-    if (M::mDistance < LevelParameters::AccidentPointDistance - 20) {
+    if (isHeld) {
+        spd = 0;  // no control, the automatic accelerator included, moves it
+    } else if (M::mDistance < LevelParameters::AccidentPointDistance - 20) {
         Drive();
     } else {
         spd = 0;  // stopped in front of the accident site

@@ -53,6 +53,8 @@ class Player : public Behaviour {
 
     // Run time.
     float spd = 0.1f;
+    // Set by the run controller while its start or game-over screen is up: the vehicle stands.
+    bool isHeld = false;
     float maxSPD = 0;
     float powerBreak = 0;
     float Acceleration = 0;

@@ -183,8 +183,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, DistanceTexts,
 TEST_F(Driving, TheVehicleStopsInFrontOfTheAccidentSite) {
     GameShop::IS().isAuto = true;
     Load();
+    run->GameOverScreenShown = true;  // no game-over screen holds it: only its own step
     M::mDistance = 4979.5f;
-    Frame(300);  // the game-over screen holds it too, so it creeps up to the line
+    Frame(300);
     EXPECT_EQ(player->spd, 0);
     EXPECT_EQ(player->_TxtDIST->text(), "4.98");
 }

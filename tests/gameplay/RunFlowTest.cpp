@@ -58,6 +58,27 @@ TEST_F(RunFlow, TheStartScreenShowsTheLimitAndTheCountdownStartsAfterIt) {
     EXPECT_EQ(run->TimeValueText->text(), "149 S");
 }
 
+TEST_F(RunFlow, TheAutomaticAcceleratorLeavesTheVehicleStandingOnTheStartAndGameOverScreens) {
+    GameShop::IS().isAuto = true;
+    LoadWithStartScreen();
+    const Vector3 start = player->transform()->position();
+    Frame(60);
+    EXPECT_EQ(player->transform()->position(), start) << "start screen";
+    EXPECT_EQ(M::mDistance, 0);
+    Tap("GamePlayCanvas/StartPanel/Start");
+    Frame(30);
+    ASSERT_GT(M::mDistance, 1) << "driving once the start screen is gone";
+    run->TimeValue = 0.5f;
+    Frame();
+    ASSERT_TRUE(run->GameOverScreenShown);
+    Frame();
+    const Vector3 over = player->transform()->position();
+    const float distance = M::mDistance;
+    Frame(60);
+    EXPECT_EQ(player->transform()->position(), over) << "game-over screen";
+    EXPECT_EQ(M::mDistance, distance);
+}
+
 TEST_F(RunFlow, RunningOutOfTimeLosesAndCostsAFuelBottle) {
     GameShop::IS().mTotalFuel = 0;
     Load();
