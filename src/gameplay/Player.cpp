@@ -36,7 +36,7 @@ Player::CarType Player::CarTypeOf(std::int32_t carNumber) {
     if (carNumber >= 0 && carNumber <= 3) return CarType::FireTruck;
     if (carNumber >= 4 && carNumber <= 7) return CarType::Ambulance;
     if (carNumber >= 8 && carNumber <= 11) return CarType::EmergencyCar;
-    if (carNumber >= 12 && carNumber <= 14) return CarType::PoliceCar;
+    if (carNumber >= 12 && carNumber <= 15) return CarType::PoliceCar;
     return CarType::FireTruck;
 }
 

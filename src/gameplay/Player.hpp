@@ -36,8 +36,8 @@ class Player : public Behaviour {
     static inline bool isHornOn = false;
     static inline Ref<AudioSource> MusicHorn;
 
-    // The kind of a car number: 0-3 fire trucks, 4-7 ambulances, 8-11 emergency cars, 12-14
-    // police cars, and anything else (car 15 too) a fire truck.
+    // The kind of a car number: 0-3 fire trucks, 4-7 ambulances, 8-11 emergency cars, 12-15
+    // police cars (as the catalogue names them), and anything else a fire truck.
     static CarType CarTypeOf(std::int32_t carNumber);
 
     // Set by the scene.

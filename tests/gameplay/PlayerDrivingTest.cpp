@@ -16,12 +16,12 @@ float TwoSin(float degrees) {
     return 2 * std::sin(degrees * Mathf::Deg2Rad);
 }
 
-TEST(CarTypes, FollowTheCarNumberAndCarFifteenIsAFireTruck) {
+TEST(CarTypes, FollowTheCarNumberAndCarFifteenIsAPoliceCar) {
     using T = Player::CarType;
     const T expected[16] = {T::FireTruck,    T::FireTruck,    T::FireTruck,    T::FireTruck,
                             T::Ambulance,    T::Ambulance,    T::Ambulance,    T::Ambulance,
                             T::EmergencyCar, T::EmergencyCar, T::EmergencyCar, T::EmergencyCar,
-                            T::PoliceCar,    T::PoliceCar,    T::PoliceCar,    T::FireTruck};
+                            T::PoliceCar,    T::PoliceCar,    T::PoliceCar,    T::PoliceCar};
     for (int car = 0; car < 16; ++car)
         EXPECT_EQ(Player::CarTypeOf(car), expected[car]) << car;
     EXPECT_EQ(Player::CarTypeOf(-1), T::FireTruck);
