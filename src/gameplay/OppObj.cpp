@@ -23,6 +23,13 @@ float SelectedSpeedRating() {
     return shop.CarSel >= 0 && car < shop.CurSpeed.size() ? shop.CurSpeed[car] : 0.0f;
 }
 
+// The rear vehicle of a contact falls back by 0.05, but a slow-down never turns a vehicle
+// round or starts a standing one: a speed it would take across 0 becomes 0.
+float SlowedDown(float speed) {
+    const float slower = speed - 0.05f;
+    return speed >= 0 && slower < 0 ? 0.0f : slower;
+}
+
 }  // namespace
 
 void OppObj::setOpp(float _spd, Vector3 vec) {
@@ -106,9 +113,9 @@ void OppObj::OnTriggerEnter(Collider& other) {
         them->spd = spd;
     }
     if (them->transform()->position().z > transform()->position().z) {
-        spd -= 0.05f;
+        spd = SlowedDown(spd);
     } else {
-        them->spd -= 0.05f;
+        them->spd = SlowedDown(them->spd);
     }
 }
 
