@@ -42,6 +42,7 @@ void OppObj::setOpp(float _spd, Vector3 vec) {
     transform()->SetPosition(vec);
     takeside = vec.x;
     getscore = false;
+    ShowIndicators(vec.x);  // both off: a vehicle retired mid lane change comes back idle
 }
 
 void OppObj::GiveSide(float val) {

@@ -1,4 +1,5 @@
-// OppObj: the contact slow-down stops a vehicle rather than turning it round.
+// OppObj: the contact slow-down stops a vehicle rather than turning it round, and a vehicle
+// placed again shows no indicator of the lane change it was retired in.
 #include "OpponentFixture.hpp"
 
 namespace rd::test {
@@ -33,6 +34,26 @@ TEST_F(TrafficVehicles, RunningIntoASlowerVehicleNeverDrivesEitherBackwards) {
         Frame(30);
         EXPECT_GE(At(24).z, frontZ) << "the front one never rolls back";
         EXPECT_GE(At(23).z, rearZ) << "the rear one never rolls back";
+    }
+}
+
+TEST_F(TrafficVehicles, AVehiclePlacedAgainShowsNoIndicator) {
+    LoadLevel(0);
+    StandPlayerAt(300);
+    ClearRoad();
+    OppObj& car = Put(24, kLanes[2], 20);
+    car.GiveSide(3.9f);
+    Frame(2);  // gliding right, its right indicator lit
+    Transform* lights = car.transform()->GetChild(0);
+    ASSERT_TRUE(lights->GetChild(1)->gameObject()->activeSelf());
+    Tap("GamePlayCanvas/Controls/Pause");
+    Frame(20);
+    Tap("GamePlayCanvas/PauseMenu/Restart");  // the whole pool is placed anew
+    for (int i = 0; i < traffic->poolSize(); ++i) {
+        Transform* pair = Vehicle(i).transform()->GetChild(0);
+        for (int side = 0; side < 2; ++side) {
+            EXPECT_FALSE(pair->GetChild(side)->gameObject()->activeSelf()) << i << " " << side;
+        }
     }
 }
 
