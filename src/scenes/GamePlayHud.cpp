@@ -13,6 +13,8 @@ namespace {
 
 constexpr Color kClear = Color::Bytes(0, 0, 0, 0);
 constexpr Color kGold = Color::Bytes(250, 200, 40);
+// What a text shows until the run controller writes it: no value the game could write itself.
+constexpr const char* kUnwritten = "-";
 
 // Child 0: speed, distance, pedals (2), siren, steering (4), time left, pause button.
 void BuildControls(UiNode canvas, GamePlayUI& run, Player& player) {
@@ -54,7 +56,7 @@ void BuildControls(UiNode canvas, GamePlayUI& run, Player& player) {
     right.OnPress(Bind(&player, &Player::OnClick, 6)).OnRelease(Bind(&player, &Player::OnClick, 7));
 
     run.TimeValueText =
-        controls.AddLabel("Time", "150", 40).Anchor({0, 1}).At(110, -45).Get<Text>();
+        controls.AddLabel("Time", kUnwritten, 40).Anchor({0, 1}).At(110, -45).Get<Text>();
     run.SettingButton = controls.AddButton("Pause", "II")
                             .Anchor({1, 1})
                             .Size(90, 90)
@@ -94,7 +96,7 @@ void BuildSettings(UiNode canvas, GamePlayUI& run) {
     for (int row = 0; row < 2; ++row) {
         UiNode line = rows.AddEmpty(names[row]).Size(600, 80).At(0, 50 - row * 100.0f);
         line.AddLabel("Label", names[row], 32).At(-150, 0);
-        line.AddButton("Mode", "TILT")
+        line.AddButton("Mode", kUnwritten)
             .Size(220, 64)
             .At(150, 0)
             .OnClick(Bind(&run, &GamePlayUI::GameSettingClick, row));
@@ -108,7 +110,7 @@ void BuildSettings(UiNode canvas, GamePlayUI& run) {
 void BuildStartPanel(UiNode canvas, GamePlayUI& run) {
     UiNode start = canvas.AddPanel("StartPanel");
     start.AddLabel("Title", "REACH THE ACCIDENT SITE", 48).At(0, 150);
-    run.TimeLimitText = start.AddLabel("TimeLimit", "150 Sec", 64).At(0, 40).Get<Text>();
+    run.TimeLimitText = start.AddLabel("TimeLimit", kUnwritten, 64).At(0, 40).Get<Text>();
     start.AddButton("Start", "START")
         .Size(300, 80)
         .At(0, -120)
@@ -120,20 +122,24 @@ void BuildStartPanel(UiNode canvas, GamePlayUI& run) {
 // the win-only stars (3), coins (5) and diamonds (7), and play again.
 void BuildGameOverPanel(UiNode canvas, GamePlayUI& run) {
     UiNode over = canvas.AddPanel("GameOverPanel");
-    over.AddLabel("WinBanner", "MISSION COMPLETE", 40).Anchor({0.5f, 1}).At(0, -70).Tint(kGold);
+    over.AddLabel("WinBanner", "MISSION COMPLETE", 40)
+        .Anchor({0.5f, 1})
+        .At(0, -70)
+        .Tint(kGold)
+        .Closed();
     UiNode result = over.AddEmpty("Result").Size(700, 460);
-    run.GameOverText = result.AddLabel("Headline", "You Won", 64).At(0, 180).Get<Text>();
+    run.GameOverText = result.AddLabel("Headline", kUnwritten, 64).At(0, 180).Get<Text>();
     result.AddImage("Frame", "panel", Color::Bytes(255, 255, 255, 40)).Size(640, 220).At(0, 40);
-    UiNode main = result.AddButton("Main", "OK").Size(280, 64).At(-160, -180);
+    UiNode main = result.AddButton("Main", kUnwritten).Size(280, 64).At(-160, -180);
     main.OnClick(Bind(&run, &GamePlayUI::GameOverClick, 0));
-    UiNode stars = result.AddEmpty("WinOnly").Size(300, 80).At(0, 100);
+    UiNode stars = result.AddEmpty("WinOnly").Size(300, 80).At(0, 100).Closed();
     for (int i = 0; i < 3; ++i) {
         stars.AddImage("Star", "star_yellow").Size(70, 70).At(-90 + i * 90.0f, 0);
     }
     result.AddImage("CoinIcon", "coin").Size(56, 56).At(-140, 10);
-    result.AddLabel("Coins", "0", 40).At(-60, 10);
+    result.AddLabel("Coins", kUnwritten, 40).At(-60, 10);
     result.AddImage("DiamondIcon", "diamond").Size(56, 56).At(60, 10);
-    result.AddLabel("Diamonds", "0", 40).At(140, 10);
+    result.AddLabel("Diamonds", kUnwritten, 40).At(140, 10);
     result.AddButton("PlayAgain", "PLAY AGAIN")
         .Size(280, 64)
         .At(160, -180)

@@ -302,6 +302,52 @@ TEST_F(RunFlow, PlayAgainStartsAFreshRunInTheSameScene) {
     EXPECT_FALSE(IsShown("GamePlayCanvas/StartPanel")) << "a restart has no start screen";
 }
 
+// Every text and part of the game-over screen is written at each end, whatever the end
+// before it left there; on a level of 125 seconds, so no text is the screens' own.
+TEST_F(RunFlow, EachEndRewritesTheWholeGameOverScreen) {
+    GameShop::IS().curLevel = 1;
+    LoadWithStartScreen();
+    EXPECT_EQ(TextAt("GamePlayCanvas/StartPanel/TimeLimit"), "125 Sec");
+    EXPECT_EQ(run->TimeValueText->text(), "125");
+    Tap("GamePlayCanvas/StartPanel/Start");
+    struct End {
+        const char* how;
+        bool won;
+        const char* headline;
+        const char* mainLabel;
+        const char* coins;
+        const char* diamonds;
+    };
+    const End ends[] = {
+        {"lost by time", false, "You Lost", "MAIN MENU", "0", "0"},
+        {"won with the siren", true, "You Won", "OK", "100", "25"},  // no-siren star missed
+        {"lost by time after a win", false, "You Lost", "MAIN MENU", "0", "0"},
+    };
+    bool first = true;
+    for (const End& end : ends) {
+        SCOPED_TRACE(end.how);
+        if (!first) Tap("GamePlayCanvas/GameOverPanel/Result/PlayAgain");
+        first = false;
+        Frame(30);
+        ASSERT_FALSE(IsShown("GamePlayCanvas/GameOverPanel"));
+        EXPECT_EQ(run->TimeValueText->text(), "124 S");
+        if (end.won) {
+            Tap("GamePlayCanvas/Controls/Siren/HornOn");
+            M::mDistance = 4985;
+        } else {
+            run->TimeValue = 0.5f;
+        }
+        Frame();
+        ASSERT_TRUE(IsShown("GamePlayCanvas/GameOverPanel"));
+        EXPECT_EQ(run->GameOverText->text(), end.headline);
+        EXPECT_EQ(TextAt("GamePlayCanvas/GameOverPanel/Result/Main/Text"), end.mainLabel);
+        EXPECT_EQ(IsShown("GamePlayCanvas/GameOverPanel/WinBanner"), end.won);
+        EXPECT_EQ(IsShown("GamePlayCanvas/GameOverPanel/Result/WinOnly"), end.won);
+        EXPECT_EQ(TextAt("GamePlayCanvas/GameOverPanel/Result/Coins"), end.coins);
+        EXPECT_EQ(TextAt("GamePlayCanvas/GameOverPanel/Result/Diamonds"), end.diamonds);
+    }
+}
+
 TEST_F(RunFlow, QuittingForgetsTheLastWin) {
     Load();
     PlayerPrefs::SetInt("PlayerWonLastGame", 1);
