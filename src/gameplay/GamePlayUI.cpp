@@ -3,11 +3,16 @@
 
 #include <charconv>
 #include <string>
+#include <utility>
 
+#include "gameplay/DrivingCanvasChildren.hpp"
+#include "gameplay/DrivingControlsChildren.hpp"
+#include "gameplay/GameOverPanelChildren.hpp"
 #include "gameplay/LevelParameters.hpp"
 #include "gameplay/Opponent.hpp"
 #include "gameplay/Player.hpp"
 #include "gameplay/RunState.hpp"
+#include "gameplay/SettingsPanelChildren.hpp"
 #include "gameplay/Track.hpp"
 #include "menus/GameUi.hpp"
 #include "platform/audio/AudioResources.hpp"
@@ -118,7 +123,7 @@ void GamePlayUI::Start() {
     } else {
         Debug::LogError("GamePlayUI: no road set for city ", shop.mGameLoc);
     }
-    OpenPanel(0, true);
+    OpenPanel(DrivingCanvasChild::Controls, true);
 
     MusicClickShort = gameObject()->AddComponent<AudioSource>();
     MusicClickShort->SetClip(Resources::LoadAudioClip("sound/RPG_Menu_Twinkle_03"));
@@ -190,30 +195,32 @@ void GamePlayUI::ShowStartScreen() {
 }
 
 Text* GamePlayUI::ResultText(int child) const {
-    Transform* block = GameOverPanel ? GameOverPanel->transform()->GetChild(1) : nullptr;
+    Transform* block =
+        GameOverPanel ? GameOverPanel->transform()->GetChild(GameOverPanelChild::Result) : nullptr;
     Transform* node = block ? block->GetChild(child) : nullptr;
     return node ? node->GetComponent<Text>() : nullptr;
 }
 
 void GamePlayUI::ShowGameOverScreen() {
+    using R = GameOverResultChild;
     GameShop& shop = GameShop::IS();
-    Transform* block = GameOverPanel ? GameOverPanel->transform()->GetChild(1) : nullptr;
-    Transform* mainButton = block ? block->GetChild(2) : nullptr;
-    Text* mainLabel = mainButton && mainButton->GetChild(0)
-                          ? mainButton->GetChild(0)->GetComponent<Text>()
-                          : nullptr;
-    GameObject* winOnly = block && block->GetChild(3) ? block->GetChild(3)->gameObject() : nullptr;
-    GameObject* banner = GameOverPanel && GameOverPanel->transform()->GetChild(0)
-                             ? GameOverPanel->transform()->GetChild(0)->gameObject()
-                             : nullptr;
+    Transform* panel = GameOverPanel ? GameOverPanel->transform() : nullptr;
+    Transform* block = panel ? panel->GetChild(GameOverPanelChild::Result) : nullptr;
+    Transform* mainButton = block ? block->GetChild(R::MainButton) : nullptr;
+    Transform* mainText = mainButton ? mainButton->GetChild(R::kMainButtonLabel) : nullptr;
+    Text* mainLabel = mainText ? mainText->GetComponent<Text>() : nullptr;
+    Transform* winOnlyPart = block ? block->GetChild(R::WinOnly) : nullptr;
+    GameObject* winOnly = winOnlyPart ? winOnlyPart->gameObject() : nullptr;
+    Transform* bannerPart = panel ? panel->GetChild(GameOverPanelChild::WinBanner) : nullptr;
+    GameObject* banner = bannerPart ? bannerPart->gameObject() : nullptr;
     if (TimeValue < 1 || Player::CrashNumber >= 6) {
         SetText(mainLabel, "MAIN MENU");
         Show(winOnly, false);
         SetText(GameOverText, "You Lost");
         Show(banner, false);
         if (shop.IsUnlimitedFuel != 1) shop.mTotalFuel -= 1;
-        SetText(ResultText(5), "0");
-        SetText(ResultText(7), "0");
+        SetText(ResultText(R::Coins), "0");
+        SetText(ResultText(R::Diamonds), "0");
     }
     const float accident = LevelParameters::AccidentPointDistance;
     if (M::mDistance > accident - 21) {
@@ -229,7 +236,7 @@ void GamePlayUI::ShowGameOverScreen() {
         }
         // The level's first star and the run's coins, then its two missions.
         if (LevelInGrid(shop)) shop.CityLevelMissionCompleted(shop.mGameLoc, shop.curLevel, 0) = 1;
-        SetText(ResultText(5), "100");
+        SetText(ResultText(R::Coins), "100");
         shop.mTotalCoins += 100;
         UpdateStars(isReachedWithoutCrash, isPlayerWonWithoutHorn);
     }
@@ -270,7 +277,7 @@ void GamePlayUI::GameOverClick(int val) {
                 Player::isHornOn = false;
                 if (Player::MusicHorn) Player::MusicHorn->Pause();
             }
-            OpenPanel(1, true);
+            OpenPanel(DrivingCanvasChild::PauseMenu, true);
             GameUi::GameScr = Scr::GamePauseScr;
             if (MusicBG) MusicBG->Pause();
             break;
@@ -295,7 +302,7 @@ void GamePlayUI::GamePauseClick(int val) {
             }
             Player::isPlayerCrashed = false;
             GameUi::GameScr = Scr::GamePlayScr;
-            OpenPanel(1, false);
+            OpenPanel(DrivingCanvasChild::PauseMenu, false);
             PlayMusic();
             if (isHornOnBeforePause) {
                 isHornOnBeforePause = false;
@@ -304,13 +311,13 @@ void GamePlayUI::GamePauseClick(int val) {
             }
             break;
         case 1:
-            OpenPanel(1, false);
-            OpenPanel(2, true);
+            OpenPanel(DrivingCanvasChild::PauseMenu, false);
+            OpenPanel(DrivingCanvasChild::Settings, true);
             PlayClick();
             return;  // a crash's offer stays pending behind the settings panel
         case 2:
             Reset();
-            OpenPanel(1, false);
+            OpenPanel(DrivingCanvasChild::PauseMenu, false);
             GameUi::GameScr = Scr::GamePlayScr;
             PlayMusic();
             break;
@@ -359,9 +366,10 @@ void GamePlayUI::GameSettingClick(int val) {
             break;
         }
         case 2:
-            OpenPanel(2, false);
+            OpenPanel(DrivingCanvasChild::Settings, false);
             if (Player::isPlayerCrashed) {
-                OpenPanel(1, true);  // back to the crash's offer: only paying resumes
+                OpenPanel(DrivingCanvasChild::PauseMenu,
+                          true);  // back to the crash's offer: only paying resumes
                 break;
             }
             GameUi::GameScr = Scr::GamePlayScr;
@@ -378,12 +386,13 @@ void GamePlayUI::HideCoinsNotAvailable() {
 }
 
 void GamePlayUI::setBreatpos() {
-    Transform* controls = transform()->GetChild(0);
+    Transform* controls = transform()->GetChild(DrivingCanvasChild::Controls);
     if (!controls) return;
     const GameShop& shop = GameShop::IS();
-    if (Transform* steering = controls->GetChild(4))
+    if (Transform* steering = controls->GetChild(DrivingControlsChild::Steering))
         steering->gameObject()->SetActive(!shop.isSenser);
-    if (Transform* pedals = controls->GetChild(2)) pedals->gameObject()->SetActive(!shop.isAuto);
+    if (Transform* pedals = controls->GetChild(DrivingControlsChild::Pedals))
+        pedals->gameObject()->SetActive(!shop.isAuto);
 }
 
 void GamePlayUI::Reset() {
@@ -395,8 +404,9 @@ void GamePlayUI::Reset() {
     if (mTrack) {
         if (auto* track = mTrack->GetComponent<Track>()) track->ResetGame();
     }
-    if (Transform* controls = transform()->GetChild(0)) controls->gameObject()->SetActive(true);
-    OpenPanel(0, true);
+    if (Transform* controls = transform()->GetChild(DrivingCanvasChild::Controls))
+        controls->gameObject()->SetActive(true);
+    OpenPanel(DrivingCanvasChild::Controls, true);
     GameOverScreenShown = false;
     TimeValue = LevelParameters::TimeLimit;
     Player::isHornOn = false;
@@ -434,15 +444,16 @@ void GamePlayUI::OpenPanel(int child, bool open) {
 
 void GamePlayUI::ShowSettingTexts() {
     const GameShop& shop = GameShop::IS();
-    Transform* settings = transform()->GetChild(2);
-    Transform* rows = settings ? settings->GetChild(0) : nullptr;
-    const std::string modes[2] = {ModeText(shop.isSenser, "TILT", "TOUCH"),
-                                  ModeText(shop.isAuto, "AUTO", "MANUAL")};
-    for (int row = 0; row < 2 && rows; ++row) {
-        Transform* line = rows->GetChild(row);
-        Transform* box = line ? line->GetChild(1) : nullptr;
-        Transform* label = box ? box->GetChild(0) : nullptr;
-        if (label) SetText(label->GetComponent<Text>(), modes[row]);
+    Transform* settings = transform()->GetChild(DrivingCanvasChild::Settings);
+    Transform* rows = settings ? settings->GetChild(SettingsPanelChild::Rows) : nullptr;
+    const std::pair<int, std::string> modes[] = {
+        {SettingsRow::Steering, ModeText(shop.isSenser, "TILT", "TOUCH")},
+        {SettingsRow::Accelerator, ModeText(shop.isAuto, "AUTO", "MANUAL")}};
+    for (const auto& [row, text] : modes) {
+        Transform* line = rows ? rows->GetChild(row) : nullptr;
+        Transform* box = line ? line->GetChild(SettingsRowChild::ModeSwitch) : nullptr;
+        Transform* label = box ? box->GetChild(SettingsRowChild::kModeText) : nullptr;
+        if (label) SetText(label->GetComponent<Text>(), text);
     }
 }
 

@@ -16,10 +16,9 @@ class AudioSource;
 class Player;
 class Text;
 
-// Sits on the driving screen's canvas, whose child 0 is the driving controls panel (its
-// child 2 the manual accelerator, child 4 the steering buttons), child 1 the pause menu and
-// child 2 the settings panel (under its child 0, row 0 steering and row 1 accelerator, each
-// with the mode text at child 1 / child 0). Made with the "GamePlay" scene.
+// Sits on the driving screen's canvas and reaches its panels, and the parts of the game-over
+// screen, by the child indexes that DrivingCanvasChildren.hpp, DrivingControlsChildren.hpp,
+// SettingsPanelChildren.hpp and GameOverPanelChildren.hpp name. Made with the "GamePlay" scene.
 class GamePlayUI : public Behaviour {
   public:
     static inline Ref<AudioSource> MusicBG;

@@ -1,4 +1,5 @@
 // Mission result: judging slots 1 and 2 of the level just won and paying their diamonds.
+#include "gameplay/GameOverPanelChildren.hpp"
 #include "gameplay/GamePlayUI.hpp"
 #include "gameplay/Player.hpp"
 #include "platform/core/GameObject.hpp"
@@ -47,7 +48,8 @@ void GamePlayUI::UpdateStars(bool isWithoutCrash, bool isWithoutSiren) {
         shop.mTotalDiamonds += 25;
         reward += 25;
     }
-    if (Text* diamonds = ResultText(7)) diamonds->SetText(std::to_string(reward));
+    if (Text* diamonds = ResultText(GameOverResultChild::Diamonds))
+        diamonds->SetText(std::to_string(reward));
 }
 
 }  // namespace rd

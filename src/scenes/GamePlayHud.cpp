@@ -1,9 +1,14 @@
 // GamePlayHud: the child order here is the one the run controller and the vehicle address.
 #include "scenes/GamePlayHud.hpp"
 
+#include "gameplay/DrivingCanvasChildren.hpp"
+#include "gameplay/DrivingControlsChildren.hpp"
+#include "gameplay/GameOverPanelChildren.hpp"
 #include "gameplay/GamePlayUI.hpp"
 #include "gameplay/KeyShortcuts.hpp"
 #include "gameplay/Player.hpp"
+#include "gameplay/SettingsPanelChildren.hpp"
+#include "platform/core/Debug.hpp"
 #include "platform/ui/Text.hpp"
 #include "platform/ui/UiBuilder.hpp"
 
@@ -16,15 +21,31 @@ constexpr Color kGold = Color::Bytes(250, 200, 40);
 // What a text shows until the run controller writes it: no value the game could write itself.
 constexpr const char* kUnwritten = "-";
 
-// Child 0: speed, distance, pedals (2), siren, steering (4), time left, pause button.
-void BuildControls(UiNode canvas, GamePlayUI& run, Player& player) {
-    UiNode controls = canvas.AddPanel("Controls", kClear);
-    player._TxtSPEED =
-        controls.AddLabel("Speed", "0", 44).Anchor({0.5f, 1}).At(-110, -45).Get<Text>();
-    player._TxtDIST =
-        controls.AddLabel("Distance", "0.00", 44).Anchor({0.5f, 1}).At(110, -45).Get<Text>();
+// The game reaches this child by the index its screen's header names: it must have landed there.
+UiNode Indexed(UiNode node, int index) {
+    const int actual = node.object()->transform()->GetSiblingIndex();
+    if (actual != index) {
+        Debug::LogError("GamePlayHud: ", node.object()->name(), " is child ", actual,
+                        " where the game looks for child ", index);
+    }
+    return node;
+}
 
-    UiNode pedals = controls.AddEmpty("Pedals").Anchor({1, 0}).Size(260, 160).At(-150, 100);
+// Speed, distance, pedals, siren, steering, time left, pause button.
+void BuildControls(UiNode canvas, GamePlayUI& run, Player& player) {
+    using C = DrivingControlsChild;
+    UiNode controls = Indexed(canvas.AddPanel("Controls", kClear), DrivingCanvasChild::Controls);
+    player._TxtSPEED = Indexed(controls.AddLabel("Speed", "0", 44), C::Speed)
+                           .Anchor({0.5f, 1})
+                           .At(-110, -45)
+                           .Get<Text>();
+    player._TxtDIST = Indexed(controls.AddLabel("Distance", "0.00", 44), C::Distance)
+                          .Anchor({0.5f, 1})
+                          .At(110, -45)
+                          .Get<Text>();
+
+    UiNode pedals =
+        Indexed(controls.AddEmpty("Pedals"), C::Pedals).Anchor({1, 0}).Size(260, 160).At(-150, 100);
     pedals.AddButton("Brake", "BRAKE")
         .Size(110, 130)
         .At(-65, 0)
@@ -37,7 +58,8 @@ void BuildControls(UiNode canvas, GamePlayUI& run, Player& player) {
         .OnRelease(Bind(&player, &Player::OnClick, 1));
 
     // On the right edge, within the thumb's reach and clear of the vehicle and the pedals.
-    UiNode siren = controls.AddEmpty("Siren").Anchor({1, 0.5f}).Size(130, 130).At(-110, 20);
+    UiNode siren =
+        Indexed(controls.AddEmpty("Siren"), C::Siren).Anchor({1, 0.5f}).Size(130, 130).At(-110, 20);
     UiNode hornOn = siren.AddButton("HornOn").Stretch();
     hornOn.AddImage("Icon", "siren_off").Stretch(10);
     hornOn.OnClick(Bind(&player, &Player::TurnOnHorn));
@@ -47,7 +69,10 @@ void BuildControls(UiNode canvas, GamePlayUI& run, Player& player) {
     player.HornTurnOnGo = run.HornTurnOnButton = hornOn.object();
     player.HornTurnOffGo = run.HornTurnOffButton = hornOff.object();
 
-    UiNode steering = controls.AddEmpty("Steering").Anchor({0, 0}).Size(280, 160).At(160, 100);
+    UiNode steering = Indexed(controls.AddEmpty("Steering"), C::Steering)
+                          .Anchor({0, 0})
+                          .Size(280, 160)
+                          .At(160, 100);
     UiNode left = steering.AddButton("Left").Size(120, 130).At(-70, 0);
     left.AddImage("Icon", "arrow_left").Stretch(20);
     left.OnPress(Bind(&player, &Player::OnClick, 4)).OnRelease(Bind(&player, &Player::OnClick, 5));
@@ -55,9 +80,11 @@ void BuildControls(UiNode canvas, GamePlayUI& run, Player& player) {
     right.AddImage("Icon", "arrow_right").Stretch(20);
     right.OnPress(Bind(&player, &Player::OnClick, 6)).OnRelease(Bind(&player, &Player::OnClick, 7));
 
-    run.TimeValueText =
-        controls.AddLabel("Time", kUnwritten, 40).Anchor({0, 1}).At(110, -45).Get<Text>();
-    run.SettingButton = controls.AddButton("Pause", "II")
+    run.TimeValueText = Indexed(controls.AddLabel("Time", kUnwritten, 40), C::TimeLeft)
+                            .Anchor({0, 1})
+                            .At(110, -45)
+                            .Get<Text>();
+    run.SettingButton = Indexed(controls.AddButton("Pause", "II"), C::PauseButton)
                             .Anchor({1, 1})
                             .Size(90, 90)
                             .At(-70, -60)
@@ -65,9 +92,9 @@ void BuildControls(UiNode canvas, GamePlayUI& run, Player& player) {
                             .object();
 }
 
-// Child 1: continue (its label shows the resume offer), settings, restart, menu.
+// Continue (its label shows the resume offer), settings, restart, menu.
 void BuildPauseMenu(UiNode canvas, GamePlayUI& run) {
-    UiNode pause = canvas.AddPanel("PauseMenu").Closed();
+    UiNode pause = Indexed(canvas.AddPanel("PauseMenu"), DrivingCanvasChild::PauseMenu).Closed();
     pause.AddLabel("Title", "PAUSED", 56).At(0, 200);
     UiNode resume = pause.AddButton("Continue", "Continue").Size(300, 60).At(0, 90);
     resume.OnClick(Bind(&run, &GamePlayUI::GamePauseClick, 0));
@@ -87,28 +114,38 @@ void BuildPauseMenu(UiNode canvas, GamePlayUI& run) {
         .OnClick(Bind(&run, &GamePlayUI::GamePauseClick, 3));
 }
 
-// Child 2: under "Rows", row 0 steering and row 1 accelerator; each row's child 1 is the
-// switch whose child 0 shows the mode.
+// Under "Rows" the steering and accelerator rows, each a name and the switch that shows the mode.
 void BuildSettings(UiNode canvas, GamePlayUI& run) {
-    UiNode settings = canvas.AddPanel("Settings").Closed();
-    UiNode rows = settings.AddEmpty("Rows").Size(600, 200).At(0, 60);
-    const char* names[2] = {"STEERING", "ACCELERATOR"};
-    for (int row = 0; row < 2; ++row) {
-        UiNode line = rows.AddEmpty(names[row]).Size(600, 80).At(0, 50 - row * 100.0f);
-        line.AddLabel("Label", names[row], 32).At(-150, 0);
-        line.AddButton("Mode", kUnwritten)
-            .Size(220, 64)
-            .At(150, 0)
-            .OnClick(Bind(&run, &GamePlayUI::GameSettingClick, row));
+    UiNode settings = Indexed(canvas.AddPanel("Settings"), DrivingCanvasChild::Settings).Closed();
+    UiNode rows =
+        Indexed(settings.AddEmpty("Rows"), SettingsPanelChild::Rows).Size(600, 200).At(0, 60);
+    struct Row {
+        const char* name;
+        int index;
+        int button;
+    };
+    const Row modes[] = {{"STEERING", SettingsRow::Steering, 0},
+                         {"ACCELERATOR", SettingsRow::Accelerator, 1}};
+    for (const Row& mode : modes) {
+        UiNode line = Indexed(rows.AddEmpty(mode.name), mode.index)
+                          .Size(600, 80)
+                          .At(0, 50 - static_cast<float>(mode.index) * 100);
+        Indexed(line.AddLabel("Label", mode.name, 32), SettingsRowChild::Label).At(-150, 0);
+        UiNode modeSwitch =
+            Indexed(line.AddButton("Mode", kUnwritten), SettingsRowChild::ModeSwitch)
+                .Size(220, 64)
+                .At(150, 0)
+                .OnClick(Bind(&run, &GamePlayUI::GameSettingClick, mode.button));
+        Indexed(modeSwitch.Child(SettingsRowChild::kModeText), SettingsRowChild::kModeText);
     }
-    settings.AddButton("Close", "CLOSE")
+    Indexed(settings.AddButton("Close", "CLOSE"), SettingsPanelChild::Close)
         .Size(240, 60)
         .At(0, -160)
         .OnClick(Bind(&run, &GamePlayUI::GameSettingClick, 2));
 }
 
 void BuildStartPanel(UiNode canvas, GamePlayUI& run) {
-    UiNode start = canvas.AddPanel("StartPanel");
+    UiNode start = Indexed(canvas.AddPanel("StartPanel"), DrivingCanvasChild::StartPanel);
     start.AddLabel("Title", "REACH THE ACCIDENT SITE", 48).At(0, 150);
     run.TimeLimitText = start.AddLabel("TimeLimit", kUnwritten, 64).At(0, 40).Get<Text>();
     start.AddButton("Start", "START")
@@ -118,29 +155,36 @@ void BuildStartPanel(UiNode canvas, GamePlayUI& run) {
     run.StartPanel = start.object();
 }
 
-// Child 0 shows after a win; child 1 is the result block: main button (2) with its label,
-// the win-only stars (3), coins (5) and diamonds (7), and play again.
+// The banner shown after a win, then the result block: headline, main button, the win-only
+// stars, coins and diamonds earned, and play again.
 void BuildGameOverPanel(UiNode canvas, GamePlayUI& run) {
-    UiNode over = canvas.AddPanel("GameOverPanel");
-    over.AddLabel("WinBanner", "MISSION COMPLETE", 40)
+    using R = GameOverResultChild;
+    UiNode over = Indexed(canvas.AddPanel("GameOverPanel"), DrivingCanvasChild::GameOverPanel);
+    Indexed(over.AddLabel("WinBanner", "MISSION COMPLETE", 40), GameOverPanelChild::WinBanner)
         .Anchor({0.5f, 1})
         .At(0, -70)
         .Tint(kGold)
         .Closed();
-    UiNode result = over.AddEmpty("Result").Size(700, 460);
-    run.GameOverText = result.AddLabel("Headline", kUnwritten, 64).At(0, 180).Get<Text>();
-    result.AddImage("Frame", "panel", Color::Bytes(255, 255, 255, 40)).Size(640, 220).At(0, 40);
-    UiNode main = result.AddButton("Main", kUnwritten).Size(280, 64).At(-160, -180);
+    UiNode result = Indexed(over.AddEmpty("Result"), GameOverPanelChild::Result).Size(700, 460);
+    run.GameOverText =
+        Indexed(result.AddLabel("Headline", kUnwritten, 64), R::Headline).At(0, 180).Get<Text>();
+    Indexed(result.AddImage("Frame", "panel", Color::Bytes(255, 255, 255, 40)), R::Frame)
+        .Size(640, 220)
+        .At(0, 40);
+    UiNode main =
+        Indexed(result.AddButton("Main", kUnwritten), R::MainButton).Size(280, 64).At(-160, -180);
+    Indexed(main.Child(R::kMainButtonLabel), R::kMainButtonLabel);
     main.OnClick(Bind(&run, &GamePlayUI::GameOverClick, 0));
-    UiNode stars = result.AddEmpty("WinOnly").Size(300, 80).At(0, 100).Closed();
+    UiNode stars =
+        Indexed(result.AddEmpty("WinOnly"), R::WinOnly).Size(300, 80).At(0, 100).Closed();
     for (int i = 0; i < 3; ++i) {
         stars.AddImage("Star", "star_yellow").Size(70, 70).At(-90 + i * 90.0f, 0);
     }
-    result.AddImage("CoinIcon", "coin").Size(56, 56).At(-140, 10);
-    result.AddLabel("Coins", kUnwritten, 40).At(-60, 10);
-    result.AddImage("DiamondIcon", "diamond").Size(56, 56).At(60, 10);
-    result.AddLabel("Diamonds", kUnwritten, 40).At(140, 10);
-    result.AddButton("PlayAgain", "PLAY AGAIN")
+    Indexed(result.AddImage("CoinIcon", "coin"), R::CoinIcon).Size(56, 56).At(-140, 10);
+    Indexed(result.AddLabel("Coins", kUnwritten, 40), R::Coins).At(-60, 10);
+    Indexed(result.AddImage("DiamondIcon", "diamond"), R::DiamondIcon).Size(56, 56).At(60, 10);
+    Indexed(result.AddLabel("Diamonds", kUnwritten, 40), R::Diamonds).At(140, 10);
+    Indexed(result.AddButton("PlayAgain", "PLAY AGAIN"), R::PlayAgain)
         .Size(280, 64)
         .At(160, -180)
         .OnClick(Bind(&run, &GamePlayUI::GameOverClick, 2));
@@ -148,7 +192,8 @@ void BuildGameOverPanel(UiNode canvas, GamePlayUI& run) {
 }
 
 void BuildCoinsMessage(UiNode canvas, GamePlayUI& run) {
-    UiNode message = canvas.AddPanel("CoinsNotAvailable", Color::Bytes(10, 10, 20, 220));
+    UiNode message = Indexed(canvas.AddPanel("CoinsNotAvailable", Color::Bytes(10, 10, 20, 220)),
+                             DrivingCanvasChild::CoinsMessage);
     message.AddLabel("Message", "Not enough coins", 44).At(0, 40);
     message.AddButton("Ok", "OK")
         .Size(200, 60)
