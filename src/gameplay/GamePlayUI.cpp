@@ -174,7 +174,7 @@ void GamePlayUI::Update() {
         isPauseWindowShown = true;
         offersShown_ += 1;  // a label reset still pending from before must not undo this offer
         DisplayWatchAdToResume();
-        GameOverClick(3);
+        GameOverClick(Code(GameOverButton::Pause));
     }
     if (Application::targetFrameRate() != TargetFrame) Application::SetTargetFrameRate(TargetFrame);
 }
@@ -256,22 +256,22 @@ void GamePlayUI::DisplayWatchAdToResume() {
 }
 
 void GamePlayUI::GameOverClick(int val) {
-    switch (val) {
-        case 0:
+    switch (static_cast<GameOverButton>(val)) {
+        case GameOverButton::Menu:
             GameUi::GameScr = Scr::MenuScr;
             SceneManager::LoadScene(kMenuScene);
             break;
-        case 1:
+        case GameOverButton::Shop:
             GameUi::GameScr = Scr::ShopScr;
             SceneManager::LoadScene(kMenuScene);
             break;
-        case 2:
+        case GameOverButton::PlayAgain:
             Show(GameOverPanel, false);
             Show(StarsEffect, false);
             HoldVehicle();
             Reset();
             break;
-        case 3:
+        case GameOverButton::Pause:
             if (Player::isHornOn) {
                 isHornOnBeforePause = true;
                 Player::isHornOn = false;
@@ -289,8 +289,8 @@ void GamePlayUI::GameOverClick(int val) {
 
 void GamePlayUI::GamePauseClick(int val) {
     GameShop& shop = GameShop::IS();
-    switch (val) {
-        case 0:
+    switch (static_cast<PauseButton>(val)) {
+        case PauseButton::Continue:
             if (Player::isPlayerCrashed) {
                 const std::int32_t price = ResumePriceCharged(Player::CrashNumber);
                 shop.mTotalCoins -= price;
@@ -310,22 +310,22 @@ void GamePlayUI::GamePauseClick(int val) {
                 if (Player::MusicHorn) Player::MusicHorn->Play();
             }
             break;
-        case 1:
+        case PauseButton::Settings:
             OpenPanel(DrivingCanvasChild::PauseMenu, false);
             OpenPanel(DrivingCanvasChild::Settings, true);
             PlayClick();
             return;  // a crash's offer stays pending behind the settings panel
-        case 2:
+        case PauseButton::Restart:
             Reset();
             OpenPanel(DrivingCanvasChild::PauseMenu, false);
             GameUi::GameScr = Scr::GamePlayScr;
             PlayMusic();
             break;
-        case 3:
+        case PauseButton::Menu:
             GameUi::GameScr = Scr::MenuScr;
             SceneManager::LoadScene(kMenuScene);
             break;
-        case 4:
+        case PauseButton::Modes:
             GameUi::GameScr = Scr::GameModeScr;
             SceneManager::LoadScene(kMenuScene);
             break;
@@ -355,17 +355,18 @@ void GamePlayUI::DisplayContinue() {
 
 void GamePlayUI::GameSettingClick(int val) {
     GameShop& shop = GameShop::IS();
-    switch (val) {
-        case 0:
-        case 1: {
-            bool& mode = val == 0 ? shop.isSenser : shop.isAuto;  // steering, accelerator
+    const auto button = static_cast<SettingsButton>(val);
+    switch (button) {
+        case SettingsButton::Steering:
+        case SettingsButton::Accelerator: {
+            bool& mode = button == SettingsButton::Steering ? shop.isSenser : shop.isAuto;
             mode = !mode;
             ShowSettingTexts();
             setBreatpos();
             shop.Save();
             break;
         }
-        case 2:
+        case SettingsButton::Close:
             OpenPanel(DrivingCanvasChild::Settings, false);
             if (Player::isPlayerCrashed) {
                 OpenPanel(DrivingCanvasChild::PauseMenu,

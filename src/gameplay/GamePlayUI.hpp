@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <type_traits>
 
 #include "platform/core/Component.hpp"
 #include "platform/core/Ref.hpp"
@@ -21,6 +22,15 @@ class Text;
 // SettingsPanelChildren.hpp and GameOverPanelChildren.hpp name. Made with the "GamePlay" scene.
 class GamePlayUI : public Behaviour {
   public:
+    // The codes the buttons pass, as the int of GameOverClick, GamePauseClick and
+    // GameSettingClick; any other code only plays the click.
+    enum class GameOverButton : int { Menu = 0, Shop = 1, PlayAgain = 2, Pause = 3 };
+    enum class PauseButton : int { Continue = 0, Settings = 1, Restart = 2, Menu = 3, Modes = 4 };
+    enum class SettingsButton : int { Steering = 0, Accelerator = 1, Close = 2 };
+    template <class Button>
+    requires std::is_enum_v<Button>
+    static constexpr int Code(Button button) { return static_cast<int>(button); }
+
     static inline Ref<AudioSource> MusicBG;
     // Cleared by the siren, set again at every run start; judged at the end of a won run.
     static inline bool isPlayerWonWithoutHorn = true;
@@ -67,9 +77,9 @@ class GamePlayUI : public Behaviour {
 
     // Bound to the buttons.
     void HideStartScreen();
-    void GameOverClick(int val);     // 0 menu, 1 shop, 2 play again, 3 pause
-    void GamePauseClick(int val);    // 0 continue, 1 settings, 2 restart, 3 menu, 4 game modes
-    void GameSettingClick(int val);  // 0 steering mode, 1 accelerator mode, 2 close
+    void GameOverClick(int val);     // a GameOverButton
+    void GamePauseClick(int val);    // a PauseButton
+    void GameSettingClick(int val);  // a SettingsButton
     void HideCoinsNotAvailable();
 
     void ShowStartScreen();

@@ -30,6 +30,19 @@ class Player : public Behaviour {
         PoliceCar = 3
     };
 
+    // The on-screen driving buttons' press and release codes, as the int of OnClick.
+    enum class DrivingButton : int {
+        RacePressed = 0,
+        RaceReleased = 1,
+        BrakePressed = 2,
+        BrakeReleased = 3,
+        LeftPressed = 4,
+        LeftReleased = 5,
+        RightPressed = 6,
+        RightReleased = 7,
+    };
+    static constexpr int Code(DrivingButton button) { return static_cast<int>(button); }
+
     static inline CarType CurrentCarType = CarType::FireTruck;
     static inline bool isPlayerCrashed = false;
     static inline std::int32_t CrashNumber = 0;
@@ -76,8 +89,7 @@ class Player : public Behaviour {
     void OnCollisionEnter(const Collision& collision) override;
 
     void reset();
-    // The on-screen driving buttons: 0/1 accelerator, 2/3 brake, 4/5 left, 6/7 right
-    // (press/release).
+    // A DrivingButton; any other code does nothing.
     void OnClick(int button);
     void SenserMove();
     void arrowMove();

@@ -115,8 +115,8 @@ void Player::SelectEngineLoop() {
 
 void Player::OnClick(int button) {
     const bool sound = GameShop::IS().isSound;
-    switch (button) {
-        case 0:
+    switch (static_cast<DrivingButton>(button)) {
+        case DrivingButton::RacePressed:
             isForword = true;
             StopIfPlaying(MusicDeceleration);
             if (!Playing(MusicAcceleration) && sound) {
@@ -125,7 +125,7 @@ void Player::OnClick(int button) {
                 if (MusicAcceleration) MusicAcceleration->Play();
             }
             break;
-        case 1:
+        case DrivingButton::RaceReleased:
             isForword = false;
             StopIfPlaying(MusicAcceleration);
             if (!Playing(MusicDeceleration) && sound) {
@@ -134,23 +134,23 @@ void Player::OnClick(int button) {
                 if (MusicDeceleration) MusicDeceleration->Play();
             }
             break;
-        case 2:
+        case DrivingButton::BrakePressed:
             isBreak = true;
             if (sound && MusicCarbreak) MusicCarbreak->Play();
             break;
-        case 3:
+        case DrivingButton::BrakeReleased:
             isBreak = false;
             break;
-        case 4:
+        case DrivingButton::LeftPressed:
             isLeft = true;
             break;
-        case 5:
+        case DrivingButton::LeftReleased:
             isLeft = false;
             break;
-        case 6:
+        case DrivingButton::RightPressed:
             isRight = true;
             break;
-        case 7:
+        case DrivingButton::RightReleased:
             isRight = false;
             break;
         default:

@@ -31,6 +31,24 @@ UiNode Indexed(UiNode node, int index) {
     return node;
 }
 
+// The button codes of the vehicle and the run controller, bound by name.
+using Driving = Player::DrivingButton;
+using Over = GamePlayUI::GameOverButton;
+using Pause = GamePlayUI::PauseButton;
+using Setting = GamePlayUI::SettingsButton;
+UiCall Send(Player& player, Driving button) {
+    return Bind(&player, &Player::OnClick, Player::Code(button));
+}
+UiCall Send(GamePlayUI& run, Over button) {
+    return Bind(&run, &GamePlayUI::GameOverClick, GamePlayUI::Code(button));
+}
+UiCall Send(GamePlayUI& run, Pause button) {
+    return Bind(&run, &GamePlayUI::GamePauseClick, GamePlayUI::Code(button));
+}
+UiCall Send(GamePlayUI& run, Setting button) {
+    return Bind(&run, &GamePlayUI::GameSettingClick, GamePlayUI::Code(button));
+}
+
 // Speed, distance, pedals, siren, steering, time left, pause button.
 void BuildControls(UiNode canvas, GamePlayUI& run, Player& player) {
     using C = DrivingControlsChild;
@@ -49,13 +67,13 @@ void BuildControls(UiNode canvas, GamePlayUI& run, Player& player) {
     pedals.AddButton("Brake", "BRAKE")
         .Size(110, 130)
         .At(-65, 0)
-        .OnPress(Bind(&player, &Player::OnClick, 2))
-        .OnRelease(Bind(&player, &Player::OnClick, 3));
+        .OnPress(Send(player, Driving::BrakePressed))
+        .OnRelease(Send(player, Driving::BrakeReleased));
     pedals.AddButton("Race", "RACE")
         .Size(110, 130)
         .At(65, 0)
-        .OnPress(Bind(&player, &Player::OnClick, 0))
-        .OnRelease(Bind(&player, &Player::OnClick, 1));
+        .OnPress(Send(player, Driving::RacePressed))
+        .OnRelease(Send(player, Driving::RaceReleased));
 
     // On the right edge, within the thumb's reach and clear of the vehicle and the pedals.
     UiNode siren =
@@ -75,10 +93,11 @@ void BuildControls(UiNode canvas, GamePlayUI& run, Player& player) {
                           .At(160, 100);
     UiNode left = steering.AddButton("Left").Size(120, 130).At(-70, 0);
     left.AddImage("Icon", "arrow_left").Stretch(20);
-    left.OnPress(Bind(&player, &Player::OnClick, 4)).OnRelease(Bind(&player, &Player::OnClick, 5));
+    left.OnPress(Send(player, Driving::LeftPressed)).OnRelease(Send(player, Driving::LeftReleased));
     UiNode right = steering.AddButton("Right").Size(120, 130).At(70, 0);
     right.AddImage("Icon", "arrow_right").Stretch(20);
-    right.OnPress(Bind(&player, &Player::OnClick, 6)).OnRelease(Bind(&player, &Player::OnClick, 7));
+    right.OnPress(Send(player, Driving::RightPressed))
+        .OnRelease(Send(player, Driving::RightReleased));
 
     run.TimeValueText = Indexed(controls.AddLabel("Time", kUnwritten, 40), C::TimeLeft)
                             .Anchor({0, 1})
@@ -88,7 +107,7 @@ void BuildControls(UiNode canvas, GamePlayUI& run, Player& player) {
                             .Anchor({1, 1})
                             .Size(90, 90)
                             .At(-70, -60)
-                            .OnClick(Bind(&run, &GamePlayUI::GameOverClick, 3))
+                            .OnClick(Send(run, Over::Pause))
                             .object();
 }
 
@@ -97,21 +116,18 @@ void BuildPauseMenu(UiNode canvas, GamePlayUI& run) {
     UiNode pause = Indexed(canvas.AddPanel("PauseMenu"), DrivingCanvasChild::PauseMenu).Closed();
     pause.AddLabel("Title", "PAUSED", 56).At(0, 200);
     UiNode resume = pause.AddButton("Continue", "Continue").Size(300, 60).At(0, 90);
-    resume.OnClick(Bind(&run, &GamePlayUI::GamePauseClick, 0));
+    resume.OnClick(Send(run, Pause::Continue));
     run.ContinueButton = resume.object();
     run.ResumeContinueText = resume.Child(0).Get<Text>();
     pause.AddButton("Settings", "SETTINGS")
         .Size(300, 60)
         .At(0, 10)
-        .OnClick(Bind(&run, &GamePlayUI::GamePauseClick, 1));
+        .OnClick(Send(run, Pause::Settings));
     pause.AddButton("Restart", "RESTART")
         .Size(300, 60)
         .At(0, -70)
-        .OnClick(Bind(&run, &GamePlayUI::GamePauseClick, 2));
-    pause.AddButton("Menu", "MAIN MENU")
-        .Size(300, 60)
-        .At(0, -150)
-        .OnClick(Bind(&run, &GamePlayUI::GamePauseClick, 3));
+        .OnClick(Send(run, Pause::Restart));
+    pause.AddButton("Menu", "MAIN MENU").Size(300, 60).At(0, -150).OnClick(Send(run, Pause::Menu));
 }
 
 // Under "Rows" the steering and accelerator rows, each a name and the switch that shows the mode.
@@ -122,10 +138,10 @@ void BuildSettings(UiNode canvas, GamePlayUI& run) {
     struct Row {
         const char* name;
         int index;
-        int button;
+        Setting button;
     };
-    const Row modes[] = {{"STEERING", SettingsRow::Steering, 0},
-                         {"ACCELERATOR", SettingsRow::Accelerator, 1}};
+    const Row modes[] = {{"STEERING", SettingsRow::Steering, Setting::Steering},
+                         {"ACCELERATOR", SettingsRow::Accelerator, Setting::Accelerator}};
     for (const Row& mode : modes) {
         UiNode line = Indexed(rows.AddEmpty(mode.name), mode.index)
                           .Size(600, 80)
@@ -135,13 +151,13 @@ void BuildSettings(UiNode canvas, GamePlayUI& run) {
             Indexed(line.AddButton("Mode", kUnwritten), SettingsRowChild::ModeSwitch)
                 .Size(220, 64)
                 .At(150, 0)
-                .OnClick(Bind(&run, &GamePlayUI::GameSettingClick, mode.button));
+                .OnClick(Send(run, mode.button));
         Indexed(modeSwitch.Child(SettingsRowChild::kModeText), SettingsRowChild::kModeText);
     }
     Indexed(settings.AddButton("Close", "CLOSE"), SettingsPanelChild::Close)
         .Size(240, 60)
         .At(0, -160)
-        .OnClick(Bind(&run, &GamePlayUI::GameSettingClick, 2));
+        .OnClick(Send(run, Setting::Close));
 }
 
 void BuildStartPanel(UiNode canvas, GamePlayUI& run) {
@@ -174,7 +190,7 @@ void BuildGameOverPanel(UiNode canvas, GamePlayUI& run) {
     UiNode main =
         Indexed(result.AddButton("Main", kUnwritten), R::MainButton).Size(280, 64).At(-160, -180);
     Indexed(main.Child(R::kMainButtonLabel), R::kMainButtonLabel);
-    main.OnClick(Bind(&run, &GamePlayUI::GameOverClick, 0));
+    main.OnClick(Send(run, Over::Menu));
     UiNode stars =
         Indexed(result.AddEmpty("WinOnly"), R::WinOnly).Size(300, 80).At(0, 100).Closed();
     for (int i = 0; i < 3; ++i) {
@@ -187,7 +203,7 @@ void BuildGameOverPanel(UiNode canvas, GamePlayUI& run) {
     Indexed(result.AddButton("PlayAgain", "PLAY AGAIN"), R::PlayAgain)
         .Size(280, 64)
         .At(160, -180)
-        .OnClick(Bind(&run, &GamePlayUI::GameOverClick, 2));
+        .OnClick(Send(run, Over::PlayAgain));
     run.GameOverPanel = over.object();
 }
 
