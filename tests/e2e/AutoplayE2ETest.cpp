@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "FreshGame.hpp"
 #include "ProgramArguments.hpp"
 #include "StoreTestSupport.hpp"
 #include "app/Program.hpp"
@@ -176,7 +177,7 @@ TEST(AutoplayProgram, OutOfRangeChoicesAreRefusedWithTheValidRangeAndNothingWrit
 
 // The game in one process with the driver's hands on its input, for runs that need a closer
 // look than the result line gives.
-class DrivenSession : public ::testing::Test {
+class DrivenSession : public ::testing::Test, FreshGame {
   protected:
     DrivenSession() {
         auto source = std::make_unique<ScriptedInput>();

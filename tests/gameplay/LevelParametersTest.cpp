@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "FreshGame.hpp"
 #include "profile/GameShop.hpp"
 
 namespace rd {
@@ -14,7 +15,7 @@ struct LevelRow {
     float timeLimit;
 };
 
-class Levels : public ::testing::TestWithParam<LevelRow> {};
+class Levels : public ::testing::TestWithParam<LevelRow>, test::FreshGame {};
 
 TEST_P(Levels, TakeTheirRow) {
     GameShop::IS().curLevel = GetParam().curLevel;

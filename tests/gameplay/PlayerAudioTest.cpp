@@ -30,6 +30,30 @@ TEST_F(VehicleAudio, PedalOneShotsSilenceTheLoopsUntilTheyEnd) {
     EXPECT_TRUE(player->MusicDeceleration->isPlaying());
 }
 
+// The engine loop follows the speed: the low loop while rolling under 1, the high loop from 1
+// on, and at rest (0.001 or less) no engine sound at all.
+struct EngineLoopCase {
+    float speed;
+    bool low, high;
+};
+
+TEST_F(VehicleAudio, TheEngineLoopFollowsTheSpeedAndFallsSilentAtRest) {
+    Load();
+    const EngineLoopCase cases[] = {
+        {1.2f, false, true},    {0, false, false},      {0.3f, true, false},
+        {0.001f, false, false}, {0.0015f, true, false}, {1.0f, false, true},
+    };
+    for (const EngineLoopCase& c : cases) {
+        SCOPED_TRACE(c.speed);
+        player->spd = c.speed;
+        Frame();
+        EXPECT_EQ(player->MusicLowSpeed->isPlaying(), c.low);
+        EXPECT_EQ(player->MusicHighSpeed->isPlaying(), c.high);
+        EXPECT_FALSE(player->MusicAcceleration->isPlaying());
+        EXPECT_FALSE(player->MusicDeceleration->isPlaying());
+    }
+}
+
 TEST_F(VehicleAudio, SoundSwitchedOffSilencesOnlyTheOneShots) {
     GameShop::IS().isSound = false;
     Load();

@@ -5,6 +5,8 @@
 
 #include <memory>
 
+#include "FreshGame.hpp"
+
 #include "platform/Platform.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/core/Application.hpp"
@@ -23,7 +25,7 @@
 namespace rd {
 namespace {
 
-class QuickStart : public ::testing::Test {
+class QuickStart : public ::testing::Test, test::FreshGame {
   protected:
     QuickStart() {
         Screen::SetSize(1280, 720);

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "FreshProfile.hpp"
 #include "platform/core/Debug.hpp"
 #include "platform/resources/Resources.hpp"
 #include "profile/CarCatalogue.hpp"
@@ -13,7 +14,7 @@
 namespace rd {
 namespace {
 
-class CarSpecs : public ::testing::Test {
+class CarSpecs : public ::testing::Test, test::FreshProfile {
   protected:
     std::filesystem::path folder =
         std::filesystem::path(::testing::TempDir()) / ("car-specs-" + std::to_string(::getpid()));
