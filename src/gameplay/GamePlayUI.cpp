@@ -169,7 +169,8 @@ void GamePlayUI::Update() {
         site->SetActive(true);
         isAccidentPointSpawned = true;
     }
-    if (Player::isPlayerCrashed && !isPauseWindowShown) {
+    // The run's last crash ends it: no offer opens over the game-over screen.
+    if (Player::isPlayerCrashed && !isPauseWindowShown && !GameOverScreenShown) {
         isReachedWithoutCrash = false;
         isPauseWindowShown = true;
         offersShown_ += 1;  // a label reset still pending from before must not undo this offer
@@ -204,6 +205,7 @@ Text* GamePlayUI::ResultText(int child) const {
 void GamePlayUI::ShowGameOverScreen() {
     using R = GameOverResultChild;
     GameShop& shop = GameShop::IS();
+    CloseRunPanels();
     Transform* panel = GameOverPanel ? GameOverPanel->transform() : nullptr;
     Transform* block = panel ? panel->GetChild(GameOverPanelChild::Result) : nullptr;
     Transform* mainButton = block ? block->GetChild(R::MainButton) : nullptr;
@@ -268,6 +270,7 @@ void GamePlayUI::GameOverClick(int val) {
         case GameOverButton::PlayAgain:
             Show(GameOverPanel, false);
             Show(StarsEffect, false);
+            CloseRunPanels();
             HoldVehicle();
             Reset();
             break;
@@ -419,6 +422,21 @@ void GamePlayUI::Reset() {
 }
 
 // ---- helpers -----------------------------------------------------------------------------
+
+// Whatever of the run is still open: the pause menu and its settings, a crash's offer and the
+// coins message. The run is no longer paused.
+void GamePlayUI::CloseRunPanels() {
+    OpenPanel(DrivingCanvasChild::PauseMenu, false);
+    OpenPanel(DrivingCanvasChild::Settings, false);
+    Show(CoinsNotAvailablePanel, false);
+    if (Player::isPlayerCrashed || isPauseWindowShown) {
+        Player::isPlayerCrashed = false;
+        isPauseWindowShown = false;
+        offersShown_ += 1;  // a label reset still pending has nothing left to do
+        DisplayContinue();
+    }
+    if (GameUi::GameScr == Scr::GamePauseScr) GameUi::GameScr = Scr::GamePlayScr;
+}
 
 // The vehicle learns it at once, so that it never moves in the frame a screen comes up.
 void GamePlayUI::HoldVehicle() {

@@ -94,6 +94,7 @@ class GamePlayUI : public Behaviour {
 
   private:
     void HoldVehicle();
+    void CloseRunPanels();
     void PlayClick();
     void PlayMusic();
     void OpenPanel(int child, bool open);

@@ -192,15 +192,40 @@ TEST_F(RunFlow, TooFewCoinsKeepTheRunPausedAndTheCoinsUntouched) {
     EXPECT_FALSE(IsShown("GamePlayCanvas/CoinsNotAvailable"));
 }
 
-TEST_F(RunFlow, TheSixthCrashLosesAndItsOfferCostsNothing) {
+TEST_F(RunFlow, TheSixthCrashLosesWithNoOfferLeftOverTheGameOverScreen) {
+    GameShop::IS().isAuto = true;
     Load();
     Player::CrashNumber = 5;
     const int coins = GameShop::IS().mTotalCoins;
-    Crash();
+    CrashIntoTraffic();
+    Frame(30);
     EXPECT_EQ(run->GameOverText->text(), "You Lost");
-    EXPECT_EQ(OfferText(), "Spend 25 coins to resume");
-    Continue();
+    EXPECT_TRUE(IsShown("GamePlayCanvas/GameOverPanel"));
+    EXPECT_FALSE(IsShown("GamePlayCanvas/PauseMenu")) << "no offer for a run that is over";
+    EXPECT_NE(GameUi::GameScr, Scr::GamePauseScr);
+    EXPECT_EQ(OfferText(), "Continue");
     EXPECT_EQ(GameShop::IS().mTotalCoins, coins);
+}
+
+TEST_F(RunFlow, PlayAgainAfterLosingByCrashesDrivesAFreshRun) {
+    GameShop::IS().isAuto = true;
+    Load();
+    Player::CrashNumber = 5;
+    CrashIntoTraffic();
+    Frame();
+    ASSERT_TRUE(run->GameOverScreenShown);
+    Tap("GamePlayCanvas/GameOverPanel/Result/PlayAgain");
+    EXPECT_FALSE(IsShown("GamePlayCanvas/GameOverPanel"));
+    EXPECT_FALSE(IsShown("GamePlayCanvas/StartPanel")) << "a restart has no start screen";
+    Frame(30);
+    EXPECT_FALSE(IsShown("GamePlayCanvas/PauseMenu"));
+    EXPECT_EQ(GameUi::GameScr, Scr::GamePlayScr);
+    EXPECT_FALSE(Player::isPlayerCrashed);
+    EXPECT_EQ(Player::CrashNumber, 0);
+    EXPECT_GT(M::mDistance, 2) << "the new run drives";
+    EXPECT_EQ(run->TimeValueText->text(),
+              std::to_string(static_cast<int>(LevelParameters::TimeLimit) - 1) + " S");
+    EXPECT_TRUE(run->SettingButton->activeSelf()) << "the pause button is back";
 }
 
 TEST_F(RunFlow, PausingWithTheSirenOnResumesItAndARestartLeavesItOff) {
