@@ -160,15 +160,15 @@ void BuildSettings(UiNode canvas, GamePlayUI& run) {
         .OnClick(Send(run, Setting::Close));
 }
 
-void BuildStartPanel(UiNode canvas, GamePlayUI& run) {
+// Returns the START button, which the keys press too.
+GameObject* BuildStartPanel(UiNode canvas, GamePlayUI& run) {
     UiNode start = Indexed(canvas.AddPanel("StartPanel"), DrivingCanvasChild::StartPanel);
     start.AddLabel("Title", "REACH THE ACCIDENT SITE", 48).At(0, 150);
     run.TimeLimitText = start.AddLabel("TimeLimit", kUnwritten, 64).At(0, 40).Get<Text>();
-    start.AddButton("Start", "START")
-        .Size(300, 80)
-        .At(0, -120)
-        .OnClick(Bind(&run, &GamePlayUI::HideStartScreen));
+    UiNode button = start.AddButton("Start", "START").Size(300, 80).At(0, -120);
+    button.OnClick(Bind(&run, &GamePlayUI::HideStartScreen));
     run.StartPanel = start.object();
+    return button.object();
 }
 
 // The banner shown after a win, then the result block: headline, main button, the win-only
@@ -226,14 +226,16 @@ GamePlayUI& BuildGamePlayHud(Player& player) {
     BuildControls(canvas, run, player);
     BuildPauseMenu(canvas, run);
     BuildSettings(canvas, run);
-    BuildStartPanel(canvas, run);
+    GameObject* startButton = BuildStartPanel(canvas, run);
     BuildGameOverPanel(canvas, run);
     BuildCoinsMessage(canvas, run);
 
-    // Space switches the siren; P and Escape (the back key) pause and continue.
+    // Return and Space press START; then Space switches the siren, P and Escape (the back key)
+    // pause and continue. A key reaches only what a click would.
     auto* keys = canvas.object()->AddComponent<KeyShortcuts>();
     const std::vector<GameObject*> pauseOrContinue{run.ContinueButton, run.SettingButton};
-    keys->shortcuts = {{KeyCode::Space, {run.HornTurnOnButton, run.HornTurnOffButton}},
+    keys->shortcuts = {{KeyCode::Return, {startButton}},
+                       {KeyCode::Space, {startButton, run.HornTurnOnButton, run.HornTurnOffButton}},
                        {KeyCode::P, pauseOrContinue},
                        {KeyCode::Escape, pauseOrContinue}};
     return run;

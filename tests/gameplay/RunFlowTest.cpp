@@ -397,6 +397,35 @@ TEST_F(RunFlow, KeysPressTheSameButtonsAsFingers) {
     EXPECT_EQ(GameUi::GameScr, Scr::GamePlayScr);
 }
 
+// A key does what a click on the screen in front would: on the start screen only START, and
+// nothing of what a panel covers.
+TEST_F(RunFlow, KeysPressOnlyTheButtonsOfTheScreenInFront) {
+    for (const KeyCode start : {KeyCode::Space, KeyCode::Return}) {
+        SCOPED_TRACE(static_cast<int>(start));
+        LoadWithStartScreen();
+        for (const KeyCode key : {KeyCode::Escape, KeyCode::P}) {
+            script->Tap(key);
+            Frame(20);
+            EXPECT_NE(GameUi::GameScr, Scr::GamePauseScr) << "no pause behind the start screen";
+            EXPECT_FALSE(IsShown("GamePlayCanvas/PauseMenu"));
+        }
+        script->Tap(start);
+        Frame();
+        EXPECT_FALSE(IsShown("GamePlayCanvas/StartPanel")) << "the key pressed START";
+        EXPECT_FALSE(Player::isHornOn);
+        EXPECT_TRUE(GamePlayUI::isPlayerWonWithoutHorn) << "the no-siren mission is still open";
+    }
+    run->TimeValue = 0.5f;
+    Frame();
+    ASSERT_TRUE(IsShown("GamePlayCanvas/GameOverPanel"));
+    for (const KeyCode key : {KeyCode::Space, KeyCode::Escape, KeyCode::P}) {
+        script->Tap(key);
+        Frame(20);
+        EXPECT_FALSE(Player::isHornOn) << "the siren button is behind the game-over screen";
+        EXPECT_FALSE(IsShown("GamePlayCanvas/PauseMenu"));
+    }
+}
+
 TEST(ResumePrices, FollowTheCrashCount) {
     const int shown[] = {25, 25, 50, 100, 200, 300, 25, 25};
     const int charged[] = {0, 25, 50, 100, 200, 300, 0, 0};
