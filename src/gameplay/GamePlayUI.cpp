@@ -1,6 +1,7 @@
 // GamePlayUI: the steps of a run, from the start screen to the game-over screen.
 #include "gameplay/GamePlayUI.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <string>
 #include <utility>
@@ -35,6 +36,7 @@ namespace {
 
 constexpr const char* kWonLastGameKey = "PlayerWonLastGame";
 constexpr const char* kMenuScene = "GameUi";
+constexpr int kCrashesBeforeLoss = 5;  // a run survives this many crashes; one more loses it
 
 void Show(GameObject* object, bool shown) {
     if (object) object->SetActive(shown);
@@ -158,7 +160,8 @@ void GamePlayUI::Update() {
         SetText(TimeValueText, std::to_string(static_cast<int>(TimeValue)) + " S");
     }
     const float accident = LevelParameters::AccidentPointDistance;
-    if ((M::mDistance > accident - 21 || TimeValue < 1 || Player::CrashNumber > 5) &&
+    if ((M::mDistance > accident - 21 || TimeValue < 1 ||
+         Player::CrashNumber > kCrashesBeforeLoss) &&
         !GameOverScreenShown) {
         GameOverScreenShown = true;
         ShowGameOverScreen();
@@ -215,7 +218,7 @@ void GamePlayUI::ShowGameOverScreen() {
     GameObject* winOnly = winOnlyPart ? winOnlyPart->gameObject() : nullptr;
     Transform* bannerPart = panel ? panel->GetChild(GameOverPanelChild::WinBanner) : nullptr;
     GameObject* banner = bannerPart ? bannerPart->gameObject() : nullptr;
-    if (TimeValue < 1 || Player::CrashNumber >= 6) {
+    if (TimeValue < 1 || Player::CrashNumber > kCrashesBeforeLoss) {
         SetText(mainLabel, "MAIN MENU");
         Show(winOnly, false);
         SetText(GameOverText, "You Lost");
@@ -249,6 +252,14 @@ void GamePlayUI::ShowGameOverScreen() {
 
 void GamePlayUI::DisplayWatchAdToResume() {
     Show(SettingButton, false);
+    SetText(PauseTitleText, "CRASHED");
+    if (OfferInfoText) {
+        // Crashes after this one that still leave a way back: the sixth ends the run.
+        const int left = std::max(0, kCrashesBeforeLoss - Player::CrashNumber);
+        OfferInfoText->SetText("Coins: " + std::to_string(GameShop::IS().mTotalCoins) +
+                               "   Crashes left: " + std::to_string(left));
+        OfferInfoText->gameObject()->SetActive(true);
+    }
     if (ContinueButton) {
         if (auto* rect = ContinueButton->GetComponent<RectTransform>())
             rect->SetSizeDelta({400, 60});
@@ -354,6 +365,8 @@ void GamePlayUI::DisplayContinue() {
     }
     SetText(ResumeContinueText, "Continue");
     Show(SettingButton, true);
+    SetText(PauseTitleText, "PAUSED");
+    if (OfferInfoText) OfferInfoText->gameObject()->SetActive(false);
 }
 
 void GamePlayUI::GameSettingClick(int val) {

@@ -49,6 +49,8 @@ class GamePlayUI : public Behaviour {
     GameObject* GameOverPanel = nullptr;
     GameObject* ContinueButton = nullptr;
     Text* ResumeContinueText = nullptr;
+    Text* PauseTitleText = nullptr;  // "PAUSED", or "CRASHED" while a resume offer is up
+    Text* OfferInfoText = nullptr;   // the player's coins and the crashes left, with an offer
     GameObject* HornTurnOnButton = nullptr;
     GameObject* HornTurnOffButton = nullptr;
     GameObject* StarsEffect = nullptr;

@@ -114,7 +114,9 @@ void BuildControls(UiNode canvas, GamePlayUI& run, Player& player) {
 // Continue (its label shows the resume offer), settings, restart, menu.
 void BuildPauseMenu(UiNode canvas, GamePlayUI& run) {
     UiNode pause = Indexed(canvas.AddPanel("PauseMenu"), DrivingCanvasChild::PauseMenu).Closed();
-    pause.AddLabel("Title", "PAUSED", 56).At(0, 200);
+    run.PauseTitleText = pause.AddLabel("Title", "PAUSED", 56).At(0, 200).Get<Text>();
+    UiNode offer = pause.AddLabel("OfferInfo", kUnwritten, 30).At(0, 150).Closed();
+    run.OfferInfoText = offer.Get<Text>();
     UiNode resume = pause.AddButton("Continue", "Continue").Size(300, 60).At(0, 90);
     resume.OnClick(Send(run, Pause::Continue));
     run.ContinueButton = resume.object();

@@ -178,6 +178,28 @@ TEST_F(RunFlow, ACrashSoonAfterAResumeKeepsItsOfferUntilPaid) {
     EXPECT_TRUE(run->SettingButton->activeSelf());
 }
 
+TEST_F(RunFlow, TheCrashOfferShowsTheCoinsAndTheCrashesLeft) {
+    GameShop::IS().mTotalCoins = 140;
+    Load();
+    Tap("GamePlayCanvas/Controls/Pause");
+    Frame(20);
+    EXPECT_EQ(TextAt("GamePlayCanvas/PauseMenu/Title"), "PAUSED");
+    EXPECT_FALSE(IsShown("GamePlayCanvas/PauseMenu/OfferInfo")) << "a plain pause offers nothing";
+    Continue();
+    Player::CrashNumber = 1;
+    Crash();  // the second: three more leave a way back, the sixth loses
+    Frame(20);
+    EXPECT_EQ(TextAt("GamePlayCanvas/PauseMenu/Title"), "CRASHED");
+    EXPECT_EQ(TextAt("GamePlayCanvas/PauseMenu/OfferInfo"), "Coins: 140   Crashes left: 3");
+    Tap("GamePlayCanvas/PauseMenu/Continue");
+    Frame(125);
+    EXPECT_EQ(OfferText(), "Continue");
+    Tap("GamePlayCanvas/Controls/Pause");
+    Frame(20);
+    EXPECT_EQ(TextAt("GamePlayCanvas/PauseMenu/Title"), "PAUSED");
+    EXPECT_FALSE(IsShown("GamePlayCanvas/PauseMenu/OfferInfo"));
+}
+
 TEST_F(RunFlow, TooFewCoinsKeepTheRunPausedAndTheCoinsUntouched) {
     GameShop::IS().mTotalCoins = 40;
     Load();
