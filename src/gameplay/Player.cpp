@@ -160,6 +160,7 @@ void Player::Update() {
 
 void Player::Drive() {
     const float vertical = Input::GetAxis("Vertical");
+    PedalSoundsFromAxis(vertical);
     if (vertical < 0 || isBreak) {
         if (spd > powerBreak) spd -= powerBreak;
         if (rot.x < 3) rot.x += 0.5f;

@@ -91,6 +91,25 @@ TEST(AutoplayProgram, ACleanRunOfTheFirstLevelWinsThreeStarsAndPaysIntoTheGuestS
     EXPECT_EQ(PlayerPrefs::GetInt("GuestTotalDiamonds", -1), 150);
 }
 
+TEST(AutoplayProgram, AScreenshotKeepsTheFrameAskedForAndTheRunGoesOnToItsEnd) {
+    TempFolder folder("e2e");
+    const fs::path picture = folder.path() / "frame.png";
+    const ProgramRun run = RunRescueDrive({"--headless", "--autoplay", "--seed", "3",
+                                           "--screenshot", picture.string(), "--frames", "600"},
+                                          folder.path());
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("\"result\":\"won\""), std::string::npos) << run.out;
+    const std::string png = ReadBytes(picture);
+    ASSERT_GT(png.size(), 1000u);
+    EXPECT_EQ(png.substr(1, 3), "PNG");
+
+    const ProgramRun refused = RunRescueDrive(
+        {"--headless", "--autoplay", "--screenshot", picture.string()}, folder.path());
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_NE(refused.err.find("needs --frames"), std::string::npos) << refused.err;
+    EXPECT_EQ(std::count(refused.err.begin(), refused.err.end(), '\n'), 1) << refused.err;
+}
+
 // Runs of city 0 that the driver used to lose: stuck in front of the site with time to spare,
 // or held up behind traffic until the clock ran out. Each is driven to the site now, the clean
 // ones without a crash.

@@ -1,5 +1,7 @@
 // Player crashes: a tagged vehicle in the way shakes the camera, counts, opens the ghost window
 // and starts the recovery; anything else is driven through.
+#include <string>
+
 #include "DrivingFixture.hpp"
 #include "gameplay/RunState.hpp"
 #include "platform/audio/AudioSource.hpp"
@@ -82,7 +84,10 @@ TEST_P(CrashSound, FollowsTheSoundSwitch) {
     EXPECT_EQ(player->MusicCresh->isPlaying(), GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(SoundOnAndOff, CrashSound, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(SoundOnAndOff, CrashSound, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string{info.param ? "SoundOn" : "SoundOff"};
+                         });
 
 // blink counts the frames of the window: the model is shown while blink mod 10 < 5, and for
 // good once blink passes 200; while shown before 200 its box is a trigger, from 200 solid.

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "DrivingFixture.hpp"
+#include "ParamNames.hpp"
 #include "gameplay/RunState.hpp"
 #include "platform/core/Debug.hpp"
 #include "platform/input/Input.hpp"
@@ -169,6 +170,10 @@ struct DistanceCase {
     const char* text;
 };
 
+void PrintTo(const DistanceCase& c, std::ostream* os) {
+    *os << c.distance << " reads " << c.text;
+}
+
 class DistanceTexts : public ::testing::TestWithParam<DistanceCase> {};
 
 TEST_P(DistanceTexts, ReadAsTheHudWritesThem) {
@@ -179,7 +184,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, DistanceTexts,
                          ::testing::Values(DistanceCase{0, "0.00"}, DistanceCase{9.9f, "0.00"},
                                            DistanceCase{100, "0.10"}, DistanceCase{125, "0.12"},
                                            DistanceCase{1000, "1.00"}, DistanceCase{1234, "1.23"},
-                                           DistanceCase{2500, "2.50"}, DistanceCase{4980, "4.98"}));
+                                           DistanceCase{2500, "2.50"}, DistanceCase{4980, "4.98"}),
+                         rd::test::PrintedName{});
 
 // The vehicle's own step holds it at the line, whatever the run controller does: with the
 // controller switched off, the automatic accelerator and the up key still leave it standing.

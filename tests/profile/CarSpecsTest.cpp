@@ -78,6 +78,10 @@ struct BrokenResource {
     const char* logged;
 };
 
+void PrintTo(const BrokenResource& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class BrokenCarSpecs : public CarSpecs, public ::testing::WithParamInterface<BrokenResource> {};
 
 TEST_P(BrokenCarSpecs, AreLoggedAndChangeNothing) {

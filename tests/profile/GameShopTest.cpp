@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "FreshProfile.hpp"
+#include "ParamNames.hpp"
 #include "platform/core/Debug.hpp"
 #include "platform/store/PlayerPrefs.hpp"
 #include "profile/SaveSlot.hpp"
@@ -57,7 +58,8 @@ TEST_P(NewPlayer, StartsWithTheCatalogueAndTheDefaults) {
     EXPECT_EQ(shop.mGameLoc, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(LoginModes, NewPlayer, ::testing::Values("Facebook", "Guest"));
+INSTANTIATE_TEST_SUITE_P(LoginModes, NewPlayer, ::testing::Values("Facebook", "Guest"),
+                         rd::test::PrintedName{});
 
 TEST_F(Profile, WithoutALoginModeNothingIsStoredAndScalarsSurviveAnotherInit) {
     GameShop& shop = GameShop::IS();
@@ -85,6 +87,10 @@ struct StoredSetting {
     int value;
     bool expectOn;
 };
+
+void PrintTo(const StoredSetting& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class StoredSettings : public ::testing::TestWithParam<StoredSetting>, test::FreshProfile {};
 

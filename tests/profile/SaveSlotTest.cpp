@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "FreshProfile.hpp"
+#include "ParamNames.hpp"
 #include "platform/store/PlayerPrefs.hpp"
 #include "profile/CarCatalogue.hpp"
 
@@ -114,7 +115,8 @@ TEST_P(BothSlots, SaveThenOpenIsLosslessForEveryKey) {
     ExpectSameStoredFields(shop, saved);
 }
 
-INSTANTIATE_TEST_SUITE_P(LoginModes, BothSlots, ::testing::Values("Facebook", "Guest"));
+INSTANTIATE_TEST_SUITE_P(LoginModes, BothSlots, ::testing::Values("Facebook", "Guest"),
+                         rd::test::PrintedName{});
 
 TEST_F(SaveSlot, EachSlotLeavesTheOtherUntouched) {
     GameShop& shop = GameShop::IS();
