@@ -115,7 +115,7 @@ void BuildControls(UiNode canvas, GamePlayUI& run, Player& player) {
 void BuildPauseMenu(UiNode canvas, GamePlayUI& run) {
     UiNode pause = Indexed(canvas.AddPanel("PauseMenu"), DrivingCanvasChild::PauseMenu).Closed();
     run.PauseTitleText = pause.AddLabel("Title", "PAUSED", 56).At(0, 200).Get<Text>();
-    UiNode offer = pause.AddLabel("OfferInfo", kUnwritten, 30).At(0, 150).Closed();
+    UiNode offer = pause.AddLabel("OfferInfo", kUnwritten, 30).Size(640, 40).At(0, 145).Closed();
     run.OfferInfoText = offer.Get<Text>();
     UiNode resume = pause.AddButton("Continue", "Continue").Size(300, 60).At(0, 90);
     resume.OnClick(Send(run, Pause::Continue));
