@@ -245,6 +245,7 @@ void GamePlayUI::ShowGameOverScreen() {
         shop.mTotalCoins += 100;
         UpdateStars(isReachedWithoutCrash, isPlayerWonWithoutHorn);
     }
+    SetText(ResultText(R::Score), "Score: " + std::to_string(static_cast<int>(M::mScore)));
     Show(GameOverPanel, true);
     HoldVehicle();
     shop.Save();

@@ -96,6 +96,7 @@ class GamePlayUI : public Behaviour {
 
   private:
     void HoldVehicle();
+    void ShowMissionRow(int m, bool earned);
     void CloseRunPanels();
     void PlayClick();
     void PlayMusic();

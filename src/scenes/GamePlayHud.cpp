@@ -173,8 +173,8 @@ GameObject* BuildStartPanel(UiNode canvas, GamePlayUI& run) {
     return button.object();
 }
 
-// The banner shown after a win, then the result block: headline, main button, the win-only
-// stars, coins and diamonds earned, and play again.
+// The banner shown after a win, then the result block: headline, main button, the level's
+// missions with this run's stars (after a win), coins and diamonds earned, play again, score.
 void BuildGameOverPanel(UiNode canvas, GamePlayUI& run) {
     using R = GameOverResultChild;
     UiNode over = Indexed(canvas.AddPanel("GameOverPanel"), DrivingCanvasChild::GameOverPanel);
@@ -193,10 +193,15 @@ void BuildGameOverPanel(UiNode canvas, GamePlayUI& run) {
         Indexed(result.AddButton("Main", kUnwritten), R::MainButton).Size(280, 64).At(-160, -180);
     Indexed(main.Child(R::kMainButtonLabel), R::kMainButtonLabel);
     main.OnClick(Send(run, Over::Menu));
-    UiNode stars =
-        Indexed(result.AddEmpty("WinOnly"), R::WinOnly).Size(300, 80).At(0, 100).Closed();
-    for (int i = 0; i < 3; ++i) {
-        stars.AddImage("Star", "star_yellow").Size(70, 70).At(-90 + i * 90.0f, 0);
+    UiNode missions =
+        Indexed(result.AddEmpty("WinOnly"), R::WinOnly).Size(660, 110).At(0, 85).Closed();
+    for (const int slot :
+         {WinOnlyChild::Mission0, WinOnlyChild::Mission1, WinOnlyChild::Mission2}) {
+        UiNode row = Indexed(missions.AddEmpty("Mission" + std::to_string(slot)), slot)
+                         .Size(220, 110)
+                         .At(-220 + 220 * static_cast<float>(slot), 0);
+        Indexed(row.AddImage("Star", "star_white"), MissionRowChild::Star).Size(64, 64).At(0, 20);
+        Indexed(row.AddLabel("Title", kUnwritten, 20), MissionRowChild::Title).At(0, -35);
     }
     Indexed(result.AddImage("CoinIcon", "coin"), R::CoinIcon).Size(56, 56).At(-140, 10);
     Indexed(result.AddLabel("Coins", kUnwritten, 40), R::Coins).At(-60, 10);
@@ -206,6 +211,7 @@ void BuildGameOverPanel(UiNode canvas, GamePlayUI& run) {
         .Size(280, 64)
         .At(160, -180)
         .OnClick(Send(run, Over::PlayAgain));
+    Indexed(result.AddLabel("Score", kUnwritten, 32), R::Score).At(0, -60);
     run.GameOverPanel = over.object();
 }
 

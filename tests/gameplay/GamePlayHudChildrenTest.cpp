@@ -56,6 +56,13 @@ TEST_F(HudChildren, EachNamedIndexReachesItsChild) {
         {{Canvas::GameOverPanel, GameOverPanelChild::Result, Result::Coins}, "Coins"},
         {{Canvas::GameOverPanel, GameOverPanelChild::Result, Result::Diamonds}, "Diamonds"},
         {{Canvas::GameOverPanel, GameOverPanelChild::Result, Result::PlayAgain}, "PlayAgain"},
+        {{Canvas::GameOverPanel, GameOverPanelChild::Result, Result::Score}, "Score"},
+        {{Canvas::GameOverPanel, GameOverPanelChild::Result, Result::WinOnly,
+          WinOnlyChild::Mission2, MissionRowChild::Star},
+         "Star"},
+        {{Canvas::GameOverPanel, GameOverPanelChild::Result, Result::WinOnly,
+          WinOnlyChild::Mission2, MissionRowChild::Title},
+         "Title"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -392,6 +392,8 @@ TEST_F(RunFlow, EachEndRewritesTheWholeGameOverScreen) {
         EXPECT_EQ(IsShown("GamePlayCanvas/GameOverPanel/Result/WinOnly"), end.won);
         EXPECT_EQ(TextAt("GamePlayCanvas/GameOverPanel/Result/Coins"), end.coins);
         EXPECT_EQ(TextAt("GamePlayCanvas/GameOverPanel/Result/Diamonds"), end.diamonds);
+        EXPECT_EQ(TextAt("GamePlayCanvas/GameOverPanel/Result/Score"),
+                  "Score: " + std::to_string(static_cast<int>(M::mScore)));
     }
 }
 
