@@ -94,7 +94,7 @@ Player* GamePlayUI::player() const {
     return mCar ? mCar->GetComponent<Player>() : nullptr;
 }
 
-// ---- A. creation and B. start -----------------------------------------------------------
+// ---- creation and start -----------------------------------------------------------------
 
 void GamePlayUI::Awake() {
     Application::SetVSyncCount(0);
@@ -147,7 +147,7 @@ void GamePlayUI::OnApplicationQuit() {
     PlayerPrefs::DeleteKey(kWonLastGameKey);
 }
 
-// ---- C. the frame ------------------------------------------------------------------------
+// ---- the frame --------------------------------------------------------------------------
 
 void GamePlayUI::Update() {
     Debug::LogDebug("Crash Number : ", Player::CrashNumber,
@@ -183,7 +183,7 @@ void GamePlayUI::Update() {
     if (Application::targetFrameRate() != TargetFrame) Application::SetTargetFrameRate(TargetFrame);
 }
 
-// ---- D. to L. ----------------------------------------------------------------------------
+// ---- the screens and their buttons ------------------------------------------------------
 
 void GamePlayUI::HideStartScreen() {
     PlayClick();

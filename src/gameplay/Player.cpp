@@ -55,7 +55,7 @@ std::string DistanceText(float distance) {
     return text;
 }
 
-// ---- A. set-up and B. start --------------------------------------------------------------
+// ---- set-up and start -------------------------------------------------------------------
 
 void Player::Awake() {
     GetCurrentCarType();
@@ -107,7 +107,7 @@ void Player::Start() {
     }
 }
 
-// ---- C. reset ----------------------------------------------------------------------------
+// ---- reset for a new run ----------------------------------------------------------------
 
 void Player::reset() {
     GamePlayUI::isPlayerWonWithoutHorn = true;
@@ -126,7 +126,7 @@ void Player::reset() {
     blink = 50000;
 }
 
-// ---- D. the frame step -------------------------------------------------------------------
+// ---- the frame step ---------------------------------------------------------------------
 
 void Player::Update() {
     if (GameUi::GameScr == Scr::GamePauseScr) {
@@ -267,7 +267,7 @@ void Player::UpdateHud() {
     if (_TxtDIST) _TxtDIST->SetText(DistanceText(M::mDistance));
 }
 
-// ---- K. crash and L. the ghost window ----------------------------------------------------
+// ---- crash and the ghost window ---------------------------------------------------------
 
 void Player::OnCollisionEnter(const Collision& collision) {
     if (!collision.gameObject() || !collision.gameObject()->CompareTag("Opp")) return;
