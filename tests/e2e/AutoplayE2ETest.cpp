@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "FreshGame.hpp"
+#include "GlFixture.hpp"
 #include "ProgramArguments.hpp"
 #include "StoreTestSupport.hpp"
 #include "app/Program.hpp"
@@ -92,6 +93,9 @@ TEST(AutoplayProgram, ACleanRunOfTheFirstLevelWinsThreeStarsAndPaysIntoTheGuestS
 }
 
 TEST(AutoplayProgram, AScreenshotKeepsTheFrameAskedForAndTheRunGoesOnToItsEnd) {
+    // The picture is drawn by the GL driver in this process; kept loaded, its leftovers are
+    // named by module for the leak checker.
+    KeepGraphicsDriverLoaded();
     TempFolder folder("e2e");
     const fs::path picture = folder.path() / "frame.png";
     const ProgramRun run = RunRescueDrive({"--headless", "--autoplay", "--seed", "3",
