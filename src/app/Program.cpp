@@ -13,6 +13,7 @@
 #include <string>
 #include <thread>
 
+#include "app/AdServiceSetup.hpp"
 #include "app/AutoplayRun.hpp"
 #include "app/WindowLoop.hpp"
 #include "app/replay/Recording.hpp"
@@ -290,6 +291,7 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
             devices.input = std::move(input);
         }
         InstallPlatform(engine, std::move(devices));
+        InstallAdNetwork(engine, options.dataDir.empty() ? DefaultConfigFolder() : dataFolder);
         registerScenes();
         if (!SceneManager::IsRegistered(options.scene)) {
             exitCode = Fail("unknown scene '" + options.scene + "'");

@@ -25,8 +25,10 @@ struct Offer {
     float x;
 };
 
+constexpr float kOfferSpacing = 310;
+
 void AddOffer(UiNode card, AddFuel& fuel, const Offer& offer) {
-    UiNode box = card.AddImage(offer.name, "panel", popup::kInset).Size(300, 230).At(offer.x, -95);
+    UiNode box = card.AddImage(offer.name, "panel", popup::kInset).Size(280, 230).At(offer.x, -95);
     popup::Placed(box, offer.index);
     UiNode icon = box.AddImage("Icon", "bottle_full", offer.bottle).Size(70, 90).At(0, 58);
     popup::Placed(icon, L::kOfferIcon).Get<Image>()->SetRaycastTarget(false);
@@ -45,9 +47,9 @@ std::string RefillHint(const AddFuel& fuel) {
 
 }  // namespace
 
-UiNode BuildFuelInfoPanel(UiNode parent, AddFuel& fuel, UiCall back) {
+UiNode BuildFuelInfoPanel(UiNode parent, AddFuel& fuel, UiCall back, UiCall watchAd) {
     UiNode overlay = popup::AddScreen(parent, "FuelInfo");
-    UiNode card = popup::Placed(popup::AddCard(overlay, 760, 640), L::kCard);
+    UiNode card = popup::Placed(popup::AddCard(overlay, 980, 640), L::kCard);
     popup::Placed(popup::AddHeader(card, "FUEL", popup::kOrange), L::kHeader);
     UiNode next = card.AddLabel("NextLabel", "NEXT BOTTLE IN", 28).At(0, 195);
     popup::Placed(next, L::kNextLabel).Tint(popup::kMuted);
@@ -59,15 +61,22 @@ UiNode BuildFuelInfoPanel(UiNode parent, AddFuel& fuel, UiCall back) {
 
     const Offer offers[] = {
         {"OneBottle", "1 BOTTLE", Color::white(), AddFuel::kBottlePriceCoins, "coin",
-         &AddFuel::SpendCoinsToGetOneFuel, L::kOneBottle, -170},
+         &AddFuel::SpendCoinsToGetOneFuel, L::kOneBottle, -kOfferSpacing},
         {"Unlimited", "UNLIMITED FUEL", popup::kGold, AddFuel::kUnlimitedPriceDiamonds, "diamond",
-         &AddFuel::SpendDiamondsToGetUnlimitedFuel, L::kUnlimited, 170},
+         &AddFuel::SpendDiamondsToGetUnlimitedFuel, L::kUnlimited, kOfferSpacing},
     };
     for (const Offer& offer : offers)
         AddOffer(card, fuel, offer);
 
     UiNode backButton = card.AddButton("Back", "BACK").Size(220, 64).At(0, -265);
     popup::Placed(backButton, L::kBack).Tint(popup::kBlue).OnClick(std::move(back));
+
+    // A free bottle for watching an advertisement, between the two purchases.
+    UiNode free = card.AddImage("FreeBottle", "panel", popup::kInset).Size(280, 230).At(0, -95);
+    popup::Placed(free, L::kFreeBottle);
+    free.AddImage("Icon", "bottle_full", popup::kGreen).Size(70, 90).At(0, 58).Get<Image>()->SetRaycastTarget(false);
+    free.AddLabel("Caption", "FREE BOTTLE", 28).Size(260, 40).At(0, -10);
+    free.AddButton("Watch", "WATCH AD").Size(220, 70).At(0, -70).Tint(popup::kOrange).OnClick(std::move(watchAd));
     return overlay;
 }
 

@@ -19,6 +19,7 @@ struct FuelInfoLayout {
     static constexpr int kOneBottle = 4;
     static constexpr int kUnlimited = 5;
     static constexpr int kBack = 6;
+    static constexpr int kFreeBottle = 7;  // its child 2 "Watch" plays an advertisement
     // Under each offer.
     static constexpr int kOfferIcon = 0;
     static constexpr int kOfferCaption = 1;
@@ -27,7 +28,8 @@ struct FuelInfoLayout {
 
 // Appends the overlay "FuelInfo" to `parent`, hidden, with an Animator for "isOpen" (the menu's
 // mFuelInfoScreen); points the countdown field at it and binds the purchases to `fuel` and its
-// back button to `back`. The component itself belongs on an object that stays active.
-UiNode BuildFuelInfoPanel(UiNode parent, AddFuel& fuel, UiCall back);
+// back button to `back` and its free bottle to `watchAd`. The component itself belongs on an
+// object that stays active.
+UiNode BuildFuelInfoPanel(UiNode parent, AddFuel& fuel, UiCall back, UiCall watchAd = {});
 
 }  // namespace rd

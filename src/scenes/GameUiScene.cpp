@@ -4,10 +4,13 @@
 #include "menus/AddFuel.hpp"
 #include "menus/GameUi.hpp"
 #include "menus/layout/ControllerLayout.hpp"
+#include "online/AdManager.hpp"
+#include "online/MenuBanner.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/math/Quaternion.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/Light.hpp"
+#include "platform/services/AdNetwork.hpp"
 #include "platform/ui/Image.hpp"
 #include "scenes/CarModels.hpp"
 #include "scenes/FuelInfoPanel.hpp"
@@ -108,11 +111,19 @@ void BuildGameUiScene() {
     menu.mGameLoading = BuildLoading(canvas).object();
     menu.mGameBitCoin = BuildExit(canvas, menu).object();
     menu.mGameSetting = BuildSettings(canvas, menu).object();
-    menu.mGameInApp = BuildStore(canvas, menu).object();
+    // Advertising: the rewards on the store and the fuel screen, the banner on menu screens.
+    auto& ads = *canvas.object()->AddComponent<AdManager>();
+    if (const AdNetwork* network = Engine::current().GetSystem<AdNetwork>()) {
+        ads.bannerAdUnitId = network->units.banner;
+        ads.interstitialAdUnitId = network->units.interstitial;
+    }
+    canvas.object()->AddComponent<MenuBanner>()->ads = &ads;
+    menu.mGameInApp = BuildStore(canvas, menu, ads).object();
     // The fuel supply runs on every screen; its overlay shows the countdown and the purchases.
     auto& fuel = *canvas.object()->AddComponent<AddFuel>();
     UiNode fuelInfo =
-        BuildFuelInfoPanel(canvas, fuel, Bind(&menu, &GameUi::OnClick, std::string{"Back"}));
+        BuildFuelInfoPanel(canvas, fuel, Bind(&menu, &GameUi::OnClick, std::string{"Back"}),
+                           Bind(&ads, &AdManager::WatchAdToGetOneFuel));
     // Its card, a little smaller, fits under the top bar, which stays up over the overlays.
     UiNode fuelCard = fuelInfo.Child(FuelInfoLayout::kCard).At(0, -40);
     fuelCard.object()->transform()->SetLocalScale({0.88f, 0.88f, 1});

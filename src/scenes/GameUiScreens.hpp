@@ -7,6 +7,7 @@
 
 namespace rd {
 
+class AdManager;
 class GameUi;
 
 namespace menulook {
@@ -43,7 +44,8 @@ UiNode BuildCityMap(UiNode canvas, GameUi& menu);
 UiNode BuildMissions(UiNode canvas, GameUi& menu);
 UiNode BuildLoading(UiNode canvas);
 UiNode BuildExit(UiNode canvas, GameUi& menu);
-UiNode BuildStore(UiNode canvas, GameUi& menu);
+// The store; its coins tab carries the coin videos of `ads`.
+UiNode BuildStore(UiNode canvas, GameUi& menu, AdManager& ads);
 UiNode BuildShop(UiNode canvas, GameUi& menu);
 UiNode BuildCoinsDiamondsMessage(UiNode canvas);
 

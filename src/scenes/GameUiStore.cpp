@@ -4,6 +4,7 @@
 #include "menus/GameUi.hpp"
 #include "menus/IAPScreen.hpp"
 #include "menus/layout/StoreLayout.hpp"
+#include "online/AdManager.hpp"
 #include "scenes/GameUiScreens.hpp"
 
 namespace rd {
@@ -30,6 +31,17 @@ UiNode TileSubPanel(UiNode card, const char* name, const std::array<Tile, 3>& ti
         x += 300;
     }
     return sub;
+}
+
+// The coins tile that pays for watching: its button and the count of videos left this set.
+void AddCoinVideos(UiNode tile, AdManager& ads) {
+    tile.Child(1).At(0, 4);
+    tile.Child(2).Size(240, 50).At(0, -42);
+    ActionButton(tile, "Watch", "WATCH", 150, 50, kGreen, 24)
+        .At(-38, -96)
+        .OnClick(Bind(&ads, &AdManager::WatchAdToGetFreeCoins));
+    UiNode left = tile.AddLabel("Left", "3", 26).Size(80, 50).At(82, -96).Tint(kGold);
+    ads.AdsRemaingToWatchForCoins = left.Get<Text>();
 }
 
 struct CityOffer {
@@ -70,7 +82,7 @@ UiNode CitySubPanel(UiNode card, IAPScreen& store) {
 
 }  // namespace
 
-UiNode BuildStore(UiNode canvas, GameUi& menu) {
+UiNode BuildStore(UiNode canvas, GameUi& menu, AdManager& ads) {
     // The panel is the card itself, so the sub-panels are its first children and draw over it.
     UiNode panel = canvas.AddPanel("Store", kCard).Closed();
     panel.Anchor({0.5f, 0.5f}).Size(1040, 520).At(0, -50);
@@ -83,6 +95,7 @@ UiNode BuildStore(UiNode canvas, GameUi& menu) {
                                     {"FREE VIDEOS", "UP TO 100 COINS A VIDEO", "coin"},
                                     {"SPEND", "VEHICLES, UPGRADES AND RESUMES", "star"}}})
                          .object();
+    AddCoinVideos(UiNode(store.BuyCoins).Child(1), ads);
     store.BuyDiamonds =
         TileSubPanel(
             card, "BuyDiamonds",

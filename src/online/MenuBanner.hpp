@@ -1,0 +1,24 @@
+// MenuBanner: the banner's place in the menu: requested on the menu's screens, destroyed
+// before a run.
+#pragma once
+
+#include "platform/core/Component.hpp"
+
+namespace rd {
+
+class AdManager;
+
+// Made by the menu scene's builder beside the AdManager. Binds RequestBanner while a menu
+// screen is up and DestroyBanner on the loading screen and whenever the screen state says a
+// run is on, so a banner never covers a run; other scenes (sign-in, driving) have no slot and
+// the banner goes with the menu scene.
+class MenuBanner : public Behaviour {
+  public:
+    AdManager* ads = nullptr;
+
+    void Update() override;
+    // The screens a banner may sit under.
+    static bool BannerScreen(int screen);
+};
+
+}  // namespace rd
