@@ -9,6 +9,7 @@ namespace rd {
 
 int MenuBackdrop::PictureFor(int screen, int city) {
     switch (static_cast<Scr>(screen)) {
+        case Scr::MenuScr:  // the road scenery under the car
         case Scr::ShopScr:
             return -1;
         case Scr::WelcomeScr:

@@ -9,8 +9,8 @@ class GameUi;
 
 // Sits on the backdrop canvas the menu scene's builder draws behind every panel. Its children
 // are one picture per city (0 to 3), the home picture (4) and the road the city map's levels
-// stand on (5), shown with the map. The shop shows none, so the
-// showroom and its car are seen through the shop panel.
+// stand on (5), shown with the map. The main menu and the shop show none, so the road scenery
+// and the showroom with its car are seen through their panels.
 class MenuBackdrop : public Behaviour {
   public:
     static constexpr int kHome = 4;

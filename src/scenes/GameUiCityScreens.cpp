@@ -2,12 +2,16 @@
 #include <array>
 
 #include "menus/GameUi.hpp"
+#include "menus/HoldToScroll.hpp"
+#include "menus/SceneHelpers.hpp"
 #include "menus/UpdateMissionScreen.hpp"
 #include "menus/layout/CityMapLayout.hpp"
 #include "menus/layout/CitySelectionLayout.hpp"
 #include "menus/layout/WelcomeLayout.hpp"
 #include "platform/ui/Animation.hpp"
 #include "platform/ui/Image.hpp"
+#include "platform/ui/ScrollRect.hpp"
+#include "platform/ui/Scrollbar.hpp"
 #include "platform/ui/Text.hpp"
 #include "scenes/GameUiScreens.hpp"
 
@@ -47,7 +51,7 @@ UiNode Star(UiNode button, std::string name, const char* sprite, int slot) {
 
 void BuildCityCard(UiNode row, GameUi& menu, int city) {
     UiNode card = Card(row, "City" + std::to_string(city), 270, 410, kCardLight)
-                      .At(-450 + 300.0f * static_cast<float>(city), -20)
+                      .At(-480 + 320.0f * static_cast<float>(city), -20)
                       .ExpectIndex(city);
     const bool lockable = city > 0;
     if (lockable) {
@@ -85,15 +89,56 @@ Vector2 LevelSpot(int level) {
     return kLevelSpots[static_cast<std::size_t>(level)];
 }
 
+// The cards' scroll view, its two hold-to-scroll arrows, and a bar that fills as far as it has
+// scrolled.
+void AddHoldToScroll(UiNode panel, UiNode holder, UiNode row) {
+    auto* scroll = holder.object()->AddComponent<ScrollRect>();
+    scroll->SetViewport(holder.rect());
+    scroll->SetContent(row.rect());
+    scroll->SetMovementType(ScrollRect::MovementType::Unrestricted);
+    auto* system = holder.object()->AddComponent<ScrollViewSystem>();
+    struct Arrow {
+        const char* name;
+        const char* sprite;
+        float edge;
+        ScrollButton* ScrollViewSystem::*button;
+    };
+    const Arrow arrows[] = {{"ScrollLeft", "arrow_left", 0, &ScrollViewSystem::_leftButton},
+                            {"ScrollRight", "arrow_right", 1, &ScrollViewSystem::_rightButton}};
+    for (const Arrow& arrow : arrows) {
+        UiNode button = Card(panel, arrow.name, 64, 120, Color::Bytes(8, 14, 28, 200))
+                            .Anchor({arrow.edge, 0.5f})
+                            .At(arrow.edge == 0 ? 36 : -36, -60);
+        button.AddImage("Icon", arrow.sprite).Size(44, 44).Get<Image>()->SetRaycastTarget(false);
+        system->*arrow.button = button.object()->AddComponent<ScrollButton>();
+    }
+    UiNode bar = panel.AddScrollbar("Scrolled", 0.5f, 0.25f).Size(360, 12).Anchor({0.5f, 0}).At(0, 96);
+    bar.Get<Image>()->SetRaycastTarget(false);
+    UiNode fill = bar.AddImage("Fill", "panel", Color::Bytes(240, 124, 32, 140)).Stretch();
+    fill.Get<Image>()->SetType(Image::Type::Filled);
+    fill.Get<Image>()->SetFillMethod(FillMethod::Horizontal);
+    auto* scrollbar = bar.Get<Scrollbar>();
+    scrollbar->SetInteractable(false);
+    bar.object()->AddComponent<Test>()->mMusicBar = scrollbar;
+    scroll->onValueChanged.AddListener(
+        [scrollbar = Ref<Scrollbar>(scrollbar)](Vector2 position) {
+            if (scrollbar) scrollbar->SetValueWithoutNotify(Mathf::Clamp01(position.x));
+        });
+}
+
 UiNode BuildCitySelection(UiNode canvas, GameUi& menu) {
     UiNode panel = ScreenPanel(canvas, "CitySelection", kDim);
-    panel.AddLabel("Title", "CHOOSE YOUR CITY", 48).Size(800, 70).Anchor({0.5f, 1}).At(0, -110);
+    AppearAfter(
+        panel.AddLabel("Title", "CHOOSE YOUR CITY", 48).Size(800, 70).Anchor({0.5f, 1}).At(0, -110),
+        0.1f);
     UiNode holder = panel.AddEmpty("Cards").Stretch().ExpectIndex(cityselection::kCardsHolder);
-    UiNode row = holder.AddEmpty("Row").Size(1240, 420).At(0, -40);
+    // A little wider than the screen, centred: the arrows slide it a step past either edge.
+    UiNode row = holder.AddEmpty("Row").Size(1400, 420).At(0, -40);
     row.ExpectIndex(cityselection::kCardsRow);
     for (int city = 0; city < cityselection::kCities; ++city) {
         BuildCityCard(row, menu, city);
     }
+    AddHoldToScroll(panel, holder, row);
     return panel;
 }
 

@@ -86,12 +86,15 @@ UiNode BuildMainMenu(UiNode canvas, GameUi& menu) {
         .At(40, -24)
         .Align(TextAnchor::MiddleLeft)
         .ExpectIndex(mainmenu::kGreeting);
-    panel.AddLabel("Title", "RESCUE DRIVE", 96).Size(1000, 120).Anchor({0.5f, 1}).At(0, -110);
-    panel.AddLabel("Tagline", "EVERY SECOND COUNTS", 30)
-        .Size(800, 50)
-        .Anchor({0.5f, 1})
-        .At(0, -222)
-        .Tint(kGold);
+    AppearAfter(
+        panel.AddLabel("Title", "RESCUE DRIVE", 96).Size(1000, 120).Anchor({0.5f, 1}).At(0, -110),
+        0.1f);
+    AppearAfter(panel.AddLabel("Tagline", "EVERY SECOND COUNTS", 30)
+                    .Size(800, 50)
+                    .Anchor({0.5f, 1})
+                    .At(0, -222)
+                    .Tint(kGold),
+                0.35f);
     const auto command = [&menu](const char* text) {
         return Bind(&menu, &GameUi::OnClick, std::string{text});
     };

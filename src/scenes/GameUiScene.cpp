@@ -3,6 +3,7 @@
 
 #include "menus/AddFuel.hpp"
 #include "menus/GameUi.hpp"
+#include "menus/PlayAnimation.hpp"
 #include "menus/layout/ControllerLayout.hpp"
 #include "online/AdManager.hpp"
 #include "online/MenuBanner.hpp"
@@ -11,10 +12,12 @@
 #include "platform/render/Camera.hpp"
 #include "platform/render/Light.hpp"
 #include "platform/services/AdNetwork.hpp"
+#include "platform/ui/Animation.hpp"
 #include "platform/ui/Image.hpp"
 #include "scenes/CarModels.hpp"
 #include "scenes/FuelInfoPanel.hpp"
 #include "scenes/GameUiScreens.hpp"
+#include "scenes/MenuScenery.hpp"
 #include "scenes/ModelKit.hpp"
 
 namespace rd {
@@ -24,7 +27,8 @@ namespace {
 using namespace menulook;
 
 constexpr const char* kShowcaseName = "ShopCar";
-constexpr Vector3 kStand{0, 0, 0};
+// The garage stands well behind the main menu's road, out of that camera's sight.
+constexpr Vector3 kStand{0, 0, -300};
 
 // A showcase left over from an earlier visit (a driving scene that did not take it) would be
 // found before the new one.
@@ -50,13 +54,13 @@ GameObject* Showcase(const char* name, Vector3 at, float heading) {
 void BuildShowroom(GameUi& menu) {
     GameObject* camera = GameObject::Create("Main Camera");
     camera->SetTag("MainCamera");
-    camera->transform()->SetPosition({-4.5f, 3.2f, -8.5f});
+    camera->transform()->SetPosition(kStand + Vector3{-4.5f, 3.2f, -8.5f});
     camera->transform()->SetRotation(Quaternion::Euler(16, 28, 0));
     camera->AddComponent<Camera>()->SetBackgroundColor(Color::Bytes(28, 36, 56));
     GameObject* sun = GameObject::Create("Directional Light");
     sun->transform()->SetRotation(Quaternion::Euler(45, -40, 0));
     sun->AddComponent<Light>();
-    GameObject* room = Group(nullptr, "Garage");
+    GameObject* room = Group(nullptr, "Garage", kStand);
     Part(room->transform(), "Floor", PrimitiveType::Box, {0, -0.05f, 0}, {60, 0.1f, 60},
          Color::Bytes(60, 64, 76));
     Part(room->transform(), "Stand", PrimitiveType::Cylinder, {0, 0.05f, 0}, {8, 0.1f, 8},
@@ -70,7 +74,8 @@ void BuildShowroom(GameUi& menu) {
     RemoveKeptShowcases();
     menu.mShopCars = Showcase(kShowcaseName, {kStand.x, 0.1f, kStand.z}, 210);
     Object::DontDestroyOnLoad(menu.mShopCars);  // the driving scene copies the chosen car
-    menu.mShopCars2 = Showcase("ShopCar2", {-9, 0.1f, 12}, 150);
+    menu.mShopCars2 = Showcase("ShopCar2", kStand + Vector3{-9, 0.1f, 12}, 150);
+    BuildMenuScenery(*camera, kStand);
 }
 
 }  // namespace
@@ -79,6 +84,12 @@ UiNode ScreenPanel(UiNode canvas, std::string name, Color background) {
     UiNode panel = canvas.AddPanel(std::move(name), background).Closed();
     panel.Get<Image>()->SetSprite(SpriteId::None);
     return panel;
+}
+
+void AppearAfter(UiNode node, float delay) {
+    node.object()->AddComponent<Animation>(Animation::Clip::Appear);
+    node.object()->AddComponent<PlayAnimation>()->mDelay = delay;
+    node.object()->transform()->SetLocalScale({0, 0, 0});
 }
 
 UiNode Card(UiNode parent, std::string name, float width, float height, Color color) {

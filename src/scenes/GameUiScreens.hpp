@@ -33,6 +33,9 @@ UiNode Card(UiNode parent, std::string name, float width, float height,
 UiNode ActionButton(UiNode parent, std::string name, std::string label, float width, float height,
                     Color color = menulook::kOrange, float fontSize = 30);
 
+// Makes `node` appear (from nothing) `delay` seconds after each opening of its panel.
+void AppearAfter(UiNode node, float delay);
+
 // One builder per screen; each returns the panel it made.
 UiNode BuildTopBar(UiNode canvas, GameUi& menu);
 UiNode BuildMainMenu(UiNode canvas, GameUi& menu);

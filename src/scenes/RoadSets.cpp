@@ -296,6 +296,18 @@ int RoadVariantCount(int city) {
     return look.styleCount + look.transitionCount;
 }
 
+void BuildRoadPiece(Transform* piece, int city, int variant, std::uint32_t seed) {
+    const CityLook& look = kCities[static_cast<std::size_t>(city)];
+    SceneryDice dice(seed);
+    Road(piece, look);
+    if (variant < look.styleCount) {
+        AddScenery(piece, look, look.styles[static_cast<std::size_t>(variant)], dice);
+    } else {
+        AddScenery(piece, look, look.styles[0], dice);
+        Transition(piece, look, variant - look.styleCount);
+    }
+}
+
 GameObject* BuildRoadSet(Transform* parent, int city) {
     const CityLook& look = kCities[static_cast<std::size_t>(city)];
     GameObject* set = Group(parent, "RoadSet" + std::to_string(city));
@@ -306,15 +318,8 @@ GameObject* BuildRoadSet(Transform* parent, int city) {
                                  ->transform();
         for (int variant = 0; variant < RoadVariantCount(city); ++variant) {
             GameObject* piece = Group(segment, "Variant" + std::to_string(variant));
-            SceneryDice dice(static_cast<std::uint32_t>((city * 16 + s) * 16 + variant));
-            Road(piece->transform(), look);
-            if (variant < look.styleCount) {
-                AddScenery(piece->transform(), look, look.styles[static_cast<std::size_t>(variant)],
-                           dice);
-            } else {
-                AddScenery(piece->transform(), look, look.styles[0], dice);
-                Transition(piece->transform(), look, variant - look.styleCount);
-            }
+            BuildRoadPiece(piece->transform(), city, variant,
+                           static_cast<std::uint32_t>((city * 16 + s) * 16 + variant));
             if (s % 4 == 0) Landmark(piece->transform(), city);  // every fourth: no crowd
             piece->SetActive(variant == 0);
         }

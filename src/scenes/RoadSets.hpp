@@ -1,6 +1,8 @@
 // RoadSets: each city's road set, a ring of segments with the city's styles and transitions.
 #pragma once
 
+#include <cstdint>
+
 namespace rd {
 
 class GameObject;
@@ -15,6 +17,10 @@ int RoadVariantCount(int city);
 // Sets the sky, the haze and the ambient light of a city (Dubai's desert haze, Toronto's
 // autumn light) into RenderSettings and returns the sky colour for the camera.
 Color ApplyCityAir(int city);
+
+// One 60-unit piece of a city's road, centred on piece: the road and, by variant, a style's
+// scenery or a transition over the first style's (RoadVariantCount variants in all).
+void BuildRoadPiece(Transform* piece, int city, int variant, std::uint32_t seed);
 
 // The road set of a city under parent: a Track on the set, kRoadSegments segments as its
 // children, each with every variant as children in variant order (variant 0 shown).

@@ -66,15 +66,18 @@ TEST_F(MenuPopupsPictureTest, TheNotEnoughDiamondsPanelCoversThePopup) {
     ExpectReadableText(image, "not-enough-diamonds");
 }
 
-TEST_F(MenuPopupsPictureTest, TheFuelOverlayShowsTheCountdownAndBothOffers) {
+TEST_F(MenuPopupsPictureTest, TheFuelOverlayShowsTheCountdownAndItsThreeOffers) {
     ShowPanel(GameObject::Find("Menu")->transform()->Find("FuelInfo")->gameObject(), true);
     Frame(30);
     const PixelImage image = CaptureToPng("fuel-info");
     EXPECT_GT(ColourCount(image), 40u) << "a blank or flat picture";
-    // The two green buy buttons, left and right of the middle, in the card's lower half.
-    EXPECT_GT(ShareNear(image, 0.33f, 0.75f, 0.37f, 0.78f, popup::kGreen), 0.5f) << "no bottle";
-    EXPECT_GT(ShareNear(image, 0.60f, 0.75f, 0.64f, 0.78f, popup::kGreen), 0.5f)
+    // The two green buy buttons, left and right in the card's lower half, beside their price;
+    // the orange advertisement button between them.
+    EXPECT_GT(ShareNear(image, 0.176f, 0.75f, 0.205f, 0.77f, popup::kGreen), 0.5f) << "no bottle";
+    EXPECT_GT(ShareNear(image, 0.66f, 0.75f, 0.69f, 0.77f, popup::kGreen), 0.5f)
         << "no unlimited fuel";
+    EXPECT_GT(ShareNear(image, 0.415f, 0.75f, 0.435f, 0.77f, popup::kOrange), 0.5f)
+        << "no free bottle";
     ExpectReadableText(image, "fuel-info");
 }
 

@@ -1,6 +1,8 @@
 // Camera: viewport, matrices, projection of world points and the choice of the main camera.
 #include "platform/render/Camera.hpp"
 
+#include <cmath>
+
 #include <algorithm>
 
 #include "platform/core/Application.hpp"
@@ -34,6 +36,15 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
     const Vector3 ndc = projectionMatrix().MultiplyPoint(view);
     const Rect r = pixelRect();
     return {r.x + (ndc.x + 1) * 0.5f * r.width, r.y + (ndc.y + 1) * 0.5f * r.height, view.z};
+}
+
+Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
+    const Rect r = pixelRect();
+    const float ndcX = r.width > 0 ? (screen.x - r.x) / r.width * 2 - 1 : 0;
+    const float ndcY = r.height > 0 ? (screen.y - r.y) / r.height * 2 - 1 : 0;
+    const float halfHeight = screen.z * std::tan(fieldOfView_ * 0.5f * Mathf::Deg2Rad);
+    const Vector3 view{ndcX * halfHeight * aspect(), ndcY * halfHeight, screen.z};
+    return transform()->position() + transform()->rotation() * view;
 }
 
 Camera* Camera::main() {

@@ -47,6 +47,8 @@ class Camera final : public Behaviour, public Registry<Camera> {
     // Pixels from the bottom-left corner of the screen; z is the distance in front of the
     // camera (negative: behind it, where x and y mean nothing).
     Vector3 WorldToScreenPoint(Vector3 world) const;
+    // The reverse: the world point at distance z in front of the camera under pixel (x, y).
+    Vector3 ScreenToWorldPoint(Vector3 screen) const;
 
     // The enabled camera on an active object tagged "MainCamera"; else the first enabled camera;
     // else null.

@@ -152,11 +152,11 @@ class HouseBanner : public BannerView {
                            .Anchor({0.5f, edge})
                            .Size(size_.width, size_.height);
         strip.AddImage("Band", "none", ad.accent).Anchors({0, 0}, {0, 1}).Pivot({0, 0.5f}).Size(14, 0);
-        strip.AddLabel("Headline", ad.headline, 26)
+        strip.AddLabel("Headline", ad.headline, 24)
             .Size(size_.width - 40, size_.height * 0.5f)
             .At(10, size_.height * 0.2f)
             .Tint(Color::Bytes(20, 30, 52));
-        strip.AddLabel("Line", ad.line, 18)
+        strip.AddLabel("Line", ad.line, 15)
             .Size(size_.width - 40, size_.height * 0.4f)
             .At(10, -size_.height * 0.25f)
             .Tint(Color::Bytes(70, 80, 100));

@@ -23,7 +23,11 @@ float ScrollRect::Position(int axis) const {
     const float hidden = axis == 0 ? content.width - view.width : content.height - view.height;
     if (hidden <= 0) return 0;
     const float offset = axis == 0 ? view.x - content.x : view.y - content.y;
-    return Mathf::Clamp01(offset / hidden);
+    return Limited(offset / hidden);
+}
+
+float ScrollRect::Limited(float value) const {
+    return movement_ == MovementType::Clamped ? Mathf::Clamp01(value) : value;
 }
 
 void ScrollRect::SetPosition(int axis, float value) {
@@ -31,7 +35,7 @@ void ScrollRect::SetPosition(int axis, float value) {
     if (!Rects(view, content)) return;
     const float hidden = axis == 0 ? content.width - view.width : content.height - view.height;
     if (hidden <= 0) return;
-    value = value == value ? Mathf::Clamp01(value) : 0.0f;
+    value = value == value ? Limited(value) : 0.0f;
     const float wanted = (axis == 0 ? view.x : view.y) - value * hidden;
     const float shift = wanted - (axis == 0 ? content.x : content.y);
     if (shift == 0) return;
@@ -48,11 +52,11 @@ void ScrollRect::OnDrag(const PointerEventData& event) {
     // Dragging right shows what lies to the left: the position falls.
     if (horizontal_ && scale.x != 0) {
         const float hidden = content.width - view.width;
-        if (hidden > 0) SetPosition(0, Position(0) - event.delta.x / scale.x / hidden);
+        if (hidden > 0) SetPosition(0, Mathf::Clamp01(Position(0) - event.delta.x / scale.x / hidden));
     }
     if (vertical_ && scale.y != 0) {
         const float hidden = content.height - view.height;
-        if (hidden > 0) SetPosition(1, Position(1) - event.delta.y / scale.y / hidden);
+        if (hidden > 0) SetPosition(1, Mathf::Clamp01(Position(1) - event.delta.y / scale.y / hidden));
     }
 }
 
