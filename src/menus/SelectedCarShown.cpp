@@ -11,7 +11,8 @@ void SelectedCarShown::Update() {
     if (selected == shown_) return;
     shown_ = selected;
     const int cars = transform()->childCount();
-    for (int i = 0; i < cars; ++i) menu::Show(menu::ChildOf(gameObject(), i), i == selected);
+    for (int i = 0; i < cars; ++i)
+        menu::Show(menu::ChildOf(gameObject(), i), i == selected);
 }
 
 }  // namespace rd

@@ -20,7 +20,8 @@ constexpr Vector3 kCameraAngles{31, -357.47f, -3.2f};
 
 void Track4UI::ShowOnlyVariant(GameObject* segment, int variant) {
     const int count = segment->transform()->childCount();
-    for (int i = 0; i < count; ++i) menu::Show(menu::ChildOf(segment, i), i == variant);
+    for (int i = 0; i < count; ++i)
+        menu::Show(menu::ChildOf(segment, i), i == variant);
 }
 
 void Track4UI::Start() {
@@ -39,12 +40,14 @@ void Track4UI::Start() {
 void Track4UI::Update() {
     const bool onMenu = GameUi::GameScr == Scr::MenuScr;
     const int children = transform()->childCount();
-    for (int i = 0; i < children; ++i) menu::Show(menu::ChildOf(gameObject(), i), onMenu);
+    for (int i = 0; i < children; ++i)
+        menu::Show(menu::ChildOf(gameObject(), i), onMenu);
     if (!onMenu) return;
 
     GameObject* car = menu::ChildOf(mShopCars, GameShop::IS().CarSel);
     if (GameObject* wheels = menu::ChildOf(car, 1)) {
-        for (Transform* wheel : wheels->transform()->children()) wheel->Rotate({kWheelTurn, 0, 0});
+        for (Transform* wheel : wheels->transform()->children())
+            wheel->Rotate({kWheelTurn, 0, 0});
     }
     DrawBG();
     if (mCemra) {

@@ -13,9 +13,9 @@ class Track4UI : public Behaviour {
     static constexpr int trackLenth = 120;
     static constexpr int kThemes = 4;
 
-    float spd = 0.1f;  // units per frame
-    int count = 0;     // recyclings of segment 0 since the last theme change
-    int Noroad = 2;    // the theme shown on new segments
+    float spd = 0.1f;                  // units per frame
+    int count = 0;                     // recyclings of segment 0 since the last theme change
+    int Noroad = 2;                    // the theme shown on new segments
     GameObject* mShopCars = nullptr;   // one child per car number; child 1 of a car: its wheels
     GameObject* mShopTrack = nullptr;  // the road's segments
     GameObject* mCemra = nullptr;      // "Main Camera", found at the start

@@ -62,7 +62,8 @@ void AdManager::Start() {
 void AdManager::Update() {
     if (!AdsRemaingToWatchForCoins) return;
     std::string left = std::to_string(GameShop::IS().AdsRemainingToWatchForCoins);
-    if (AdsRemaingToWatchForCoins->text() != left) AdsRemaingToWatchForCoins->SetText(std::move(left));
+    if (AdsRemaingToWatchForCoins->text() != left)
+        AdsRemaingToWatchForCoins->SetText(std::move(left));
 }
 
 void AdManager::OnDestroy() {

@@ -74,9 +74,17 @@ UiNode BuildFuelInfoPanel(UiNode parent, AddFuel& fuel, UiCall back, UiCall watc
     // A free bottle for watching an advertisement, between the two purchases.
     UiNode free = card.AddImage("FreeBottle", "panel", popup::kInset).Size(280, 230).At(0, -95);
     popup::Placed(free, L::kFreeBottle);
-    free.AddImage("Icon", "bottle_full", popup::kGreen).Size(70, 90).At(0, 58).Get<Image>()->SetRaycastTarget(false);
+    free.AddImage("Icon", "bottle_full", popup::kGreen)
+        .Size(70, 90)
+        .At(0, 58)
+        .Get<Image>()
+        ->SetRaycastTarget(false);
     free.AddLabel("Caption", "FREE BOTTLE", 28).Size(260, 40).At(0, -10);
-    free.AddButton("Watch", "WATCH AD").Size(220, 70).At(0, -70).Tint(popup::kOrange).OnClick(std::move(watchAd));
+    free.AddButton("Watch", "WATCH AD")
+        .Size(220, 70)
+        .At(0, -70)
+        .Tint(popup::kOrange)
+        .OnClick(std::move(watchAd));
     return overlay;
 }
 

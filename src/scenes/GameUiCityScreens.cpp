@@ -112,7 +112,8 @@ void AddHoldToScroll(UiNode panel, UiNode holder, UiNode row) {
         button.AddImage("Icon", arrow.sprite).Size(44, 44).Get<Image>()->SetRaycastTarget(false);
         system->*arrow.button = button.object()->AddComponent<ScrollButton>();
     }
-    UiNode bar = panel.AddScrollbar("Scrolled", 0.5f, 0.25f).Size(360, 12).Anchor({0.5f, 0}).At(0, 96);
+    UiNode bar =
+        panel.AddScrollbar("Scrolled", 0.5f, 0.25f).Size(360, 12).Anchor({0.5f, 0}).At(0, 96);
     bar.Get<Image>()->SetRaycastTarget(false);
     UiNode fill = bar.AddImage("Fill", "panel", Color::Bytes(240, 124, 32, 140)).Stretch();
     fill.Get<Image>()->SetType(Image::Type::Filled);
@@ -120,10 +121,9 @@ void AddHoldToScroll(UiNode panel, UiNode holder, UiNode row) {
     auto* scrollbar = bar.Get<Scrollbar>();
     scrollbar->SetInteractable(false);
     bar.object()->AddComponent<Test>()->mMusicBar = scrollbar;
-    scroll->onValueChanged.AddListener(
-        [scrollbar = Ref<Scrollbar>(scrollbar)](Vector2 position) {
-            if (scrollbar) scrollbar->SetValueWithoutNotify(Mathf::Clamp01(position.x));
-        });
+    scroll->onValueChanged.AddListener([scrollbar = Ref<Scrollbar>(scrollbar)](Vector2 position) {
+        if (scrollbar) scrollbar->SetValueWithoutNotify(Mathf::Clamp01(position.x));
+    });
 }
 
 UiNode BuildCitySelection(UiNode canvas, GameUi& menu) {

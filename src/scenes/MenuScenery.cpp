@@ -29,8 +29,8 @@ void BuildVariant(Transform* segment, int segmentIndex, int variant) {
     const int city = variant < Track4UI::kThemes ? variant : 0;
     for (int half = 0; half < 2; ++half) {
         const int style = variant < Track4UI::kThemes ? half
-                          : half == 0                    ? kFirstTransition + variant - 4
-                                                         : 0;
+                          : half == 0                 ? kFirstTransition + variant - 4
+                                                      : 0;
         GameObject* piece = Group(holder->transform(), "Piece" + std::to_string(half),
                                   {0, 0, (static_cast<float>(half) - 0.5f) * kPiece});
         BuildRoadPiece(piece->transform(), city, style,
@@ -58,13 +58,15 @@ GameObject* BuildMenuScenery(GameObject& camera, Vector3 stand) {
     GameObject* track = Group(root->transform(), "Track");
     for (int s = 0; s < L::kSegments; ++s) {
         Transform* segment = Group(track->transform(), "Segment" + std::to_string(s))->transform();
-        for (int variant = 0; variant < L::kVariants; ++variant) BuildVariant(segment, s, variant);
+        for (int variant = 0; variant < L::kVariants; ++variant)
+            BuildVariant(segment, s, variant);
     }
     road.mShopTrack = track;
 
     GameObject* cars = Group(root->transform(), "MenuCar", {0, 0, 0});
     BuildCarModels(cars->transform());
-    for (Transform* car : cars->transform()->children()) car->gameObject()->SetActive(false);
+    for (Transform* car : cars->transform()->children())
+        car->gameObject()->SetActive(false);
     cars->AddComponent<SelectedCarShown>();
     road.mShopCars = cars;
 
@@ -84,7 +86,8 @@ GameObject* BuildMenuScenery(GameObject& camera, Vector3 stand) {
     GameObject* focus = Group(nullptr, "ShopFocus", stand + Vector3{0, 0.5f, 0});
     auto* shopOrbit = camera.AddComponent<TouchOrbit>();
     shopOrbit->target = focus;
-    shopOrbit->distance = Vector3::Distance(camera.transform()->position(), focus->transform()->position());
+    shopOrbit->distance =
+        Vector3::Distance(camera.transform()->position(), focus->transform()->position());
     camera.AddComponent<ScriptEnabler>()->baseBehaviour = shopOrbit;
     BuildBeacon(stand);
     return root;

@@ -37,7 +37,8 @@ TEST_F(HouseInterstitial, CountsDownFiveSecondsThenClosesWithItsButton) {
     ASSERT_TRUE(house->interstitialShowing());
     const std::string headline = Label(std::string{kCard} + "/Headline");
     bool promoted = false;
-    for (const HouseAd& ad : GameHouseAds()) promoted = promoted || ad.headline == headline;
+    for (const HouseAd& ad : GameHouseAds())
+        promoted = promoted || ad.headline == headline;
     EXPECT_TRUE(promoted) << headline;
     EXPECT_EQ(Label(std::string{kCard} + "/Countdown"), "CLOSE IN 5");
     EXPECT_FALSE(house->closeOffered());

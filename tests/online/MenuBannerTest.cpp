@@ -71,8 +71,8 @@ TEST_F(FakeBanner, ABannerTheNetworkNeverLoadsIsNeverShown) {
 class HouseBanner : public Banner {
   protected:
     HouseBanner() {
-        house = engine->AddSystem(std::make_unique<HouseAdNetwork>(std::vector<HouseAd>{
-            {"DUBAI", "10 NEW LEVELS", Color::white()}}));
+        house = engine->AddSystem(std::make_unique<HouseAdNetwork>(
+            std::vector<HouseAd>{{"DUBAI", "10 NEW LEVELS", Color::white()}}));
     }
     HouseAdNetwork* house = nullptr;
 };

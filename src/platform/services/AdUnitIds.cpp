@@ -21,15 +21,16 @@ Result<AdUnitIds> ReadAdUnitIds(const std::filesystem::path& folder) {
     AdUnitIds ids;
     const auto ads = settings.find("ads");
     if (ads == settings.end()) return Result<AdUnitIds>::Success(ids);
-    if (!ads->is_object()) return Result<AdUnitIds>::Failure("\"ads\" in " + file.string() + " is not an object");
-    const std::pair<const char*, std::string*> fields[] = {{"bannerUnitId", &ids.banner},
-                                                           {"interstitialUnitId", &ids.interstitial}};
+    if (!ads->is_object())
+        return Result<AdUnitIds>::Failure("\"ads\" in " + file.string() + " is not an object");
+    const std::pair<const char*, std::string*> fields[] = {
+        {"bannerUnitId", &ids.banner}, {"interstitialUnitId", &ids.interstitial}};
     for (const auto& [key, target] : fields) {
         const auto value = ads->find(key);
         if (value == ads->end()) continue;
         if (!value->is_string()) {
-            return Result<AdUnitIds>::Failure(std::string("\"ads.") + key + "\" in " + file.string() +
-                                              " is not a text");
+            return Result<AdUnitIds>::Failure(std::string("\"ads.") + key + "\" in " +
+                                              file.string() + " is not a text");
         }
         *target = value->get<std::string>();
     }

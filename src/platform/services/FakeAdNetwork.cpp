@@ -90,7 +90,8 @@ std::unique_ptr<BannerView> FakeAdNetwork::CreateBanner(const std::string& unitI
 void FakeAdNetwork::Present() {
     auto finishing = std::move(book_->finishing);
     book_->finishing.clear();
-    for (auto& finish : finishing) finish();
+    for (auto& finish : finishing)
+        finish();
 }
 
 int FakeAdNetwork::bannersOnScreen() const {

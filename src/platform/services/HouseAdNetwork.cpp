@@ -26,7 +26,8 @@ struct Load {
 // Leaves the clicks to the screens under a banner.
 void LetClicksThrough(GameObject* object) {
     if (auto* graphic = object->GetComponent<Graphic>()) graphic->SetRaycastTarget(false);
-    for (Transform* child : object->transform()->children()) LetClicksThrough(child->gameObject());
+    for (Transform* child : object->transform()->children())
+        LetClicksThrough(child->gameObject());
 }
 
 }  // namespace
@@ -87,7 +88,10 @@ struct HouseAdNetwork::Core {
         // Full screen and opaque to the pointer, so nothing under it takes a tap.
         UiNode dim = canvas.AddImage("Dim", "none", Color::Bytes(4, 8, 16, 235)).Stretch();
         UiNode card = dim.AddImage("Card", "panel", Color::Bytes(20, 30, 52)).Size(900, 500);
-        card.AddImage("Band", "none", ad.accent).Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Size(0, 16);
+        card.AddImage("Band", "none", ad.accent)
+            .Anchors({0, 1}, {1, 1})
+            .Pivot({0.5f, 1})
+            .Size(0, 16);
         card.AddLabel("Sponsor", "RESCUE DRIVE PRESENTS", 24).At(0, 170).Size(800, 40);
         card.AddLabel("Headline", ad.headline, 64).At(0, 70).Size(860, 100).Tint(ad.accent);
         card.AddLabel("Line", ad.line, 30).At(0, -40).Size(820, 110);
@@ -151,7 +155,10 @@ class HouseBanner : public BannerView {
         UiNode strip = canvas.AddImage("Strip", "panel", Color::Bytes(250, 250, 250, 235))
                            .Anchor({0.5f, edge})
                            .Size(size_.width, size_.height);
-        strip.AddImage("Band", "none", ad.accent).Anchors({0, 0}, {0, 1}).Pivot({0, 0.5f}).Size(14, 0);
+        strip.AddImage("Band", "none", ad.accent)
+            .Anchors({0, 0}, {0, 1})
+            .Pivot({0, 0.5f})
+            .Size(14, 0);
         strip.AddLabel("Headline", ad.headline, 24)
             .Size(size_.width - 40, size_.height * 0.5f)
             .At(10, size_.height * 0.2f)

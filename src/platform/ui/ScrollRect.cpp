@@ -52,11 +52,13 @@ void ScrollRect::OnDrag(const PointerEventData& event) {
     // Dragging right shows what lies to the left: the position falls.
     if (horizontal_ && scale.x != 0) {
         const float hidden = content.width - view.width;
-        if (hidden > 0) SetPosition(0, Mathf::Clamp01(Position(0) - event.delta.x / scale.x / hidden));
+        if (hidden > 0)
+            SetPosition(0, Mathf::Clamp01(Position(0) - event.delta.x / scale.x / hidden));
     }
     if (vertical_ && scale.y != 0) {
         const float hidden = content.height - view.height;
-        if (hidden > 0) SetPosition(1, Mathf::Clamp01(Position(1) - event.delta.y / scale.y / hidden));
+        if (hidden > 0)
+            SetPosition(1, Mathf::Clamp01(Position(1) - event.delta.y / scale.y / hidden));
     }
 }
 
