@@ -57,6 +57,17 @@ void BM_MenuFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_MenuFrame);
 
+// The main menu: the road scrolling under the turning wheels, its segments recycled, the
+// inset camera circling the car.
+void BM_MainMenuFrame(benchmark::State& state) {
+    MenuRig rig;
+    GameUi* menu = rig.OpenMenu();
+    menu->setScreen(Scr::MenuScr);
+    rig.Frames(30);
+    for (auto _ : state) rig.engine->RunFrame(kFrame);
+}
+BENCHMARK(BM_MainMenuFrame);
+
 // Building the menu scene and its first frame, as when a run returns to it.
 void BM_MenuSceneBuild(benchmark::State& state) {
     MenuRig rig;

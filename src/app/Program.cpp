@@ -13,7 +13,7 @@
 #include <string>
 #include <thread>
 
-#include "app/AdServiceSetup.hpp"
+#include "app/AdAndReminderSetup.hpp"
 #include "app/AutoplayRun.hpp"
 #include "app/WindowLoop.hpp"
 #include "app/replay/Recording.hpp"
@@ -292,6 +292,11 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
         }
         InstallPlatform(engine, std::move(devices));
         InstallAdNetwork(engine, options.dataDir.empty() ? DefaultConfigFolder() : dataFolder);
+        // Only a player's game in a window sets reminders: pictures, headless, replayed and
+        // automatic runs (tests among them) leave the desktop alone.
+        if (window && options.screenshot.empty() && !recording && !options.autoplay.enabled) {
+            InstallNotifications(engine, dataFolder);
+        }
         registerScenes();
         if (!SceneManager::IsRegistered(options.scene)) {
             exitCode = Fail("unknown scene '" + options.scene + "'");

@@ -7,6 +7,7 @@
 #include "menus/layout/ControllerLayout.hpp"
 #include "online/AdManager.hpp"
 #include "online/MenuBanner.hpp"
+#include "online/Mobilenotification.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/math/Quaternion.hpp"
 #include "platform/render/Camera.hpp"
@@ -129,6 +130,8 @@ void BuildGameUiScene() {
         ads.interstitialAdUnitId = network->units.interstitial;
     }
     canvas.object()->AddComponent<MenuBanner>()->ads = &ads;
+    // Each visit of the menu moves the fuel-full reminder to 150 minutes from now.
+    canvas.object()->AddComponent<Mobilenotification>();
     menu.mGameInApp = BuildStore(canvas, menu, ads).object();
     // The fuel supply runs on every screen; its overlay shows the countdown and the purchases.
     auto& fuel = *canvas.object()->AddComponent<AddFuel>();

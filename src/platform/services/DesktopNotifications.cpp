@@ -1,0 +1,220 @@
+// DesktopNotifications: the book of what was sent (frame thread) and the worker that talks to
+// the service manager, the data folder and the desktop, one job at a time.
+#include "platform/services/DesktopNotifications.hpp"
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <random>
+#include <thread>
+
+#include "platform/clock/Clock.hpp"
+#include "platform/core/Debug.hpp"
+#include "platform/services/NotificationBus.hpp"
+#include "platform/services/ReminderFile.hpp"
+#include "platform/services/UserTimers.hpp"
+
+namespace rd {
+
+struct DesktopNotifications::Impl {
+    // Worker side: touched only by jobs.
+    std::filesystem::path file;
+    std::unique_ptr<UserTimers> timers;
+    std::unique_ptr<NotificationBus> bus;
+    std::vector<std::string> sender;
+    ReminderRecord record;
+    bool warned = false;
+
+    // Frame side.
+    struct Sent {
+        std::uint64_t fireTime = 0;
+        bool cancelled = false;
+    };
+    std::map<int, Sent> book;
+    std::mt19937 ids{std::random_device{}()};
+
+    // Shared: the due time of the kept reminder (0: none), written by jobs, read each frame.
+    std::atomic<std::uint64_t> keptDue{0};
+
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::condition_variable idle;
+    std::deque<std::function<void()>> jobs;
+    bool working = false;
+    bool stopping = false;
+    std::thread worker;
+
+    void Post(std::function<void()> job) {
+        {
+            std::lock_guard lock(mutex);
+            jobs.push_back(std::move(job));
+        }
+        wake.notify_one();
+    }
+
+    void Run() {
+        std::unique_lock lock(mutex);
+        for (;;) {
+            wake.wait(lock, [&] { return stopping || !jobs.empty(); });
+            if (jobs.empty()) return;  // stopping, and everything asked for is done
+            std::function<void()> job = std::move(jobs.front());
+            jobs.pop_front();
+            working = true;
+            lock.unlock();
+            job();
+            lock.lock();
+            working = false;
+            if (jobs.empty()) idle.notify_all();
+        }
+    }
+
+    void WarnOnce(const std::string& what) {
+        if (warned) return;
+        warned = true;
+        Debug::LogWarning("Notifications: ", what, "; the game goes on without them");
+    }
+
+    void Save() {
+        if (file.empty()) return;
+        if (!WriteReminderFile(file, record)) WarnOnce("cannot write " + file.string());
+    }
+
+    static std::string Unit(int id) { return kUnitPrefix + std::to_string(id); }
+
+    // Jobs.
+    void CloseDisplayed() {
+        if (record.displayed.empty()) return;
+        for (std::uint32_t id : record.displayed) {
+            if (!bus || !bus->Close(id)) WarnOnce("the desktop's notification service did not answer");
+        }
+        record.displayed.clear();
+        Save();
+    }
+
+    void Schedule(const KeptReminder& reminder, std::uint64_t seconds) {
+        if (timers && !sender.empty()) {
+            std::vector<std::string> command = sender;
+            command.push_back(reminder.title);
+            command.push_back(reminder.text);
+            const std::string unit = Unit(reminder.id);
+            if (timers->Schedule(unit, seconds, command) && timers->IsScheduled(unit)) return;
+        }
+        if (!warned) {
+            Debug::LogWarning("Notifications: no user service manager took the reminder; it is "
+                              "kept in the data folder and shown once it is due while the game runs");
+            warned = true;
+        }
+        record.pending = reminder;
+        Save();
+        keptDue.store(reminder.due);
+    }
+
+    void CancelAll() {
+        if (timers) timers->CancelAll(kUnitPrefix);
+        keptDue.store(0);
+        if (record.pending) {
+            record.pending.reset();
+            Save();
+        }
+        CloseDisplayed();
+    }
+
+    // Only a reminder due by `due`: one sent since the frame that asked is not shown early.
+    void ShowKept(std::uint64_t due) {
+        if (!record.pending || record.pending->due > due) return;
+        const KeptReminder reminder = *record.pending;
+        record.pending.reset();  // shown once, whether the desktop answers or not
+        const std::optional<std::uint32_t> shown =
+            bus ? bus->Show(reminder.title, reminder.text) : std::nullopt;
+        if (shown) {
+            record.displayed.push_back(*shown);
+        } else {
+            WarnOnce("the desktop's notification service did not answer");
+        }
+        Save();
+    }
+};
+
+DesktopNotifications::DesktopNotifications(std::filesystem::path dataFolder,
+                                           std::unique_ptr<UserTimers> timers,
+                                           std::unique_ptr<NotificationBus> bus,
+                                           std::vector<std::string> sender)
+    : impl_(std::make_unique<Impl>()) {
+    Impl& impl = *impl_;
+    if (!dataFolder.empty()) impl.file = dataFolder / kFileName;
+    impl.timers = std::move(timers);
+    impl.bus = std::move(bus);
+    impl.sender = std::move(sender);
+    if (!impl.file.empty()) {
+        Result<ReminderRecord> read = ReadReminderFile(impl.file);
+        if (read) {
+            impl.record = std::move(read).value();
+        } else {
+            Debug::LogWarning("Notifications: ", read.error());
+        }
+    }
+    if (impl.record.pending) impl.keptDue.store(impl.record.pending->due);
+    impl.worker = std::thread([&impl] { impl.Run(); });
+}
+
+DesktopNotifications::~DesktopNotifications() {
+    {
+        std::lock_guard lock(impl_->mutex);
+        impl_->stopping = true;
+    }
+    impl_->wake.notify_one();
+    impl_->worker.join();
+}
+
+void DesktopNotifications::WaitUntilIdle() {
+    std::unique_lock lock(impl_->mutex);
+    impl_->idle.wait(lock, [&] { return impl_->jobs.empty() && !impl_->working; });
+}
+
+void DesktopNotifications::CancelAllDisplayedNotifications() {
+    impl_->Post([impl = impl_.get()] { impl->CloseDisplayed(); });
+}
+
+// The desktop has no channels: every notification shows with its service's defaults.
+void DesktopNotifications::RegisterNotificationChannel(const NotificationChannel&) {}
+
+int DesktopNotifications::SendNotification(const LocalNotification& notification,
+                                           const std::string&) {
+    Impl& impl = *impl_;
+    std::uniform_int_distribution<int> pick(1, 0x7fffffff);
+    int id = pick(impl.ids);
+    while (impl.book.count(id)) id = pick(impl.ids);
+    impl.book[id] = {notification.fireTime, false};
+    const std::uint64_t now = NowTicks();
+    const std::uint64_t ahead = notification.fireTime > now ? notification.fireTime - now : 0;
+    // The manager's timers count whole seconds and take no zero.
+    const std::uint64_t seconds = std::max<std::uint64_t>(1, ahead / Clock::kTicksPerSecond);
+    KeptReminder reminder{id, notification.fireTime, notification.title, notification.text};
+    impl.Post([&impl, reminder, seconds] { impl.Schedule(reminder, seconds); });
+    return id;
+}
+
+NotificationStatus DesktopNotifications::CheckScheduledNotificationStatus(int id) {
+    const auto found = impl_->book.find(id);
+    if (found == impl_->book.end() || found->second.cancelled) return NotificationStatus::Unknown;
+    return found->second.fireTime > NowTicks() ? NotificationStatus::Scheduled
+                                               : NotificationStatus::Delivered;
+}
+
+void DesktopNotifications::CancelAllNotifications() {
+    for (auto& [id, sent] : impl_->book) sent.cancelled = true;
+    impl_->Post([impl = impl_.get()] { impl->CancelAll(); });
+}
+
+void DesktopNotifications::BeginFrame() {
+    std::uint64_t due = impl_->keptDue.load();
+    if (due == 0 || due > NowTicks()) return;
+    if (!impl_->keptDue.compare_exchange_strong(due, 0)) return;
+    impl_->Post([impl = impl_.get(), due] { impl->ShowKept(due); });
+}
+
+}  // namespace rd

@@ -1,0 +1,80 @@
+// ReminderFile: JSON, the due time as decimal text (ticks do not fit a double).
+#include "platform/services/ReminderFile.hpp"
+
+#include <charconv>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+namespace rd {
+
+namespace {
+
+std::optional<std::uint64_t> ParseTicks(const std::string& text) {
+    std::uint64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+Result<ReminderRecord> ReadReminderFile(const std::filesystem::path& file) {
+    std::error_code missing;
+    if (!std::filesystem::exists(file, missing)) return Result<ReminderRecord>::Success({});
+    std::ifstream in(file);
+    const nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
+    const auto fail = [&] {
+        return Result<ReminderRecord>::Failure(file.string() + " is damaged; it is started afresh");
+    };
+    if (json.is_discarded() || !json.is_object()) return fail();
+    ReminderRecord record;
+    if (const auto pending = json.find("pending"); pending != json.end() && !pending->is_null()) {
+        if (!pending->is_object()) return fail();
+        const auto id = pending->find("id");
+        const auto due = pending->find("due");
+        const auto title = pending->find("title");
+        const auto text = pending->find("text");
+        if (id == pending->end() || !id->is_number_integer() || due == pending->end() ||
+            !due->is_string() || title == pending->end() || !title->is_string() ||
+            text == pending->end() || !text->is_string()) {
+            return fail();
+        }
+        const std::optional<std::uint64_t> ticks = ParseTicks(due->get<std::string>());
+        if (!ticks) return fail();
+        record.pending = KeptReminder{id->get<int>(), *ticks, title->get<std::string>(),
+                                      text->get<std::string>()};
+    }
+    if (const auto shown = json.find("displayed"); shown != json.end()) {
+        if (!shown->is_array()) return fail();
+        for (const auto& id : *shown) {
+            if (!id.is_number_unsigned()) return fail();
+            record.displayed.push_back(id.get<std::uint32_t>());
+        }
+    }
+    return Result<ReminderRecord>::Success(std::move(record));
+}
+
+bool WriteReminderFile(const std::filesystem::path& file, const ReminderRecord& record) {
+    nlohmann::json json = nlohmann::json::object();
+    if (record.pending) {
+        json["pending"] = {{"id", record.pending->id},
+                           {"due", std::to_string(record.pending->due)},
+                           {"title", record.pending->title},
+                           {"text", record.pending->text}};
+    } else {
+        json["pending"] = nullptr;
+    }
+    json["displayed"] = record.displayed;
+    const std::filesystem::path temporary = file.string() + ".new";
+    {
+        std::ofstream out(temporary, std::ios::trunc);
+        if (!out) return false;
+        out << json.dump(2) << '\n';
+        if (!out) return false;
+    }
+    std::error_code error;
+    std::filesystem::rename(temporary, file, error);
+    return !error;
+}
+
+}  // namespace rd

@@ -1,0 +1,31 @@
+// ReminderFile: the data folder's record of a kept reminder and of the notifications shown.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/Result.hpp"
+
+namespace rd {
+
+struct KeptReminder {
+    int id = 0;
+    std::uint64_t due = 0;  // local clock ticks
+    std::string title;
+    std::string text;
+};
+
+struct ReminderRecord {
+    std::optional<KeptReminder> pending;
+    std::vector<std::uint32_t> displayed;  // the desktop's ids of what the game showed
+};
+
+// A missing file is an empty record; a damaged one is an error (the caller starts empty).
+Result<ReminderRecord> ReadReminderFile(const std::filesystem::path& file);
+// Written to a temporary file and renamed over the old one, so a crash leaves either.
+bool WriteReminderFile(const std::filesystem::path& file, const ReminderRecord& record);
+
+}  // namespace rd
