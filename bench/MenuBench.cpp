@@ -64,7 +64,8 @@ void BM_MainMenuFrame(benchmark::State& state) {
     GameUi* menu = rig.OpenMenu();
     menu->setScreen(Scr::MenuScr);
     rig.Frames(30);
-    for (auto _ : state) rig.engine->RunFrame(kFrame);
+    for (auto _ : state)
+        rig.engine->RunFrame(kFrame);
 }
 BENCHMARK(BM_MainMenuFrame);
 

@@ -11,6 +11,9 @@ bool MenuBanner::BannerScreen(int screen) {
         case Scr::GamePauseScr:
         case Scr::GamePlayScr:
         case Scr::GameLoading:
+        // Their buttons along the bottom edge would sit under it.
+        case Scr::MissionsScr:
+        case Scr::FuelInfoScr:
             return false;
         default:
             return true;

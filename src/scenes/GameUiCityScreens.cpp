@@ -51,7 +51,7 @@ UiNode Star(UiNode button, std::string name, const char* sprite, int slot) {
 
 void BuildCityCard(UiNode row, GameUi& menu, int city) {
     UiNode card = Card(row, "City" + std::to_string(city), 270, 410, kCardLight)
-                      .At(-480 + 320.0f * static_cast<float>(city), -20)
+                      .At(-450 + 300.0f * static_cast<float>(city), -20)
                       .ExpectIndex(city);
     const bool lockable = city > 0;
     if (lockable) {
@@ -106,10 +106,11 @@ void AddHoldToScroll(UiNode panel, UiNode holder, UiNode row) {
     const Arrow arrows[] = {{"ScrollLeft", "arrow_left", 0, &ScrollViewSystem::_leftButton},
                             {"ScrollRight", "arrow_right", 1, &ScrollViewSystem::_rightButton}};
     for (const Arrow& arrow : arrows) {
-        UiNode button = Card(panel, arrow.name, 64, 120, Color::Bytes(8, 14, 28, 200))
+        // In the margin beside the outer cards.
+        UiNode button = Card(panel, arrow.name, 46, 110, Color::Bytes(8, 14, 28, 200))
                             .Anchor({arrow.edge, 0.5f})
-                            .At(arrow.edge == 0 ? 36 : -36, -60);
-        button.AddImage("Icon", arrow.sprite).Size(44, 44).Get<Image>()->SetRaycastTarget(false);
+                            .At(arrow.edge == 0 ? 26 : -26, -60);
+        button.AddImage("Icon", arrow.sprite).Size(36, 36).Get<Image>()->SetRaycastTarget(false);
         system->*arrow.button = button.object()->AddComponent<ScrollButton>();
     }
     UiNode bar =
@@ -132,7 +133,7 @@ UiNode BuildCitySelection(UiNode canvas, GameUi& menu) {
         panel.AddLabel("Title", "CHOOSE YOUR CITY", 48).Size(800, 70).Anchor({0.5f, 1}).At(0, -110),
         0.1f);
     UiNode holder = panel.AddEmpty("Cards").Stretch().ExpectIndex(cityselection::kCardsHolder);
-    // A little wider than the screen, centred: the arrows slide it a step past either edge.
+    // A little wider than the screen and centred, so the arrows have room to slide it.
     UiNode row = holder.AddEmpty("Row").Size(1400, 420).At(0, -40);
     row.ExpectIndex(cityselection::kCardsRow);
     for (int city = 0; city < cityselection::kCities; ++city) {

@@ -7,6 +7,7 @@
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Text.hpp"
 #include "scenes/GameUiScreens.hpp"
+#include "scenes/MenuScenery.hpp"
 
 namespace rd {
 
@@ -115,6 +116,16 @@ UiNode BuildMainMenu(UiNode canvas, GameUi& menu) {
         .Anchor({1, 0})
         .At(-110, 50)
         .OnClick(command("exit"));
+    // Over the inset camera that circles the player's vehicle.
+    using Inset = MenuSceneryLayout;
+    const float top = Inset::kInsetY + Inset::kInsetHeight;
+    panel.AddImage("InsetCaption", "none", Color::Bytes(8, 14, 28, 220))
+        .Anchors({Inset::kInsetX, top}, {Inset::kInsetX + Inset::kInsetWidth, top})
+        .Pivot({0.5f, 0})
+        .Size(0, 34)
+        .AddLabel("Text", "YOUR VEHICLE", 20)
+        .Stretch()
+        .Tint(kGold);
     return panel;
 }
 

@@ -41,7 +41,7 @@ void BuildVariant(Transform* segment, int segmentIndex, int variant) {
 
 // The garage's turning beacon over the back wall, seen through the shop.
 void BuildBeacon(Vector3 stand) {
-    GameObject* beacon = Group(nullptr, "Beacon", stand + Vector3{7, 8.6f, 13.7f});
+    GameObject* beacon = Group(nullptr, "Beacon", stand + Vector3{6, 6, 13.7f});
     Part(beacon->transform(), "Lamp", PrimitiveType::Box, {0, 0, 0}, {2.4f, 0.5f, 0.5f},
          Color::Bytes(255, 120, 40), true);
     Part(beacon->transform(), "Cap", PrimitiveType::Cylinder, {0, 0.4f, 0}, {0.6f, 0.3f, 0.6f},
@@ -73,7 +73,7 @@ GameObject* BuildMenuScenery(GameObject& camera, Vector3 stand) {
     // An inset in the top right corner of the main menu that circles the car.
     GameObject* inset = GameObject::Create("OrbitCamera", root->transform());
     auto* view = inset->AddComponent<Camera>();
-    view->SetRect({0.77f, 0.22f, 0.21f, 0.26f});
+    view->SetRect({L::kInsetX, L::kInsetY, L::kInsetWidth, L::kInsetHeight});
     view->SetDepth(1);
     view->SetBackgroundColor(Color::Bytes(28, 36, 56));
     auto* orbit = inset->AddComponent<CameraRotate>();

@@ -14,6 +14,12 @@ struct MenuSceneryLayout {
     static constexpr int kOrbitCamera = 2;  // the inset that circles the car
     static constexpr int kSegments = 4;
     static constexpr int kVariants = 6;  // four themes, then two special pieces
+    // The inset's place on the screen, in fractions from the bottom left; the main menu
+    // captions it.
+    static constexpr float kInsetX = 0.77f;
+    static constexpr float kInsetY = 0.22f;
+    static constexpr float kInsetWidth = 0.21f;
+    static constexpr float kInsetHeight = 0.26f;
 };
 
 // Under the root "MenuRoad": the road of kSegments segments with Track4UI, the car and the

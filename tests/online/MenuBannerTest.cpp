@@ -7,6 +7,9 @@
 #include "platform/core/GameObject.hpp"
 #include "platform/services/FakeAdNetwork.hpp"
 #include "platform/services/HouseAdNetwork.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/RectTransform.hpp"
+#include "platform/ui/UiSystem.hpp"
 #include "scenes/QuickStartScene.hpp"
 
 namespace rd {
@@ -30,12 +33,13 @@ class FakeBanner : public Banner {
 TEST_F(FakeBanner, ShowsOnTheMenuScreensAndGoesForTheLoadingScreenAndTheRun) {
     OpenMenu();
     EXPECT_EQ(ads->bannersOnScreen(), 1) << "main menu";
-    for (Scr screen : {Scr::GameLocScr, Scr::CityMapScr, Scr::MissionsScr, Scr::ShopScr}) {
+    for (Scr screen : {Scr::GameLocScr, Scr::CityMapScr, Scr::GameModeScr, Scr::GameInAppScr}) {
         GoTo(screen);
         EXPECT_EQ(ads->bannersOnScreen(), 1) << static_cast<int>(screen);
     }
-    EXPECT_EQ(ads->bannersCreated, 1) << "one banner for the whole visit";
+    EXPECT_EQ(ads->bannersCreated, 1) << "one banner while it may stay";
     GoTo(Scr::MissionsScr);
+    EXPECT_EQ(ads->bannersOnScreen(), 0) << "START and GARAGE along the bottom";
     Tap("GameUi/Missions/Start");
     EXPECT_EQ(GameUi::GameScr, Scr::GameLoading);
     EXPECT_EQ(ads->bannersOnScreen(), 0) << "loading screen";
@@ -46,11 +50,14 @@ TEST_F(FakeBanner, ShowsOnTheMenuScreensAndGoesForTheLoadingScreenAndTheRun) {
     EXPECT_EQ(ads->bannersCreated, created) << "nothing asks for a banner in the run";
 }
 
-TEST_F(FakeBanner, TheScreensWithoutABannerAreTheLoadingScreenAndTheRun) {
+TEST_F(FakeBanner, TheScreensWithoutABannerAreTheLoadingScreenTheRunAndTwoWithBottomButtons) {
     for (int screen = 0; screen < kScreenCount; ++screen) {
         const auto value = static_cast<Scr>(screen);
         const bool run = value == Scr::GamePlayScr || value == Scr::GamePauseScr;
-        EXPECT_EQ(MenuBanner::BannerScreen(screen), !run && value != Scr::GameLoading) << screen;
+        const bool bottomButtons = value == Scr::MissionsScr || value == Scr::FuelInfoScr;
+        EXPECT_EQ(MenuBanner::BannerScreen(screen),
+                  !run && !bottomButtons && value != Scr::GameLoading)
+            << screen;
     }
 }
 
@@ -88,6 +95,32 @@ TEST_F(HouseBanner, TheStripStandsAtTheBottomOfTheMenuAndLeavesWithTheLoadingScr
     Frame();
     EXPECT_EQ(house->bannersShown(), 0);
     EXPECT_EQ(GameObject::Find("HouseAdBanner"), nullptr);
+}
+
+TEST_F(HouseBanner, CoversNoButtonOnAnyMenuScreen) {
+    OpenMenu();
+    Frame(30);
+    for (Scr screen : {Scr::MenuScr, Scr::GameLocScr, Scr::WelcomeScr, Scr::CityMapScr,
+                       Scr::MissionsScr, Scr::ShopScr, Scr::GameModeScr, Scr::SettingScr,
+                       Scr::GameInAppScr, Scr::FuelInfoScr, Scr::GameBitCoin}) {
+        GoTo(screen);
+        Frame(30);  // a banner asked for again has had its moment
+        engine->GetSystem<UiSystem>()->layout().Run();
+        GameObject* strip = GameObject::Find("HouseAdBanner/Strip");
+        if (!MenuBanner::BannerScreen(static_cast<int>(screen))) {
+            EXPECT_EQ(strip, nullptr) << static_cast<int>(screen);
+            continue;
+        }
+        ASSERT_NE(strip, nullptr) << static_cast<int>(screen);
+        const Rect banner = strip->GetComponent<RectTransform>()->screenRect();
+        for (Button* button : GameObject::Find("GameUi")->GetComponentsInChildren<Button>()) {
+            const Rect rect = button->GetComponent<RectTransform>()->screenRect();
+            const Rect shared = Rect::Intersect(rect, banner);
+            EXPECT_FALSE(shared.width > 0 && shared.height > 0)
+                << "screen " << static_cast<int>(screen) << ": " << button->gameObject()->name()
+                << " under the banner";
+        }
+    }
 }
 
 }  // namespace

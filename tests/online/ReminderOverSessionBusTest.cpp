@@ -36,14 +36,17 @@ class SessionBus {
         const std::string printTo = "--print-address=" + std::to_string(ends[1]);
         std::vector<std::string> args{daemon, "--session", "--nofork", printTo};
         std::vector<char*> argv;
-        for (auto& arg : args) argv.push_back(arg.data());
+        for (auto& arg : args)
+            argv.push_back(arg.data());
         argv.push_back(nullptr);
-        if (posix_spawn(&pid_, daemon.c_str(), nullptr, nullptr, argv.data(), environ) != 0) pid_ = 0;
+        if (posix_spawn(&pid_, daemon.c_str(), nullptr, nullptr, argv.data(), environ) != 0)
+            pid_ = 0;
         close(ends[1]);
         char buffer[512];
         std::string line;
         ssize_t got = 0;
-        while (line.find('\n') == std::string::npos && (got = read(ends[0], buffer, sizeof buffer)) > 0)
+        while (line.find('\n') == std::string::npos &&
+               (got = read(ends[0], buffer, sizeof buffer)) > 0)
             line.append(buffer, static_cast<std::size_t>(got));
         close(ends[0]);
         address_ = line.substr(0, line.find('\n'));
@@ -116,8 +119,10 @@ class NotificationListener {
             static_cast<GDBusConnectionFlags>(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
                                               G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
             nullptr, nullptr, &error);
-        GDBusNodeInfo* node = connection ? g_dbus_node_info_new_for_xml(kInterface, &error) : nullptr;
-        static const GDBusInterfaceVTable vtable{&NotificationListener::OnCall, nullptr, nullptr, {}};
+        GDBusNodeInfo* node =
+            connection ? g_dbus_node_info_new_for_xml(kInterface, &error) : nullptr;
+        static const GDBusInterfaceVTable vtable{
+            &NotificationListener::OnCall, nullptr, nullptr, {}};
         if (node) {
             g_dbus_connection_register_object(connection, "/org/freedesktop/Notifications",
                                               node->interfaces[0], &vtable, this, nullptr, &error);
@@ -217,7 +222,8 @@ TEST(ReminderOverSessionBus, TwoStartsShowTheDueReminderOnceAndCloseItAtTheNextS
     service->WaitUntilIdle();
     EXPECT_TRUE(listener.shown().empty()) << "a second early";
     Clock::AdvanceSeconds(1);
-    for (int frame = 0; frame < 3; ++frame) engine.RunFrame(1.0 / 60);
+    for (int frame = 0; frame < 3; ++frame)
+        engine.RunFrame(1.0 / 60);
     service->WaitUntilIdle();
     const auto shown = listener.shown();
     ASSERT_EQ(shown.size(), 1u);

@@ -89,7 +89,8 @@ struct DesktopNotifications::Impl {
     void CloseDisplayed() {
         if (record.displayed.empty()) return;
         for (std::uint32_t id : record.displayed) {
-            if (!bus || !bus->Close(id)) WarnOnce("the desktop's notification service did not answer");
+            if (!bus || !bus->Close(id))
+                WarnOnce("the desktop's notification service did not answer");
         }
         record.displayed.clear();
         Save();
@@ -104,8 +105,9 @@ struct DesktopNotifications::Impl {
             if (timers->Schedule(unit, seconds, command) && timers->IsScheduled(unit)) return;
         }
         if (!warned) {
-            Debug::LogWarning("Notifications: no user service manager took the reminder; it is "
-                              "kept in the data folder and shown once it is due while the game runs");
+            Debug::LogWarning(
+                "Notifications: no user service manager took the reminder; it is "
+                "kept in the data folder and shown once it is due while the game runs");
             warned = true;
         }
         record.pending = reminder;
@@ -187,7 +189,8 @@ int DesktopNotifications::SendNotification(const LocalNotification& notification
     Impl& impl = *impl_;
     std::uniform_int_distribution<int> pick(1, 0x7fffffff);
     int id = pick(impl.ids);
-    while (impl.book.count(id)) id = pick(impl.ids);
+    while (impl.book.count(id))
+        id = pick(impl.ids);
     impl.book[id] = {notification.fireTime, false};
     const std::uint64_t now = NowTicks();
     const std::uint64_t ahead = notification.fireTime > now ? notification.fireTime - now : 0;
@@ -206,7 +209,8 @@ NotificationStatus DesktopNotifications::CheckScheduledNotificationStatus(int id
 }
 
 void DesktopNotifications::CancelAllNotifications() {
-    for (auto& [id, sent] : impl_->book) sent.cancelled = true;
+    for (auto& [id, sent] : impl_->book)
+        sent.cancelled = true;
     impl_->Post([impl = impl_.get()] { impl->CancelAll(); });
 }
 

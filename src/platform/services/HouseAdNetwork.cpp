@@ -86,15 +86,16 @@ struct HouseAdNetwork::Core {
         const HouseAd& ad = NextAd();
         UiNode canvas = MakeCanvas("HouseAdInterstitial", kInterstitialOrder);
         // Full screen and opaque to the pointer, so nothing under it takes a tap.
-        UiNode dim = canvas.AddImage("Dim", "none", Color::Bytes(4, 8, 16, 235)).Stretch();
+        UiNode dim = canvas.AddImage("Dim", "none", Color::Bytes(4, 8, 16)).Stretch();
         UiNode card = dim.AddImage("Card", "panel", Color::Bytes(20, 30, 52)).Size(900, 500);
         card.AddImage("Band", "none", ad.accent)
             .Anchors({0, 1}, {1, 1})
             .Pivot({0.5f, 1})
             .Size(0, 16);
-        card.AddLabel("Sponsor", "RESCUE DRIVE PRESENTS", 24).At(0, 170).Size(800, 40);
-        card.AddLabel("Headline", ad.headline, 64).At(0, 70).Size(860, 100).Tint(ad.accent);
-        card.AddLabel("Line", ad.line, 30).At(0, -40).Size(820, 110);
+        card.AddLabel("Sponsor", "RESCUE DRIVE PRESENTS", 24).At(0, 190).Size(800, 40);
+        card.AddImage("Icon", ad.icon).At(0, 105).Size(110, 110);
+        card.AddLabel("Headline", ad.headline, 64).At(0, -5).Size(860, 90).Tint(ad.accent);
+        card.AddLabel("Line", ad.line, 28).At(0, -95).Size(820, 90);
         countdown = card.AddLabel("Countdown", "", 26).At(0, -180).Size(400, 40).Get<Text>();
         UiNode x = card.AddButton("Close", "X").Anchor({1, 1}).At(-40, -40).Size(64, 64);
         std::weak_ptr<Core> weak = self;
@@ -152,21 +153,23 @@ class HouseBanner : public BannerView {
         const HouseAd& ad = core->NextAd();
         const float edge = position_ == AdPosition::Bottom ? 0.0f : 1.0f;
         UiNode canvas = MakeCanvas("HouseAdBanner", HouseAdNetwork::kBannerOrder);
-        UiNode strip = canvas.AddImage("Strip", "panel", Color::Bytes(250, 250, 250, 235))
+        UiNode strip = canvas.AddImage("Strip", "panel", Color::Bytes(20, 30, 52, 245))
                            .Anchor({0.5f, edge})
                            .Size(size_.width, size_.height);
         strip.AddImage("Band", "none", ad.accent)
             .Anchors({0, 0}, {0, 1})
             .Pivot({0, 0.5f})
             .Size(14, 0);
+        strip.AddImage("Icon", ad.icon).Anchor({0, 0.5f}).At(44, 0).Size(52, 52);
+        // The words right of the icon.
         strip.AddLabel("Headline", ad.headline, 24)
-            .Size(size_.width - 40, size_.height * 0.5f)
-            .At(10, size_.height * 0.2f)
-            .Tint(Color::Bytes(20, 30, 52));
+            .Size(size_.width - 110, size_.height * 0.5f)
+            .At(40, size_.height * 0.2f)
+            .Tint(ad.accent);
         strip.AddLabel("Line", ad.line, 15)
-            .Size(size_.width - 40, size_.height * 0.4f)
-            .At(10, -size_.height * 0.25f)
-            .Tint(Color::Bytes(70, 80, 100));
+            .Size(size_.width - 110, size_.height * 0.4f)
+            .At(40, -size_.height * 0.25f)
+            .Tint(Color::Bytes(190, 205, 225));
         LetClicksThrough(canvas.object());
         strip_ = canvas.object();
         core->banners.push_back(strip_);

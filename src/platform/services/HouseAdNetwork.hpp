@@ -10,11 +10,12 @@
 
 namespace rd {
 
-// One house advertisement: what it promotes, in two lines, and its colour.
+// One house advertisement: what it promotes, in two lines, its colour and a sprite's name.
 struct HouseAd {
     std::string headline;
     std::string line;
     Color accent = Color::white();
+    std::string icon = "star";
 };
 
 // Works with no network and no unit ids. An interstitial is ready kReadySeconds after its

@@ -34,7 +34,8 @@ class Notifications : public ::testing::Test {
     }
     static int Warnings() {
         int count = 0;
-        for (const auto& line : Debug::CapturedLines()) count += line.level == LogLevel::Warning;
+        for (const auto& line : Debug::CapturedLines())
+            count += line.level == LogLevel::Warning;
         return count;
     }
 
@@ -70,7 +71,8 @@ TEST_F(Notifications, WithNoManagerTheReminderIsKeptAndShownOnceWhenItFallsDueIn
     service->WaitUntilIdle();
     EXPECT_EQ(desktop->shows, 0) << "not before it is due";
     Clock::Freeze(kStart + 10 * kMinute);
-    for (int frame = 0; frame < 5; ++frame) service->BeginFrame();
+    for (int frame = 0; frame < 5; ++frame)
+        service->BeginFrame();
     service->WaitUntilIdle();
     EXPECT_EQ(desktop->shows, 1);
     EXPECT_EQ(desktop->OnScreen().begin()->second, "Fuel Tank is Full");
