@@ -53,9 +53,9 @@ class MenuSceneryPictureTest : public ScenePictureFixture {
         for (int y = static_cast<int>(y0 * kHeight); y < static_cast<int>(y1 * kHeight); y += 2) {
             for (int x = static_cast<int>(x0 * kWidth); x < static_cast<int>(x1 * kWidth); x += 2) {
                 const Color c = image.At(x, y);
-                near += std::abs(c.r - colour.r) + std::abs(c.g - colour.g) +
-                            std::abs(c.b - colour.b) <
-                        0.15f;
+                near +=
+                    std::abs(c.r - colour.r) + std::abs(c.g - colour.g) + std::abs(c.b - colour.b) <
+                    0.15f;
                 ++all;
             }
         }
