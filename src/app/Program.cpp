@@ -191,6 +191,14 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
             return Fail(error);
         }
     }
+    Resources::SetAssetsFolder(options.assetsDir);  // empty: found next to the program
+    if (Resources::AssetsFolder().empty()) {
+        std::string places;
+        for (const std::filesystem::path& place : Resources::AssetsFolderCandidates()) {
+            places += (places.empty() ? "" : ", ") + place.string();
+        }
+        return Fail("no folder of game data (looked in " + places + "); give --assets-dir DIR");
+    }
     const bool drivenRun = options.autoplay.enabled || !options.replay.empty();
     if (drivenRun && !options.screenshot.empty() && options.frames <= 0) {
         return Fail("--screenshot with --autoplay or --replay needs --frames N, the frame to keep");
@@ -217,7 +225,6 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
                                                  : std::filesystem::path(options.dataDir);
     if (EnsurePrivateFolder(dataFolder)) Debug::OpenLogFile(dataFolder);
     Clock::SetOffsetSeconds(options.clockOffset);
-    Resources::SetAssetsFolder(options.assetsDir);  // empty: found next to the program
 
     const std::uint32_t seed = options.seed ? *options.seed : std::random_device{}();
     int exitCode = 0;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // A namespace rather than a class so that other folders can add loaders of their own kind
 // beside these: the audio folder declares Resources::LoadAudioClip, which finds a sound file
@@ -15,9 +16,12 @@ namespace rd::Resources {
 // --assets-dir. An empty path goes back to looking for the folder.
 void SetAssetsFolder(const std::filesystem::path& folder);
 
-// The folder in use: the one set, else the first that exists of assets/ next to the
-// executable, share/rescue-drive/assets in the install prefix above it, and the source tree's
-// assets/ (for a build tree). Empty when there is none.
+// Where the folder is looked for, in order: assets/ next to the executable (a build tree or an
+// unpacked folder), then share/rescue-drive of the prefix the executable is installed in.
+std::vector<std::filesystem::path> AssetsFolderCandidates();
+
+// The folder in use: the one set, else the first of AssetsFolderCandidates() that exists.
+// Empty when there is none.
 std::filesystem::path AssetsFolder();
 
 // assets/<path><extension> for the first extension whose file exists, without logging when
