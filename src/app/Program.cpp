@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "app/AutoplayRun.hpp"
+#include "app/ManPage.hpp"
 #include "app/WindowLoop.hpp"
 #include "app/replay/Recording.hpp"
 #include "app/replay/ReplayInput.hpp"
@@ -176,6 +177,8 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
         app.add_option("--replay", options.replay, "Replay this recording (with --headless)");
     app.add_option("--trace", options.trace, "Write the run's state here, one line per frame");
     replay->excludes("--autoplay")->excludes("--scene")->excludes("--seed");
+    bool manPage = false;  // the build writes rescue-drive.6 with this; hidden from --help
+    app.add_flag("--help-man", manPage, "Print the manual page (roff) and quit")->group("");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -184,6 +187,10 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
         return app.exit(e);
     } catch (const CLI::ParseError& e) {
         return Fail(e.what());
+    }
+    if (manPage) {
+        std::cout << ManPage(app, std::string{Application::version()});
+        return 0;
     }
     if (options.autoplay.enabled) {  // refused before anything is written
         if (!options.headless) return Fail("--autoplay needs --headless");
