@@ -29,7 +29,8 @@ add_custom_target(rd_man_page ALL DEPENDS "${RD_MAN_PAGE}")
 install(FILES "${RD_MAN_PAGE}" DESTINATION "${CMAKE_INSTALL_MANDIR}/man6")
 
 # The Debian package: installed under /usr; its library dependencies are read off the binary
-# by dpkg-shlibdeps, the font (found through fontconfig, not linked) is named by hand.
+# by dpkg-shlibdeps. What it opens at run time without linking is named by hand: the font
+# (found through fontconfig) and OpenGL with EGL (loaded by SDL for the window and pictures).
 set(RD_PACKAGE_CONTACT "Rescue Drive developers <rescue-drive@example.org>"
     CACHE STRING "Maintainer line of the Debian package")
 set(CPACK_GENERATOR DEB)
@@ -37,18 +38,18 @@ set(CPACK_PACKAGE_NAME rescue-drive)
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGE_CONTACT "${RD_PACKAGE_CONTACT}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "3-D arcade driving game with emergency vehicles")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Drive a fire truck, an ambulance, an emergency car or a police car along an endless road "
-    "through traffic. Switch the siren on and the traffic gives way; reach the accident site "
-    "before the time runs out. Four cities of ten levels, three missions a level, and a car "
-    "shop of timed upgrades.")
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+       "Drive a fire truck, an ambulance, an emergency car or a police car along an endless road "
+       "through traffic. Switch the siren on and the traffic gives way; reach the accident site "
+       "before the time runs out. Four cities of ten levels, three missions a level, and a car "
+       "shop of timed upgrades.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${RD_HOMEPAGE}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, libgl1, libegl1")
 # A GL driver for the window; a machine with a graphics card brings its own.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libgl1-mesa-dri")
 include(CPack)

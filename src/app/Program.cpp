@@ -232,6 +232,7 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
                                                  : std::filesystem::path(options.dataDir);
     if (EnsurePrivateFolder(dataFolder)) Debug::OpenLogFile(dataFolder);
     Clock::SetOffsetSeconds(options.clockOffset);
+    Debug::Log("Game data from ", Resources::AssetsFolder().string());
 
     const std::uint32_t seed = options.seed ? *options.seed : std::random_device{}();
     int exitCode = 0;
