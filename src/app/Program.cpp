@@ -6,6 +6,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <map>
 #include <random>
@@ -19,7 +20,9 @@
 #include "app/replay/ReplayInput.hpp"
 #include "app/replay/ReplayRun.hpp"
 #include "app/replay/RunObserver.hpp"
+#include "menus/GameUi.hpp"
 #include "platform/Platform.hpp"
+#include "platform/audio/ClipCache.hpp"
 #include "platform/clock/Clock.hpp"
 #include "platform/core/Application.hpp"
 #include "platform/core/DataFolder.hpp"
@@ -44,8 +47,8 @@ constexpr double kHeadlessFrame = 1.0 / 60.0;
 
 struct Options {
     bool headless = false;
-    int frames = 0;                    // 0: until the game quits
-    std::string scene = "QuickStart";  // the sign-in screen takes over once it exists
+    int frames = 0;     // 0: until the game quits
+    std::string scene;  // empty: the menu, or the quick-start menu for the automatic driver
     std::optional<std::uint32_t> seed;
     std::string dataDir;
     std::string assetsDir;
@@ -58,7 +61,13 @@ struct Options {
     std::string record;  // write the run's input here, to replay it
     std::string replay;  // play this recording instead of live input
     std::string trace;   // write the run's state here, a line per frame
+    bool dev = false;    // developer commands on the menu's screens
 };
+
+// The menu scene opens the game (the sign-in screen will come before it); the automatic driver
+// still plays from the quick-start menu.
+constexpr const char* kMenuScene = "GameUi";
+constexpr const char* kQuickStartScene = "QuickStart";
 
 // "1280x720" into 1280 and 720; false for anything else.
 bool ParseWindowSize(const std::string& text, int& width, int& height) {
@@ -137,6 +146,23 @@ ObserverOptions ObserverFor(const Options& options, std::uint32_t seed) {
     return observing;
 }
 
+// A replay writes the recording's profile over whatever its data folder holds, so a folder
+// named by --data-dir must be missing or empty: a player's saves are never there to lose.
+std::string CheckReplayFolder(const std::filesystem::path& folder) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(folder, error);
+    if (status.type() == std::filesystem::file_type::not_found) return {};
+    const std::string named = "--data-dir " + folder.string();
+    if (error) return named + " cannot be read: " + error.message();
+    if (!std::filesystem::is_directory(status)) return named + " is not a folder";
+    const std::filesystem::directory_iterator first(folder, error);
+    if (error) return named + " cannot be read: " + error.message();
+    if (first == std::filesystem::directory_iterator{}) return {};
+    return named +
+           " is not empty: a replay runs in a folder of its own (leave --data-dir out, "
+           "or name an empty or missing folder)";
+}
+
 }  // namespace
 
 int RunProgram(int argc, const char* const* argv, const std::function<void()>& registerScenes) {
@@ -176,6 +202,7 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
     CLI::Option* replay =
         app.add_option("--replay", options.replay, "Replay this recording (with --headless)");
     app.add_option("--trace", options.trace, "Write the run's state here, one line per frame");
+    app.add_flag("--dev", options.dev, "Developer commands on the menu (plenty of money)");
     replay->excludes("--autoplay")->excludes("--scene")->excludes("--seed");
     bool manPage = false;  // the build writes rescue-drive.6 with this; hidden from --help
     app.add_flag("--help-man", manPage, "Print the manual page (roff) and quit")->group("");
@@ -206,6 +233,10 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
         }
         return Fail("no folder of game data (looked in " + places + "); give --assets-dir DIR");
     }
+    if (options.scene.empty()) {
+        options.scene = options.autoplay.enabled ? kQuickStartScene : kMenuScene;
+    }
+    GameUi::developerCommands = options.dev;
     const bool drivenRun = options.autoplay.enabled || !options.replay.empty();
     if (drivenRun && !options.screenshot.empty() && options.frames <= 0) {
         return Fail("--screenshot with --autoplay or --replay needs --frames N, the frame to keep");
@@ -213,17 +244,23 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
     std::optional<Recording> recording;
     if (!options.replay.empty()) {
         if (!options.headless) return Fail("--replay needs --headless");
-        std::string error;
-        recording = ReadRecording(options.replay, error);
-        if (!recording) return Fail(error);
+        Result<Recording> read = ReadRecording(options.replay);
+        if (!read) return Fail(read.error());
+        recording = std::move(read).value();
         options.scene = recording->header.scene;
         options.seed = recording->header.seed;
+        if (!options.dataDir.empty()) {
+            if (std::string problem = CheckReplayFolder(options.dataDir); !problem.empty()) {
+                return Fail(problem);
+            }
+        }
     }
 
     Debug::SetStderrLevel(options.logLevel);
     // The file keeps info and up; asking for debug lines writes them to the file too.
     if (options.logLevel == LogLevel::Debug) Debug::SetFileLevel(LogLevel::Debug);
-    // A replay starts from the recording's profile and must not touch the player's own.
+    // A replay starts from the recording's profile and must not touch the player's own: it
+    // runs in a throwaway folder unless --data-dir named an empty one (checked above).
     std::optional<TemporaryFolder> replayFolder;
     if (recording && options.dataDir.empty()) replayFolder.emplace();
     const std::filesystem::path dataFolder = replayFolder ? replayFolder->path()
@@ -233,6 +270,7 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
     if (EnsurePrivateFolder(dataFolder)) Debug::OpenLogFile(dataFolder);
     Clock::SetOffsetSeconds(options.clockOffset);
     Debug::Log("Game data from ", Resources::AssetsFolder().string());
+    ClipCache::SetFolder(DefaultCacheFolder());  // the built-in sounds, made once a machine
 
     const std::uint32_t seed = options.seed ? *options.seed : std::random_device{}();
     int exitCode = 0;
@@ -274,6 +312,12 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
             Debug::Log("Rescue Drive ", Application::version(), " starts in scene '", options.scene,
                        "' with seed ", seed);
             if (autopilotInput) PrepareAutoplay(options.autoplay);
+            // Until the sign-in screen comes before it, the menu plays as a guest: without a
+            // login mode no save slot is chosen and every return to the menu would forget the
+            // stars just won.
+            if (options.scene == kMenuScene && !PlayerPrefs::HasKey("LoginMode")) {
+                PlayerPrefs::SetString("LoginMode", "Guest");
+            }
             RunObserver* observer = nullptr;
             if (autopilotInput || replayInput || !options.record.empty() ||
                 !options.trace.empty()) {

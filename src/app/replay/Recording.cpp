@@ -136,11 +136,12 @@ bool ReadFrame(const Json& line, int expected, InputReader& input, double& dt, R
 
 }  // namespace
 
-std::optional<Recording> ReadRecording(const std::filesystem::path& path, std::string& error) {
+Result<Recording> ReadRecording(const std::filesystem::path& path) {
+    std::string error;
+    const auto refused = [&error] { return Result<Recording>::Failure(std::move(error)); };
     std::ifstream file(path, std::ios::binary);
     if (!file) {
-        error = path.string() + ": cannot be read";
-        return std::nullopt;
+        return Result<Recording>::Failure(path.string() + ": cannot be read");
     }
     Recording recording;
     InputReader input;
@@ -153,40 +154,40 @@ std::optional<Recording> ReadRecording(const std::filesystem::path& path, std::s
         const LineError fail{error, path, lineNumber};
         if (ended) {
             fail("there is more after the end line");
-            return std::nullopt;
+            return refused();
         }
         const Json line = Json::parse(text, nullptr, false);
         if (line.is_discarded() || !line.is_object()) {
             fail(lineNumber == 1 ? "not a recording of a run (not a JSON object)"
                                  : "not a JSON object (cut short or damaged?)");
-            return std::nullopt;
+            return refused();
         }
         if (lineNumber == 1) {
-            if (!ReadHeader(line, recording.header, fail)) return std::nullopt;
+            if (!ReadHeader(line, recording.header, fail)) return refused();
         } else if (line.contains("end")) {
             int frames = -1;
             if (!Get(line, "end", frames) || frames != static_cast<int>(recording.frames.size())) {
                 fail("the end line does not count " + std::to_string(recording.frames.size()) +
                      " frames");
-                return std::nullopt;
+                return refused();
             }
             ended = true;
         } else {
             RecordedFrame frame;
             const int expected = static_cast<int>(recording.frames.size()) + 1;
-            if (!ReadFrame(line, expected, input, dt, frame, fail)) return std::nullopt;
+            if (!ReadFrame(line, expected, input, dt, frame, fail)) return refused();
             recording.frames.push_back(std::move(frame));
         }
     }
     if (lineNumber == 0) {
-        error = path.string() + ":1: not a recording of a run (the file is empty)";
-        return std::nullopt;
+        return Result<Recording>::Failure(path.string() +
+                                          ":1: not a recording of a run (the file is empty)");
     }
     if (!ended) {
         LineError{error, path, lineNumber + 1}("the recording is cut short (no end line)");
-        return std::nullopt;
+        return refused();
     }
-    return recording;
+    return Result<Recording>::Success(std::move(recording));
 }
 
 std::string HeaderLine(const RecordingHeader& header) {

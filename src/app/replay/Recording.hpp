@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/Result.hpp"
 #include "platform/input/InputState.hpp"
 #include "platform/store/PrefValue.hpp"
 
@@ -45,9 +46,9 @@ struct Recording {
     std::vector<RecordedFrame> frames;  // frames[0] is frame 1
 };
 
-// The whole file, checked line by line. Empty, with `error` naming the file and line, when it
-// is not a recording, is of another version, is malformed or is cut short.
-std::optional<Recording> ReadRecording(const std::filesystem::path& path, std::string& error);
+// The whole file, checked line by line. A failure names the file and line when it is not a
+// recording, is of another version, is malformed or is cut short.
+Result<Recording> ReadRecording(const std::filesystem::path& path);
 
 // The header line and the end line, without newlines.
 std::string HeaderLine(const RecordingHeader& header);
