@@ -22,6 +22,7 @@
 #include "platform/clock/Clock.hpp"
 #include "platform/core/Application.hpp"
 #include "platform/core/DataFolder.hpp"
+#include "platform/core/DataFolderLock.hpp"
 #include "platform/core/Debug.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/Scene.hpp"
@@ -191,7 +192,22 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
                                              : options.dataDir.empty()
                                                  ? DefaultDataFolder()
                                                  : std::filesystem::path(options.dataDir);
-    if (EnsurePrivateFolder(dataFolder)) Debug::OpenLogFile(dataFolder);
+    // One copy per data folder, decided before the log or the store is touched: a second copy
+    // would play from a store it could not read and later write over the first copy's saves.
+    std::optional<DataFolderLock> folderLock;
+    if (EnsurePrivateFolder(dataFolder)) {
+        folderLock.emplace(dataFolder);
+        if (folderLock->outcome() == DataFolderLock::Outcome::Held) {
+            std::fprintf(stderr, "%s: the game is already running with the data folder %s\n",
+                         kProgram, dataFolder.string().c_str());
+            return 1;
+        }
+        Debug::OpenLogFile(dataFolder);
+        if (folderLock->outcome() == DataFolderLock::Outcome::Unlockable) {
+            Debug::LogWarning("Data folder: no lock (", folderLock->error(),
+                              "); a second copy of the game would not be noticed");
+        }
+    }
     Clock::SetOffsetSeconds(options.clockOffset);
     Resources::SetAssetsFolder(options.assetsDir);  // empty: found next to the program
 

@@ -2,6 +2,9 @@
 #include "app/Program.hpp"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -12,6 +15,7 @@
 #include "ProgramArguments.hpp"
 #include "platform/clock/Clock.hpp"
 #include "platform/core/Application.hpp"
+#include "platform/core/DataFolderLock.hpp"
 #include "platform/core/Debug.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Random.hpp"
@@ -135,6 +139,51 @@ TEST_F(ProgramTest, PreferencesPersistAcrossRunsInTheDataFolder) {
     ASSERT_EQ(Run({"--headless", "--frames", "2", "--scene", "Prefs"}), 0);
     EXPECT_EQ(report.runs, 1);
     EXPECT_TRUE(std::filesystem::exists(dataDir / "prefs.sqlite3"));
+    ASSERT_EQ(Run({"--headless", "--frames", "2", "--scene", "Prefs"}), 0);
+    EXPECT_EQ(report.runs, 2);
+}
+
+TEST_F(ProgramTest, ASecondCopyOnTheSameDataFolderSaysSoAndWritesNothing) {
+    std::filesystem::create_directories(dataDir);
+    const DataFolderLock first(dataDir);  // as the copy already running holds it
+    ASSERT_EQ(first.outcome(), DataFolderLock::Outcome::Locked);
+    ::testing::internal::CaptureStderr();
+    const int code = Run({"--headless", "--frames", "2", "--scene", "Prefs"});
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, 1);
+    EXPECT_NE(err.find("already running with the data folder " + dataDir.string()),
+              std::string::npos)
+        << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_EQ(report.runs, 0);
+    EXPECT_FALSE(std::filesystem::exists(dataDir / "prefs.sqlite3"));
+    EXPECT_FALSE(std::filesystem::exists(dataDir / "rescue-drive.log"));
+}
+
+TEST_F(ProgramTest, AKilledCopyLeavesTheDataFolderFreeForTheNext) {
+    std::filesystem::create_directories(dataDir);
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t holder = ::fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        const DataFolderLock held(dataDir);
+        const char locked = held.outcome() == DataFolderLock::Outcome::Locked ? 1 : 0;
+        [[maybe_unused]] const auto sent = ::write(ready[1], &locked, 1);
+        ::pause();
+        ::_exit(0);
+    }
+    ::close(ready[1]);
+    char locked = 0;
+    ASSERT_EQ(::read(ready[0], &locked, 1), 1);
+    ::close(ready[0]);
+    ASSERT_EQ(locked, 1);
+    ::kill(holder, SIGKILL);
+    ::waitpid(holder, nullptr, 0);
+
+    ASSERT_EQ(Run({"--headless", "--frames", "2", "--scene", "Prefs"}), 0);
+    EXPECT_EQ(report.runs, 1);
+    // The lock ends with the run in this process, too: a second run in a row is no second copy.
     ASSERT_EQ(Run({"--headless", "--frames", "2", "--scene", "Prefs"}), 0);
     EXPECT_EQ(report.runs, 2);
 }

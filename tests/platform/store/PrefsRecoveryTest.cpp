@@ -213,7 +213,7 @@ TEST_F(StoreTest, AFullDiskKeepsChangesInMemoryAndTheLastGoodWrite) {
     EXPECT_EQ(PlayerPrefs::GetInt("Small"), 2);
 }
 
-TEST_F(StoreTest, ASecondRunningCopyWaitsBrieflyThenCarriesOnInMemory) {
+TEST_F(StoreTest, ASecondRunningCopyNeverWritesTheStoreItCouldNotRead) {
     const fs::path data = folder.path();
     ChildProcess other([&](ChildProcess& self) {
         const bool opened = PlayerPrefs::Open(data);
@@ -231,11 +231,13 @@ TEST_F(StoreTest, ASecondRunningCopyWaitsBrieflyThenCarriesOnInMemory) {
     EXPECT_FALSE(PlayerPrefs::Save());
     EXPECT_EQ(ErrorLines(), 1);
 
+    // The other copy is gone, but what this one holds was never read from the file.
     other.Kill();
-    EXPECT_TRUE(PlayerPrefs::Save());
-    Reopen();
-    EXPECT_EQ(PlayerPrefs::GetInt("Mine"), 2);
+    EXPECT_FALSE(PlayerPrefs::Save());
+    PlayerPrefs::Close();
+    ASSERT_TRUE(PlayerPrefs::Open(data));
     EXPECT_EQ(PlayerPrefs::GetInt("FromOther"), 1);
+    EXPECT_FALSE(PlayerPrefs::HasKey("Mine"));
 }
 
 }  // namespace
