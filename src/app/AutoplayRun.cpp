@@ -3,6 +3,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/CommandLineChecks.hpp"
 #include "app/autopilot/Autopilot.hpp"
 #include "app/replay/RunObserver.hpp"
 #include "platform/core/Application.hpp"
@@ -37,7 +38,7 @@ void AddAutoplayOptions(CLI::App& app, AutoplayOptions& options) {
     app.add_option("--style", options.style, "Autoplay: clean (no siren) or fast (siren on)")
         ->check(CLI::IsMember({"clean", "fast"}));
     app.add_option("--runs", options.runs, "Autoplay: runs in a row, with play again")
-        ->check(CLI::PositiveNumber);
+        ->check(AtLeastOne());
 }
 
 std::string CheckAutoplayOptions(const AutoplayOptions& options) {

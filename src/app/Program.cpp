@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "app/AutoplayRun.hpp"
+#include "app/CommandLineChecks.hpp"
 #include "app/WindowLoop.hpp"
 #include "app/replay/Recording.hpp"
 #include "app/replay/ReplayInput.hpp"
@@ -127,14 +128,15 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
                          std::string{kProgram} + " " + std::string{Application::version()});
     app.add_flag("--headless", options.headless, "Run without a window, in fixed 1/60 s frames");
     app.add_option("--frames", options.frames, "Run this many frames, then quit")
-        ->check(CLI::PositiveNumber);
+        ->check(AtLeastOne());
     app.add_option("--scene", options.scene, "Start in this scene");
     app.add_option("--seed", options.seed, "Seed of the shared random generator");
     app.add_option("--data-dir", options.dataDir, "Folder for saves, settings and the log");
     app.add_option("--assets-dir", options.assetsDir, "Folder of the game's data files")
         ->check(CLI::ExistingDirectory);
     app.add_option("--clock-offset", options.clockOffset,
-                   "Move the game's clock by this many seconds (negative: back)");
+                   "Move the game's clock by this many seconds (negative: back)")
+        ->check(CheckClockOffset);
     const std::map<std::string, LogLevel> levels{{"debug", LogLevel::Debug},
                                                  {"info", LogLevel::Info},
                                                  {"warning", LogLevel::Warning},
@@ -157,6 +159,7 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
         app.add_option("--replay", options.replay, "Replay this recording (with --headless)");
     app.add_option("--trace", options.trace, "Write the run's state here, one line per frame");
     replay->excludes("--autoplay")->excludes("--scene")->excludes("--seed");
+    RefuseEmptyValues(app);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {

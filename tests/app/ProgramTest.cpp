@@ -121,18 +121,33 @@ TEST_P(ProgramBadInput, FailsWithOneLineNamingItAndExitCodeTwo) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ProgramBadInput,
-    ::testing::Values(BadCommandLine{"UnknownScene",
-                                     {"--headless", "--scene", "Nowhere", "--frames", "1"},
-                                     "Nowhere"},
-                      BadCommandLine{"UnknownFlag", {"--bogus"}, "--bogus"},
-                      BadCommandLine{"FramesNotANumber", {"--frames", "many"}, "many"},
-                      BadCommandLine{"ZeroFrames", {"--frames", "0"}, "0"},
-                      BadCommandLine{"NegativeSeed", {"--seed", "-4"}, "-4"},
-                      BadCommandLine{"UnknownLogLevel", {"--log-level", "loud"}, "loud"},
-                      BadCommandLine{"ClockOffsetNotANumber", {"--clock-offset", "soon"}, "soon"},
-                      BadCommandLine{"MissingAssetsDir",
-                                     {"--assets-dir", "/nonexistent/rescue-assets"},
-                                     "/nonexistent/rescue-assets"}),
+    ::testing::Values(
+        BadCommandLine{
+            "UnknownScene", {"--headless", "--scene", "Nowhere", "--frames", "1"}, "Nowhere"},
+        BadCommandLine{"UnknownFlag", {"--bogus"}, "--bogus"},
+        BadCommandLine{"FramesNotANumber", {"--frames", "many"}, "many"},
+        BadCommandLine{"ZeroFrames", {"--frames", "0"}, "--frames: must be at least 1"},
+        BadCommandLine{"NegativeFrames", {"--frames", "-3"}, "must be at least 1"},
+        BadCommandLine{
+            "ZeroRuns", {"--headless", "--autoplay", "--runs", "0"}, "--runs: must be at least 1"},
+        BadCommandLine{"EmptySeed", {"--seed", ""}, "--seed: must not be empty"},
+        BadCommandLine{
+            "EmptyCity", {"--headless", "--autoplay", "--city", ""}, "--city: must not be empty"},
+        BadCommandLine{"EmptyClockOffset", {"--clock-offset", ""}, "--clock-offset"},
+        BadCommandLine{"EmptyDataDir", {"--data-dir", ""}, "--data-dir: must not"},
+        BadCommandLine{"EmptyTrace", {"--trace", ""}, "--trace: must not be empty"},
+        BadCommandLine{"ClockOffsetPastTheCalendar",
+                       {"--clock-offset", "922337203685"},
+                       "out of the years 1 to 9999"},
+        BadCommandLine{"ClockOffsetBeforeYearOne",
+                       {"--clock-offset", "-922337203685"},
+                       "out of the years 1 to 9999"},
+        BadCommandLine{"NegativeSeed", {"--seed", "-4"}, "-4"},
+        BadCommandLine{"UnknownLogLevel", {"--log-level", "loud"}, "loud"},
+        BadCommandLine{"ClockOffsetNotANumber", {"--clock-offset", "soon"}, "soon"},
+        BadCommandLine{"MissingAssetsDir",
+                       {"--assets-dir", "/nonexistent/rescue-assets"},
+                       "/nonexistent/rescue-assets"}),
     [](const auto& info) { return info.param.label; });
 
 TEST_F(ProgramTest, PreferencesPersistAcrossRunsInTheDataFolder) {
