@@ -77,8 +77,8 @@ int RunAutoplay(Engine& engine, ScriptedInput& input, const AutoplayOptions& opt
     int exitCode = 0;
     for (int runNo = 0; runNo < options.runs && exitCode == 0; ++runNo) {
         if (runNo > 0) driver.PlayAgain();
-        const std::size_t resultsBefore = observer.results().size();
-        for (int frames = 0; observer.results().size() == resultsBefore; ++frames) {
+        const int resultsBefore = observer.resultCount();
+        for (int frames = 0; observer.resultCount() == resultsBefore; ++frames) {
             if (interrupted.load() || engine.finished()) {
                 exitCode = 1;
                 break;

@@ -106,6 +106,7 @@ ObserverOptions ObserverFor(const Options& options, std::uint32_t seed) {
     observing.tracePath = options.trace;
     observing.recordPath = options.record;
     observing.checkTrace = !options.replay.empty();
+    observing.keepResults = !options.replay.empty();
     observing.header = HeaderOfStart(seed, options.scene);
     if (options.autoplay.enabled) {
         observing.header.driver = options.autoplay.style;

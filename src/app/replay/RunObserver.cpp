@@ -65,9 +65,10 @@ void RunObserver::EndFrame() {
     ++frames_;
     std::vector<std::string> frameResults;
     if (std::optional<std::string> result = watcher_.Step()) {
-        frameResults.push_back(*result);
-        results_.push_back(*result);
+        ++resultCount_;
         if (options_.onResult) options_.onResult(*result);
+        if (options_.keepResults) results_.push_back(*result);
+        if (record_) frameResults.push_back(std::move(*result));
     }
     if (!trace_ && !record_ && !options_.checkTrace) return;
     const std::string_view trace = traceLine_.Build();

@@ -36,6 +36,9 @@ struct ObserverOptions {
     std::optional<int> car;  // the automatic driver's car, which its clicks will choose
     // Each result line as it comes; stdout for the automatic driver and replays.
     std::function<void(const std::string&)> onResult;
+    // Keep every result line for results(): a replay compares them with the recorded ones.
+    // Otherwise none is kept once handed on, so thousands of runs in a row use no more memory.
+    bool keepResults = false;
 };
 
 // Added to the engine after every other system, so that its EndFrame sees the finished frame.
@@ -51,7 +54,9 @@ class RunObserver final : public EngineSystem {
     void EndFrame() override;
     void Quit() override;
 
-    // Every result line so far, and the trace check value of the last frame.
+    // How many runs have ended, every result line so far (with keepResults), and the trace
+    // check value of the last frame.
+    int resultCount() const { return resultCount_; }
     const std::vector<std::string>& results() const { return results_; }
     std::uint32_t lastTraceHash() const { return lastTraceHash_; }
     // Writes the end line and closes the files; false when a write failed (logged).
@@ -69,6 +74,7 @@ class RunObserver final : public EngineSystem {
     TraceLine traceLine_;
     RunResultWatcher watcher_;
     std::vector<std::string> results_;
+    int resultCount_ = 0;
     std::uint32_t lastTraceHash_ = 0;
     InputWriter input_;
     const InputSystem* inputSystem_ = nullptr;  // found at the first frame, lives as long
