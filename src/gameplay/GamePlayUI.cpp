@@ -18,6 +18,7 @@
 #include "platform/core/Scene.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/math/Quaternion.hpp"
+#include "platform/math/Saturating.hpp"
 #include "platform/store/PlayerPrefs.hpp"
 #include "platform/ui/Animator.hpp"
 #include "platform/ui/RectTransform.hpp"
@@ -149,7 +150,7 @@ void GamePlayUI::Update() {
         if (Player* vehicle = player()) vehicle->spd = 0;
     } else if (GameUi::GameScr != Scr::GamePauseScr) {
         TimeValue -= Time::deltaTime() * Factor;
-        SetText(TimeValueText, std::to_string(static_cast<int>(TimeValue)) + " S");
+        SetText(TimeValueText, std::to_string(ToIntClamped(TimeValue)) + " S");
     }
     const float accident = LevelParameters::AccidentPointDistance;
     if ((M::mDistance > accident - 21 || TimeValue < 1 || Player::CrashNumber > 5) &&
@@ -182,7 +183,7 @@ void GamePlayUI::HideStartScreen() {
 
 void GamePlayUI::ShowStartScreen() {
     Show(StartPanel, true);
-    SetText(TimeLimitText, std::to_string(static_cast<int>(LevelParameters::TimeLimit)) + " Sec");
+    SetText(TimeLimitText, std::to_string(ToIntClamped(LevelParameters::TimeLimit)) + " Sec");
 }
 
 Text* GamePlayUI::ResultText(int child) const {
@@ -207,7 +208,7 @@ void GamePlayUI::ShowGameOverScreen() {
         Show(winOnly, false);
         SetText(GameOverText, "You Lost");
         Show(banner, false);
-        if (shop.IsUnlimitedFuel != 1) shop.mTotalFuel -= 1;
+        if (shop.IsUnlimitedFuel != 1) shop.mTotalFuel = SubtractSaturated(shop.mTotalFuel, 1);
         SetText(ResultText(5), "0");
         SetText(ResultText(7), "0");
     }
@@ -226,7 +227,7 @@ void GamePlayUI::ShowGameOverScreen() {
         // The level's first star and the run's coins, then its two missions.
         if (LevelInGrid(shop)) shop.CityLevelMissionCompleted(shop.mGameLoc, shop.curLevel, 0) = 1;
         SetText(ResultText(5), "100");
-        shop.mTotalCoins += 100;
+        shop.mTotalCoins = AddSaturated(shop.mTotalCoins, 100);
         UpdateStars(isReachedWithoutCrash, isPlayerWonWithoutHorn);
     }
     Show(GameOverPanel, true);
@@ -280,12 +281,13 @@ void GamePlayUI::GamePauseClick(int val) {
         case 0:
             if (Player::isPlayerCrashed) {
                 const std::int32_t price = ResumePriceCharged(Player::CrashNumber);
-                shop.mTotalCoins -= price;
-                if (shop.mTotalCoins < 0) {
-                    shop.mTotalCoins += price;
+                // Paying would leave the wallet below 0: compared, not subtracted, so that
+                // no stored balance can overflow.
+                if (shop.mTotalCoins < price) {
                     Show(CoinsNotAvailablePanel, true);
                     return;  // the offer stays up and the run stays paused
                 }
+                shop.mTotalCoins -= price;
             }
             Player::isPlayerCrashed = false;
             GameUi::GameScr = Scr::GamePlayScr;

@@ -2,6 +2,7 @@
 #include "gameplay/GamePlayUI.hpp"
 #include "gameplay/Player.hpp"
 #include "platform/core/GameObject.hpp"
+#include "platform/math/Saturating.hpp"
 #include "platform/ui/Text.hpp"
 #include "profile/GameShop.hpp"
 #include "profile/Missions.hpp"
@@ -44,7 +45,7 @@ void GamePlayUI::UpdateStars(bool isWithoutCrash, bool isWithoutSiren) {
         if (shop.CityLevelMissionCompleted.size() == missions.CityLevelMissions.size()) {
             shop.CityLevelMissionCompleted(c, l, m) = 1;
         }
-        shop.mTotalDiamonds += 25;
+        shop.mTotalDiamonds = AddSaturated(shop.mTotalDiamonds, 25);
         reward += 25;
     }
     if (Text* diamonds = ResultText(7)) diamonds->SetText(std::to_string(reward));
