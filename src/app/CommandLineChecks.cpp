@@ -5,6 +5,9 @@
 #include <cstdint>
 
 #include "platform/clock/Clock.hpp"
+#include "platform/core/DataFolderLock.hpp"
+#include "platform/core/Debug.hpp"
+#include "platform/store/PrefsFile.hpp"
 
 namespace rd {
 
@@ -12,6 +15,15 @@ namespace {
 
 // Ticks from 0001-01-01 00:00 to 10000-01-01 00:00: the calendar the clock's readings name.
 constexpr std::uint64_t kCalendarEndTicks = 3'155'378'976'000'000'000;
+
+// The names of the game's own files in a data folder begin with one of these.
+bool IsOwnedName(const std::string& name) {
+    for (const std::string_view owned :
+         {PrefsFile::kFileName, Debug::kLogFileName, DataFolderLock::kFileName}) {
+        if (name.starts_with(owned)) return true;
+    }
+    return false;
+}
 
 template <class T>
 bool WholeNumber(const std::string& text, T& value) {
@@ -56,6 +68,31 @@ std::string CheckClockOffset(const std::string& text) {
     if (seconds < -now || seconds > last - now) {
         return text + " moves the clock out of the years 1 to 9999 (from " + std::to_string(-now) +
                " to " + std::to_string(last - now) + " seconds from now)";
+    }
+    return {};
+}
+
+std::string CheckOutputTarget(const char* flag, const std::filesystem::path& target,
+                              const std::vector<std::filesystem::path>& dataFolders) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path resolved = fs::weakly_canonical(fs::absolute(target, error), error);
+    if (error) return {};  // nothing there to be confused with; the write itself will say more
+    for (const fs::path& folder : dataFolders) {
+        if (folder.empty()) continue;
+        bool owned = resolved.parent_path() == fs::weakly_canonical(folder, error) &&
+                     IsOwnedName(resolved.filename().string());
+        // A hard link to one of them is the same file under another name.
+        for (auto entry = fs::directory_iterator(folder, error);
+             !owned && !error && entry != fs::directory_iterator(); entry.increment(error)) {
+            owned = IsOwnedName(entry->path().filename().string()) &&
+                    fs::equivalent(entry->path(), resolved, error);
+        }
+        if (owned) {
+            return std::string{flag} + " " + target.string() + ": is the game's own file in " +
+                   folder.string() + " (saves, log or lock); choose another path";
+        }
+        error.clear();
     }
     return {};
 }

@@ -196,6 +196,16 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
                                              : options.dataDir.empty()
                                                  ? DefaultDataFolder()
                                                  : std::filesystem::path(options.dataDir);
+    // Pointed at the store or the log, an output file would destroy the saves. The player's
+    // own folder counts even for a replay, which keeps its store elsewhere.
+    for (const auto& [flag, target] :
+         {std::pair{"--trace", options.trace}, std::pair{"--record", options.record},
+          std::pair{"--screenshot", options.screenshot}}) {
+        if (target.empty()) continue;
+        const std::string refused =
+            CheckOutputTarget(flag, target, {dataFolder, DefaultDataFolder()});
+        if (!refused.empty()) return Fail(refused);
+    }
     // One copy per data folder, decided before the log or the store is touched: a second copy
     // would play from a store it could not read and later write over the first copy's saves.
     std::optional<DataFolderLock> folderLock;

@@ -158,6 +158,41 @@ TEST_F(ProgramTest, PreferencesPersistAcrossRunsInTheDataFolder) {
     EXPECT_EQ(report.runs, 2);
 }
 
+TEST_F(ProgramTest, OutputFilesAreNeverTheGamesOwnFiles) {
+    ASSERT_EQ(Run({"--headless", "--frames", "2", "--scene", "Prefs"}), 0);
+    const auto store = dataDir / "prefs.sqlite3";
+    std::filesystem::create_symlink(store, dataDir.parent_path() / "link-to-the-store");
+    for (const char* flag : {"--trace", "--record", "--screenshot"}) {
+        for (const std::filesystem::path& target :
+             {store, dataDir / "prefs.sqlite3-wal", dataDir / "rescue-drive.log",
+              dataDir / "rescue-drive.lock", dataDir.parent_path() / "link-to-the-store"}) {
+            SCOPED_TRACE(std::string{flag} + " " + target.string());
+            const auto storeBefore = std::filesystem::file_size(store);
+            ::testing::internal::CaptureStderr();
+            const int code =
+                Run({"--headless", "--frames", "2", "--scene", "Prefs", flag, target.string()});
+            const std::string err = ::testing::internal::GetCapturedStderr();
+            EXPECT_EQ(code, 2);
+            EXPECT_NE(err.find("is the game's own file"), std::string::npos) << err;
+            EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+            EXPECT_EQ(std::filesystem::file_size(store), storeBefore);
+        }
+    }
+    std::filesystem::remove(dataDir.parent_path() / "link-to-the-store");
+    report = {};
+    ASSERT_EQ(Run({"--headless", "--frames", "2", "--scene", "Prefs"}), 0);
+    EXPECT_EQ(report.runs, 2) << "the saves are whole";
+}
+
+TEST_F(ProgramTest, AFailedWriteOfAnOutputFileNamesItAndFailsTheRun) {
+    ::testing::internal::CaptureStderr();
+    const int code =
+        Run({"--headless", "--frames", "120", "--scene", "Counter", "--trace", "/dev/full"});
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, 1);
+    EXPECT_NE(err.find("/dev/full"), std::string::npos) << err;
+}
+
 TEST_F(ProgramTest, ASecondCopyOnTheSameDataFolderSaysSoAndWritesNothing) {
     std::filesystem::create_directories(dataDir);
     const DataFolderLock first(dataDir);  // as the copy already running holds it

@@ -16,6 +16,7 @@
 #include "app/replay/RunResult.hpp"
 #include "app/replay/TraceLine.hpp"
 #include "platform/core/EngineSystem.hpp"
+#include "platform/core/OutputFile.hpp"
 
 namespace rd {
 
@@ -42,7 +43,8 @@ struct ObserverOptions {
 };
 
 // Added to the engine after every other system, so that its EndFrame sees the finished frame.
-// Files are written through a buffer and flushed about once a second and at the end.
+// Files are written through a buffer, flushed about once a second, and renamed into place at
+// the end.
 class RunObserver final : public EngineSystem {
   public:
     // Null, with `error` saying which file could not be opened for writing.
@@ -59,18 +61,20 @@ class RunObserver final : public EngineSystem {
     int resultCount() const { return resultCount_; }
     const std::vector<std::string>& results() const { return results_; }
     std::uint32_t lastTraceHash() const { return lastTraceHash_; }
-    // Writes the end line and closes the files; false when a write failed (logged).
+    // Writes the end line and puts the files in place; false (logged, naming the file) when a
+    // write failed. A file is only in place once complete.
     bool Finish();
 
   private:
     explicit RunObserver(ObserverOptions options);
     void WriteHeader();
     void WriteFrame(const std::vector<std::string>& frameResults);
-    bool Write(std::FILE* file, std::string_view line);
+    bool Write(OutputFile* file, std::string_view line);
+    void Failed(const OutputFile& file);  // logs the first failure, naming the file
 
     ObserverOptions options_;
-    std::FILE* trace_ = nullptr;
-    std::FILE* record_ = nullptr;
+    std::unique_ptr<OutputFile> trace_;
+    std::unique_ptr<OutputFile> record_;
     TraceLine traceLine_;
     RunResultWatcher watcher_;
     std::vector<std::string> results_;
