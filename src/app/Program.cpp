@@ -14,6 +14,7 @@
 
 #include "app/AutoplayRun.hpp"
 #include "app/CommandLineChecks.hpp"
+#include "app/SaveNotice.hpp"
 #include "app/WindowLoop.hpp"
 #include "app/replay/Recording.hpp"
 #include "app/replay/ReplayInput.hpp"
@@ -277,6 +278,7 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
                 }
                 observer = engine.AddSystem(std::move(made));
             }
+            if (window) SaveNotice::Create();  // a picture shows it too, as the player would
             SceneManager::LoadScene(options.scene);
             auto previousInt = std::signal(SIGINT, OnSignal);
             auto previousTerm = std::signal(SIGTERM, OnSignal);
@@ -298,6 +300,12 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
             std::signal(SIGINT, previousInt);
             std::signal(SIGTERM, previousTerm);
             if (observer && !observer->Finish() && exitCode == 0) exitCode = 1;
+            // The store retried all along; what is still in memory now is lost with the process.
+            if (!PlayerPrefs::FilePath().empty() && !PlayerPrefs::Save()) {
+                std::fprintf(stderr, "%s: the progress of this run could not be saved to %s\n",
+                             kProgram, PlayerPrefs::FilePath().string().c_str());
+                if (exitCode == 0) exitCode = 1;
+            }
         }
     }
     Debug::CloseLogFile();

@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -191,6 +193,24 @@ TEST_F(ProgramTest, AFailedWriteOfAnOutputFileNamesItAndFailsTheRun) {
     const std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(code, 1);
     EXPECT_NE(err.find("/dev/full"), std::string::npos) << err;
+}
+
+TEST_F(ProgramTest, ARunWhoseProgressNeverReachedTheStoreEndsWithCodeOne) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit roomy{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &roomy), 0);
+    rlimit full = roomy;
+    full.rlim_cur = 2048;  // less than a page of the store: its writes fail as on a full disk
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &full), 0);
+    ::testing::internal::CaptureStderr();
+    const int code = Run({"--headless", "--frames", "3", "--scene", "Prefs"});
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &roomy), 0);
+    EXPECT_EQ(report.runs, 1);
+    EXPECT_EQ(code, 1);
+    EXPECT_NE(err.find("could not be saved to " + (dataDir / "prefs.sqlite3").string()),
+              std::string::npos)
+        << err;
 }
 
 TEST_F(ProgramTest, ASecondCopyOnTheSameDataFolderSaysSoAndWritesNothing) {

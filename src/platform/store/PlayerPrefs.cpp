@@ -21,6 +21,7 @@ struct Store {
     PrefsFile file;
     std::filesystem::path folder;  // empty: memory only
     Trouble reported = Trouble::None;
+    bool diskFull = false;  // the trouble reported is a full disk
     // Another copy held the file when this one opened it: what this copy has in memory was
     // never read from the file, so writing it would replace the other copy's progress.
     bool heldByAnother = false;
@@ -61,6 +62,7 @@ const T* Find(std::string_view key) {
 
 void Report(Trouble trouble, const std::string& message) {
     Store& store = TheStore();
+    store.diskFull = store.file.lastErrorWasDiskFull();
     if (store.reported == trouble) return;
     store.reported = trouble;
     Debug::LogError("PlayerPrefs: ", message);
@@ -203,6 +205,14 @@ std::vector<std::pair<std::string, PrefValue>> PlayerPrefs::Entries() {
 
 bool PlayerPrefs::HasUnsavedChanges() {
     return !TheStore().changes.empty();
+}
+
+PlayerPrefs::SaveProblem PlayerPrefs::CurrentSaveProblem() {
+    const Store& store = TheStore();
+    if (store.folder.empty() || store.changes.empty()) return SaveProblem::None;
+    if (store.heldByAnother) return SaveProblem::HeldByAnother;
+    if (store.reported == Trouble::None) return SaveProblem::None;
+    return store.diskFull ? SaveProblem::DiskFull : SaveProblem::Unwritable;
 }
 
 bool PlayerPrefs::IsWritingToFile() {

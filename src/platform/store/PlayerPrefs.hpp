@@ -47,6 +47,9 @@ class PlayerPrefs {
     static std::vector<std::pair<std::string, PrefValue>> Entries();
 
     static bool HasUnsavedChanges();
+    // Why changes are waiting in memory: None while nothing waits, or nothing has failed yet.
+    enum class SaveProblem { None, DiskFull, Unwritable, HeldByAnother };
+    static SaveProblem CurrentSaveProblem();
     static bool IsWritingToFile();            // a file is open for writing
     static std::filesystem::path FilePath();  // empty when no data folder was given
 

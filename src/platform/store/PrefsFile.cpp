@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cerrno>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -96,6 +97,7 @@ PrefsFile::Status PrefsFile::Open(const fs::path& folder, int busyWaitMs, PrefMa
     Close();
     path_ = folder / kFileName;
     lastError_.clear();
+    diskFull_ = false;
     values.clear();
 
     Outcome outcome = OpenForWriting(busyWaitMs, values);
@@ -372,6 +374,8 @@ bool PrefsFile::Write(const PrefChanges& changes, const PrefMap& values) {
         lastError_ = "the file is not open";
         return false;
     }
+    diskFull_ = false;
+    errno = 0;
     if (!Step(begin_.get(), "starting a write")) return false;
     bool ok = !changes.all || Step(eraseAll_.get(), "clearing the store");
     for (auto key = changes.keys.begin(); ok && key != changes.keys.end(); ++key) {
@@ -435,6 +439,13 @@ bool PrefsFile::Step(sqlite3_stmt* statement, const char* doing) {
 }
 
 PrefsFile::Outcome PrefsFile::Fail(const char* doing, int code) {
+    // SQLite keeps the system's error only for some failures; a failed write leaves errno,
+    // cleared before each write, as the system set it.
+    const int kept = db_ != nullptr ? sqlite3_system_errno(db_) : 0;
+    const int systemError = kept != 0 ? kept : errno;
+    const bool noRoom = systemError == ENOSPC || systemError == EDQUOT ||
+                        systemError == EFBIG;  // a size limit on files is a full disk to the game
+    diskFull_ = (code & 0xff) == SQLITE_FULL || ((code & 0xff) == SQLITE_IOERR && noRoom);
     lastError_ =
         std::string(doing) + ": " + (db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(code));
     switch (code & 0xff) {

@@ -48,6 +48,7 @@ class PrefsFile {
     void Close();
 
     const std::string& lastError() const { return lastError_; }
+    bool lastErrorWasDiskFull() const { return diskFull_; }  // no room left on the disk
     const std::filesystem::path& path() const { return path_; }
 
   private:
@@ -75,6 +76,7 @@ class PrefsFile {
     sqlite3* db_ = nullptr;
     Statement begin_, commit_, rollback_, upsert_, erase_, eraseAll_;
     std::string lastError_;
+    bool diskFull_ = false;
     bool ours_ = false;  // the open file has this game's schema and is not empty
 };
 
