@@ -46,7 +46,11 @@ std::optional<CarSpecsListInJson> LoadCarSpecs(int cars) {
                         " could not be read; the built-in catalogue stays");
         return std::nullopt;
     }
-    Result<CarSpecsListInJson> parsed = JsonUtility::FromJson<CarSpecsListInJson>(*text);
+    return ParseCarSpecs(*text, cars);
+}
+
+std::optional<CarSpecsListInJson> ParseCarSpecs(std::string_view text, int cars) {
+    Result<CarSpecsListInJson> parsed = JsonUtility::FromJson<CarSpecsListInJson>(text);
     if (!parsed) {
         // The parser quotes what it read, which may be any bytes at all.
         Debug::LogError("Car specs: ", kCarSpecsResource,

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 #include "profile/CarSpecsJson.hpp"
 
@@ -18,5 +19,7 @@ inline constexpr float kHighestRating = 10;
 // records, and the first `cars` each have a CarName and ratings that are finite numbers from 0
 // to 10; otherwise nothing, with one logged error saying which of these failed.
 std::optional<CarSpecsListInJson> LoadCarSpecs(int cars);
+// The checks of LoadCarSpecs on the resource's text.
+std::optional<CarSpecsListInJson> ParseCarSpecs(std::string_view text, int cars);
 
 }  // namespace rd
