@@ -27,8 +27,11 @@
 #include "platform/core/DataFolderLock.hpp"
 #include "platform/core/Debug.hpp"
 #include "platform/core/Engine.hpp"
+#include "platform/core/EngineSystem.hpp"
 #include "platform/core/Scene.hpp"
+#include "platform/core/Time.hpp"
 #include "platform/input/ScriptedInput.hpp"
+#include "platform/render/RenderSystem.hpp"
 #include "platform/resources/Resources.hpp"
 #include "platform/store/PlayerPrefs.hpp"
 #include "platform/store/PreferenceStoreSystem.hpp"
@@ -99,6 +102,23 @@ void RunHeadless(Engine& engine, int frames) {
         }
     }
 }
+
+// With --autoplay or --replay, --screenshot keeps the picture of frame --frames; the run goes
+// on to its end.
+class PictureAtFrame final : public EngineSystem {
+  public:
+    PictureAtFrame(RenderSystem& renderer, std::string path, int frame)
+        : renderer_(renderer), path_(std::move(path)), frame_(frame) {}
+    void BeginFrame() override {
+        // Called before the engine counts the frame that is starting.
+        if (Time::frameCount() + 1 == frame_) renderer_.RequestCapture(path_);
+    }
+
+  private:
+    RenderSystem& renderer_;
+    std::string path_;
+    int frame_;
+};
 
 // What the run observer writes and what a recording's first line says of the start.
 ObserverOptions ObserverFor(const Options& options, std::uint32_t seed) {
@@ -176,6 +196,10 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
         if (std::string error = CheckAutoplayOptions(options.autoplay); !error.empty()) {
             return Fail(error);
         }
+    }
+    const bool drivenRun = options.autoplay.enabled || !options.replay.empty();
+    if (drivenRun && !options.screenshot.empty() && options.frames <= 0) {
+        return Fail("--screenshot with --autoplay or --replay needs --frames N, the frame to keep");
     }
     std::optional<Recording> recording;
     if (!options.replay.empty()) {
@@ -279,6 +303,12 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
                 observer = engine.AddSystem(std::move(made));
             }
             if (window) SaveNotice::Create();  // a picture shows it too, as the player would
+            RenderSystem* renderer = engine.GetSystem<RenderSystem>();
+            if (drivenRun && !options.screenshot.empty() && renderer) {
+                renderer->SetDrawOnlyPictures(true);
+                engine.AddSystem(std::make_unique<PictureAtFrame>(*renderer, options.screenshot,
+                                                                  options.frames));
+            }
             SceneManager::LoadScene(options.scene);
             auto previousInt = std::signal(SIGINT, OnSignal);
             auto previousTerm = std::signal(SIGTERM, OnSignal);
@@ -300,6 +330,13 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
             std::signal(SIGINT, previousInt);
             std::signal(SIGTERM, previousTerm);
             if (observer && !observer->Finish() && exitCode == 0) exitCode = 1;
+            if (drivenRun && !options.screenshot.empty() &&
+                (!renderer || !renderer->lastCaptureSucceeded())) {
+                std::fprintf(stderr,
+                             "%s: the picture %s could not be saved (the run has %d frames)\n",
+                             kProgram, options.screenshot.c_str(), Time::frameCount());
+                if (exitCode == 0) exitCode = 1;
+            }
             // The store retried all along; what is still in memory now is lost with the process.
             if (!PlayerPrefs::FilePath().empty() && !PlayerPrefs::Save()) {
                 std::fprintf(stderr, "%s: the progress of this run could not be saved to %s\n",

@@ -10,6 +10,7 @@
 #include "platform/core/Application.hpp"
 #include "platform/core/Debug.hpp"
 #include "platform/core/Engine.hpp"
+#include "platform/core/FramePacer.hpp"
 #include "platform/input/backends/SdlInputSource.hpp"
 #include "platform/render/RenderSystem.hpp"
 #include "platform/render/backends/GlRenderBackend.hpp"
@@ -41,6 +42,19 @@ std::string PictureName() {
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&now));
     return std::string("rescue-drive-") + stamp + ".png";
 }
+
+// The pace of a window: the steady clock, and sleeping on it.
+class SteadyPaceClock final : public PaceClock {
+  public:
+    double Now() override { return std::chrono::duration<double>(Clock::now() - start_).count(); }
+    void SleepUntil(double seconds) override {
+        std::this_thread::sleep_until(start_ + std::chrono::duration_cast<Clock::duration>(
+                                                   std::chrono::duration<double>(seconds)));
+    }
+
+  private:
+    Clock::time_point start_ = Clock::now();
+};
 
 }  // namespace
 
@@ -99,9 +113,8 @@ int WindowLoop::Run(Engine& engine, const std::atomic<bool>& interrupted) {
     const int lastFrame = request_.frames > 0 ? request_.frames : (picture ? 1 : 0);
     auto* renderer = engine.GetSystem<RenderSystem>();
     const auto start = Clock::now();
-    auto previous = start;
-    auto next = start;
-    for (int frame = 1; !engine.finished(); ++frame) {
+    int frame = 0;
+    auto pumpEvents = [&] {
         const WindowEvents events = window_->PumpEvents([this](const SDL_Event& event) {
             if (input_) input_->HandleEvent(event);
         });
@@ -110,32 +123,28 @@ int WindowLoop::Run(Engine& engine, const std::atomic<bool>& interrupted) {
         if (events.screenshot) SaveF12Picture(engine);
         window_->SetVSync(Application::vSyncCount());
         window_->KeepAwake(Screen::sleepTimeout() == SleepTimeout::NeverSleep);
+    };
+    auto countFrame = [&] {
+        ++frame;
         if (lastFrame > 0 && frame >= lastFrame) {
             Application::Quit();
             if (picture && renderer) renderer->RequestCapture(request_.screenshot);
         }
-
-        const auto now = Clock::now();
-        const double measured =
-            frame == 1 ? 1.0 / 60 : std::chrono::duration<double>(now - previous).count();
-        previous = now;
-        engine.RunFrame(fixedSteps ? 1.0 / 60 : measured);
+    };
+    SteadyPaceClock clock;
+    FramePacer pacer;
+    while (!engine.finished()) {
+        if (fixedSteps) {  // a picture of given frames: every frame exactly 1/60 s, unpaced
+            pumpEvents();
+            countFrame();
+            engine.RunFrame(kGameFrameSeconds);
+        } else {
+            RunPacedTurn(engine, pacer, clock, pumpEvents, countFrame);
+        }
         if (frame == 1) {
             Debug::Log("Window: first frame drawn ",
                        std::chrono::duration<double, std::milli>(Clock::now() - start).count(),
                        " ms after the window opened");
-        }
-        if (fixedSteps) continue;
-
-        const int fps = Application::targetFrameRate();
-        if (fps <= 0) continue;  // left to the display's vsync, or as fast as it goes
-        next +=
-            std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
-        const auto after = Clock::now();
-        if (next > after) {
-            std::this_thread::sleep_until(next);
-        } else {
-            next = after;  // fell behind: do not try to catch up in a burst
         }
     }
     if (picture && (!renderer || !renderer->lastCaptureSucceeded())) {

@@ -26,9 +26,10 @@ struct DisplayRequest {
 };
 
 // Opened by the program before its engine and closed after it (the engine's renderer draws into
-// this window's context). Per frame: SDL's events go to the window and the input source, the
-// engine runs one frame of the measured frame time (the engine caps it), and the loop sleeps to
-// Application::targetFrameRate; vsync and the screen saver follow Application and Screen.
+// this window's context). The game runs on the fixed clock of FramePacer: per drawn frame,
+// SDL's events go to the window and the input source, then the game frames due run (each
+// exactly 1/60 s, only the last drawn), and the loop sleeps until the next one is due; vsync
+// and the screen saver follow Application and Screen.
 // With --screenshot and --frames, frames are exactly 1/60 s and unpaced, so a picture of a given
 // seed always comes out the same.
 class WindowLoop {

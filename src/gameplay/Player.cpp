@@ -7,6 +7,7 @@
 #include "gameplay/GamePlayUI.hpp"
 #include "gameplay/LevelParameters.hpp"
 #include "gameplay/RunState.hpp"
+#include "gameplay/VehicleTuning.hpp"
 #include "menus/GameUi.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/core/Debug.hpp"
@@ -98,10 +99,10 @@ void Player::Start() {
     const GameShop& shop = GameShop::IS();
     const auto i = static_cast<std::size_t>(shop.CarSel);
     if (i < shop.CurSpeed.size()) {
-        maxSPD = shop.CurSpeed[i] * 2 / 10;
-        powerBreak = shop.CurBrake[i] * 0.01f / 10;
-        Acceleration = shop.CurAccln[i] * 0.01f / 10;
-        Steering = shop.CurSteer[i] * 0.2f / 10;
+        maxSPD = tuning::TopSpeed(shop.CurSpeed[i]);
+        powerBreak = tuning::BrakePower(shop.CurBrake[i]);
+        Acceleration = tuning::Acceleration(shop.CurAccln[i]);
+        Steering = tuning::Steering(shop.CurSteer[i]);
     } else {
         Debug::LogError("Player: car ", shop.CarSel, " has no ratings; the vehicle cannot drive");
     }
@@ -134,13 +135,13 @@ void Player::Update() {
         return;
     }
     if (GameUi::GameScr == Scr::GamePlayScr) SelectEngineLoop();
-    if (M::mDistance < LevelParameters::AccidentPointDistance - 20) {
+    if (M::mDistance < LevelParameters::AccidentPointDistance - tuning::kStopBeforeSite) {
         Drive();
     } else {
         spd = 0;  // stopped in front of the accident site
     }
     const double x = transform()->position().x;
-    if ((x > 5.6 && moveX > 0) || (x < -5.6 && moveX < 0)) {
+    if ((x > tuning::kLaneLimit && moveX > 0) || (x < -tuning::kLaneLimit && moveX < 0)) {
         moveX = 0;
         rot.y = 0;
     }
@@ -158,6 +159,7 @@ void Player::Update() {
 
 void Player::Drive() {
     const float vertical = Input::GetAxis("Vertical");
+    PedalSoundsFromAxis(vertical);
     if (vertical < 0 || isBreak) {
         if (spd > powerBreak) spd -= powerBreak;
         if (rot.x < 3) rot.x += 0.5f;
@@ -177,10 +179,10 @@ void Player::Drive() {
 }
 
 void Player::SenserMove() {
-    moveX = Input::acceleration().x * 5;
+    moveX = Input::acceleration().x * tuning::kTiltToSteer;
     MaxRotation = Mathf::Clamp(moveX * spd * 15, -8.0f, 8.0f);
     const double x = transform()->position().x;
-    if ((x > 6.5 && moveX > 0) || (x < -6.5 && moveX < 0)) {
+    if ((x > tuning::kTiltLaneLimit && moveX > 0) || (x < -tuning::kTiltLaneLimit && moveX < 0)) {
         moveX = 0;
         rot.y = 0;
     }

@@ -109,10 +109,16 @@ class Player : public Behaviour {
     AudioSource* AddSource(std::string_view path, bool loop);
     void SelectEngineLoop();
     void PauseEngineSounds();
+    // The pedals' sounds, shared by the on-screen pedals and the keys or pad that drive.
+    enum class Pedal { Accelerator, Released, Brake };
+    void PedalSound(Pedal pedal);
+    // Keys and pads drive through the Vertical axis: its sign turning plays the pedal sounds.
+    void PedalSoundsFromAxis(float vertical);
 
     GameObject* model_ = nullptr;
     BoxCollider* modelCollider_ = nullptr;
     Rigidbody* body_ = nullptr;
+    int axisPedal_ = 0;  // the Vertical axis' last sign: 1 accelerating, -1 braking
 };
 
 // The distance text of the HUD: mDistance / 1000 with two decimals as the game writes them

@@ -1,4 +1,5 @@
 // Player's sounds: the engine loops and one-shots, brake and crash, and the siren of its kind.
+#include "gameplay/EnginePitch.hpp"
 #include "gameplay/GamePlayUI.hpp"
 #include "gameplay/Player.hpp"
 #include "platform/audio/AudioResources.hpp"
@@ -101,6 +102,10 @@ void Player::PauseEngineSounds() {
 }
 
 void Player::SelectEngineLoop() {
+    const float pitch = EnginePitch(spd, maxSPD);
+    for (AudioSource* loop : {MusicLowSpeed, MusicHighSpeed}) {
+        if (loop) loop->SetPitch(pitch);
+    }
     // A one-shot always has precedence over the loops.
     if (Playing(MusicAcceleration) || Playing(MusicDeceleration)) return;
     if (spd > 0.001f && spd < 1) {
@@ -113,11 +118,10 @@ void Player::SelectEngineLoop() {
     if (spd <= 0.001f) PauseEngineSounds();  // a vehicle at rest is silent
 }
 
-void Player::OnClick(int button) {
+void Player::PedalSound(Pedal pedal) {
     const bool sound = GameShop::IS().isSound;
-    switch (button) {
-        case 0:
-            isForword = true;
+    switch (pedal) {
+        case Pedal::Accelerator:
             StopIfPlaying(MusicDeceleration);
             if (!Playing(MusicAcceleration) && sound) {
                 PauseIfPlaying(MusicHighSpeed);
@@ -125,8 +129,7 @@ void Player::OnClick(int button) {
                 if (MusicAcceleration) MusicAcceleration->Play();
             }
             break;
-        case 1:
-            isForword = false;
+        case Pedal::Released:
             StopIfPlaying(MusicAcceleration);
             if (!Playing(MusicDeceleration) && sound) {
                 PauseIfPlaying(MusicHighSpeed);
@@ -134,9 +137,34 @@ void Player::OnClick(int button) {
                 if (MusicDeceleration) MusicDeceleration->Play();
             }
             break;
+        case Pedal::Brake:
+            if (sound && MusicCarbreak) MusicCarbreak->Play();
+            break;
+    }
+}
+
+void Player::PedalSoundsFromAxis(float vertical) {
+    const int pedal = vertical > 0 ? 1 : (vertical < 0 ? -1 : 0);
+    if (pedal == axisPedal_) return;
+    if (axisPedal_ > 0) PedalSound(Pedal::Released);
+    if (pedal > 0) PedalSound(Pedal::Accelerator);
+    if (pedal < 0) PedalSound(Pedal::Brake);
+    axisPedal_ = pedal;
+}
+
+void Player::OnClick(int button) {
+    switch (button) {
+        case 0:
+            isForword = true;
+            PedalSound(Pedal::Accelerator);
+            break;
+        case 1:
+            isForword = false;
+            PedalSound(Pedal::Released);
+            break;
         case 2:
             isBreak = true;
-            if (sound && MusicCarbreak) MusicCarbreak->Play();
+            PedalSound(Pedal::Brake);
             break;
         case 3:
             isBreak = false;

@@ -1,11 +1,15 @@
 // Splash: the quick-start menu's start-up and its one button operation.
 #include "menus/Splash.hpp"
 
+#include <initializer_list>
+
 #include "platform/audio/AudioResources.hpp"
 #include "platform/audio/AudioSource.hpp"
+#include "platform/core/Application.hpp"
 #include "platform/core/Debug.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Scene.hpp"
+#include "platform/input/Input.hpp"
 #include "platform/ui/Animator.hpp"
 #include "platform/ui/Text.hpp"
 #include "platform/ui/Toggle.hpp"
@@ -24,6 +28,19 @@ T* Control(Animator* panel, std::string_view path) {
 
 int CarCount(const GameObject* showcase) {
     return showcase ? showcase->transform()->childCount() : 0;
+}
+
+// The button codes the keys press, as the menu's buttons pass them.
+constexpr int kDriveButton = 0;
+constexpr int kPreviousCarButton = 2;
+constexpr int kNextCarButton = 3;
+constexpr int kClosePanelsButton = 4;
+
+bool AnyKeyDown(std::initializer_list<KeyCode> keys) {
+    for (const KeyCode key : keys) {
+        if (Input::GetKeyDown(key)) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -47,6 +64,42 @@ void Splash::Start() {
     ShowSettingTexts();
     MusicClick = gameObject()->AddComponent<AudioSource>();
     MusicClick->SetClip(Resources::LoadAudioClip("sound/click"));
+}
+
+bool Splash::PanelOpen() const {
+    for (const Animator* panel : {mAniDoNot, mAniSet}) {
+        if (panel && panel->gameObject()->activeInHierarchy() &&
+            panel->GetBool(Animator::kOpenParameter)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void Splash::Update() {
+    // Keys step on their own presses (a tap inside one frame too); the stick steps when it is
+    // pushed past halfway, once until it comes back.
+    int step = AnyKeyDown({KeyCode::LeftArrow, KeyCode::A}) ? -1 : 0;
+    if (AnyKeyDown({KeyCode::RightArrow, KeyCode::D})) step = 1;
+    const bool keyHeld = Input::GetKey(KeyCode::LeftArrow) || Input::GetKey(KeyCode::A) ||
+                         Input::GetKey(KeyCode::RightArrow) || Input::GetKey(KeyCode::D);
+    const float horizontal = Input::GetAxisRaw("Horizontal");
+    const int side = horizontal > 0.5f ? 1 : (horizontal < -0.5f ? -1 : 0);
+    if (step == 0 && !keyHeld && side != 0 && side != stickSide_) step = side;
+    stickSide_ = side;
+    if (AnyKeyDown({KeyCode::Escape, KeyCode::JoystickButton1, KeyCode::JoystickButton6})) {
+        if (PanelOpen()) {
+            OnClick(kClosePanelsButton);
+        } else {
+            Application::Quit();
+        }
+        return;
+    }
+    if (PanelOpen()) return;
+    if (step != 0) OnClick(step < 0 ? kPreviousCarButton : kNextCarButton);
+    if (AnyKeyDown({KeyCode::Return, KeyCode::JoystickButton0, KeyCode::JoystickButton7})) {
+        OnClick(kDriveButton);
+    }
 }
 
 void Splash::SelectCar() {

@@ -19,6 +19,11 @@ class Splash : public Behaviour {
     AudioSource* MusicClick = nullptr;
 
     void Start() override;
+    // Keys and a pad work the menu's buttons: left/right (arrows, A/D, the stick) step through
+    // the cars, Return or the pad's south or start button drives, Escape or the pad's east or
+    // back button closes an open panel, and with none open quits. Behind an open panel only
+    // the closing keys act.
+    void Update() override;
     void SelectCar();
     // 0 drive, 1 settings, 2/3 previous/next car, 4 close panels, 5 music, 6 sound,
     // 7 steering mode, 8 accelerator mode; anything else only clicks.
@@ -26,6 +31,9 @@ class Splash : public Behaviour {
 
   private:
     void ShowSettingTexts();
+    bool PanelOpen() const;
+
+    int stickSide_ = 0;  // the Horizontal axis' last sign, so a held stick steps once
 };
 
 }  // namespace rd

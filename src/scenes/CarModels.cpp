@@ -1,6 +1,6 @@
-// CarModels: a fire truck is a red cab and body with a ladder, an ambulance a white box with a
-// red stripe, an emergency car an orange estate, a police car a blue-and-white saloon; the tier
-// shows in the trim colour and in extra lamps.
+// CarModels: a fire truck is a cab and body with a ladder or a hose reel, an ambulance a white box
+// with a red stripe, an emergency car an orange estate, a police car a blue-and-white saloon; the
+// tier shows in the trim colour and in extra lamps.
 #include "scenes/CarModels.hpp"
 
 #include <array>
@@ -70,15 +70,56 @@ void LightBar(Transform* top, float height, Color left, Color right, int tier) {
          right, true);
 }
 
-void Ladder(Transform* top, int tier) {
-    const float length = 3.0f + 0.3f * static_cast<float>(tier);
+// A ladder lying on the body at this height, or raised by pitch degrees about its rear end.
+void Ladder(Transform* top, float length, float height, float pitch) {
+    Transform* ladder = Group(top, "Ladder", {0, height, -0.6f - length / 2})->transform();
+    ladder->SetLocalEulerAngles({pitch, 0, 0});
     for (float x : {-0.45f, 0.45f}) {
-        Part(top, "LadderRail", P::Box, {x, 2.3f, -0.6f}, {0.08f, 0.08f, length}, kHub);
+        Part(ladder, "LadderRail", P::Box, {x, 0, length / 2}, {0.08f, 0.08f, length}, kHub);
     }
-    for (int rung = 0; rung < 7; ++rung) {
-        const float z = -0.6f - length / 2 + 0.25f + static_cast<float>(rung) * (length - 0.5f) / 6;
-        Part(top, "LadderRung", P::Box, {0, 2.3f, z}, {0.9f, 0.05f, 0.05f}, kHub);
+    const int rungs = static_cast<int>(length / 0.45f);
+    for (int rung = 0; rung < rungs; ++rung) {
+        const float z = 0.25f + static_cast<float>(rung) * (length - 0.5f) / (rungs - 1);
+        Part(ladder, "LadderRung", P::Box, {0, 0, z}, {0.9f, 0.05f, 0.05f}, kHub);
     }
+    if (pitch != 0) {  // the turntable it turns on
+        Part(ladder, "Turntable", P::Cylinder, {0, -0.15f, 0.2f}, {1.2f, 0.2f, 1.2f}, kTierTrim[2]);
+    }
+}
+
+// The four fire trucks, told apart at a glance: a short red pump truck with no ladder, a
+// yellow-green rescue truck with a short ladder, a long red crew-cab truck with a long ladder,
+// and a dark red and white aerial truck whose ladder is raised on its turntable.
+struct FireTruckLook {
+    Color paint;
+    Color stripe;
+    float cabHeight;
+    float boxHeight;
+    float ladder;  // length, 0: none
+    float raise;   // ladder pitch in degrees
+};
+constexpr std::array<FireTruckLook, 4> kFireTrucks{{
+    {Color::Bytes(205, 25, 20), Color::white(), 1.3f, 1.3f, 0, 0},
+    {Color::Bytes(190, 220, 30), Color::Bytes(230, 60, 30), 1.45f, 1.6f, 2.6f, 0},
+    {Color::Bytes(215, 30, 25), Color::Bytes(250, 250, 250), 1.75f, 1.75f, 4.2f, 0},
+    {Color::Bytes(140, 12, 16), Color::Bytes(240, 240, 240), 1.5f, 1.9f, 4.6f, -14},
+}};
+
+void FireTruck(Transform* body, Transform* top, int tier) {
+    const FireTruckLook& look = kFireTrucks[static_cast<std::size_t>(tier)];
+    TruckBody(body, look.paint, look.stripe, look.cabHeight, look.boxHeight, tier);
+    if (tier == 0) {  // the pump truck's hose reel where the others carry a ladder
+        TurnedPart(body, "HoseReel", P::Cylinder, {0, 0.45f + look.boxHeight + 0.3f, -1.2f},
+                   {0.9f, 1.4f, 0.9f}, {0, 0, 90}, Color::Bytes(230, 230, 230));
+    }
+    if (tier == 2) {  // the crew cab: a second row of windows
+        for (float x : {-1.01f, 1.01f}) {
+            Part(body, "CrewWindow", P::Box, {x, 0.45f + look.cabHeight * 0.7f, 1.1f},
+                 {0.03f, look.cabHeight * 0.3f, 0.9f}, kGlass);
+        }
+    }
+    LightBar(top, 0.5f + look.cabHeight, kSirenRed, tier == 1 ? kSirenBlue : kSirenRed, tier);
+    if (look.ladder > 0) Ladder(top, look.ladder, 0.55f + look.boxHeight, look.raise);
 }
 
 void Wheels(Transform* model) {
@@ -106,13 +147,9 @@ GameObject* BuildCarModel(Transform* parent, int carNumber) {
     Wheels(model->transform());
     Transform* top = Group(model->transform(), "Top")->transform();
     switch (kind) {
-        case Kind::FireTruck: {
-            const Color red = tier == 3 ? Color::Bytes(150, 10, 12) : Color::Bytes(205, 25, 20);
-            TruckBody(body, red, Color::white(), 1.45f, 1.6f, tier);
-            LightBar(top, 1.95f, kSirenRed, kSirenRed, tier);
-            Ladder(top, tier);
+        case Kind::FireTruck:
+            FireTruck(body, top, tier);
             break;
-        }
         case Kind::Ambulance:
             TruckBody(body, Color::Bytes(245, 245, 240), Color::Bytes(220, 30, 30), 1.3f, 1.9f,
                       tier);

@@ -2,9 +2,11 @@
 // look them up by.
 #include "scenes/GamePlayScene.hpp"
 
+#include "gameplay/Flasher.hpp"
 #include "gameplay/GamePlayUI.hpp"
 #include "gameplay/LevelParameters.hpp"
 #include "gameplay/Player.hpp"
+#include "gameplay/SpeedView.hpp"
 #include "platform/math/Quaternion.hpp"
 #include "platform/physics/Rigidbody.hpp"
 #include "platform/render/BlobShadow.hpp"
@@ -12,6 +14,7 @@
 #include "platform/render/CameraShake.hpp"
 #include "platform/render/Light.hpp"
 #include "platform/render/RenderSettings.hpp"
+#include "profile/GameShop.hpp"
 #include "scenes/AccidentSite.hpp"
 #include "scenes/CarModels.hpp"
 #include "scenes/GamePlayHud.hpp"
@@ -23,9 +26,7 @@ namespace rd {
 
 namespace {
 
-constexpr Color kSky = Color::Bytes(150, 195, 235);
-
-Transform* BuildCamera() {
+Transform* BuildCamera(Color sky) {
     GameObject* camera = GameObject::Create("Main Camera");
     camera->SetTag("MainCamera");
     camera->transform()->SetRotation(Quaternion::Euler(14, 0, 0));
@@ -33,8 +34,9 @@ Transform* BuildCamera() {
     lens->SetFieldOfView(60);
     lens->SetNearClipPlane(0.3f);
     lens->SetFarClipPlane(420);
-    lens->SetBackgroundColor(kSky);
+    lens->SetBackgroundColor(sky);
     camera->AddComponent<CameraShake>();
+    camera->AddComponent<SpeedView>();
     return camera->transform();
 }
 
@@ -54,12 +56,9 @@ GameObject* InactiveHolder(const char* name) {
 }  // namespace
 
 void BuildGamePlayScene() {
-    RenderSettings& air = RenderSettings::current();
-    air.fogColor = air.skyHorizonColor = kSky;
-    air.fogStartDistance = 180;
-    air.fogEndDistance = 410;
+    const Color sky = ApplyCityAir(GameShop::IS().mGameLoc);
     GameObject::Create("LevelParameters")->AddComponent<LevelParameters>();
-    Transform* camera = BuildCamera();
+    Transform* camera = BuildCamera(sky);
     BuildLight();
 
     GameObject* carModels = InactiveHolder("mGOCarPre");
@@ -73,6 +72,7 @@ void BuildGamePlayScene() {
     body->SetIsKinematic(true);  // placed by its own code every frame
     vehicle->AddComponent<BlobShadow>(Vector2{2.4f, 5.4f});
     auto* player = vehicle->AddComponent<Player>();
+    vehicle->AddComponent<Flasher>("SirenLeft", "SirenRight", true);
     player->mCamera = camera;
     player->mGOCarPre = carModels;
     player->MyShakeData = ShakeProfile{0.35f, 2.5f, 16, 0.6f, 2};

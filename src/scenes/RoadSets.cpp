@@ -6,6 +6,7 @@
 #include <string>
 
 #include "gameplay/Track.hpp"
+#include "platform/render/RenderSettings.hpp"
 #include "scenes/ModelKit.hpp"
 
 namespace rd {
@@ -19,10 +20,23 @@ constexpr Color kAsphalt = Color::Bytes(58, 60, 66);
 constexpr Color kMarking = Color::Bytes(235, 235, 225);
 constexpr Color kKerb = Color::Bytes(170, 168, 160);
 
-enum class Scenery { Towers, MidRise, Park, Waterfront, Industrial, Houses, Desert };
+enum class Scenery {
+    Towers,
+    MidRise,
+    Park,
+    Waterfront,
+    Industrial,
+    Houses,
+    Desert,
+    DesertTowers,  // slim sand-coloured towers with spires over the dunes
+    LakeShore,     // a lake on one side with a beach, autumn trees on the other
+};
 
 struct CityLook {
     Color ground;
+    Color roadside;  // the posts that stream past along the kerb
+    float postHeight;
+    std::array<Color, 3> crowns;  // the trees' leaves
     Color sidewalk;
     std::array<Color, 4> walls;
     Color accent;                   // taxis' yellow, Dubai's gold, Toronto's red, Cape Town's blue
@@ -34,6 +48,9 @@ struct CityLook {
 const std::array<CityLook, 4> kCities{{
     // New York: grey and blue towers, yellow accents.
     {Color::Bytes(80, 82, 86),
+     Color::Bytes(70, 74, 80),
+     4.5f,
+     {Color::Bytes(60, 130, 55), Color::Bytes(70, 140, 60), Color::Bytes(50, 115, 50)},
      Color::Bytes(150, 150, 150),
      {Color::Bytes(120, 130, 145), Color::Bytes(95, 105, 125), Color::Bytes(150, 140, 130),
       Color::Bytes(70, 80, 100)},
@@ -41,26 +58,36 @@ const std::array<CityLook, 4> kCities{{
      {Scenery::Towers, Scenery::MidRise, Scenery::Park, Scenery::Waterfront, Scenery::Industrial},
      5,
      2},
-    // Dubai: sand, glass towers, palms.
-    {Color::Bytes(222, 196, 140),
-     Color::Bytes(230, 215, 180),
-     {Color::Bytes(120, 170, 200), Color::Bytes(200, 210, 220), Color::Bytes(90, 140, 180),
-      Color::Bytes(230, 220, 200)},
+    // Dubai: sand, slim desert towers with spires, palms, gold.
+    {Color::Bytes(226, 198, 140),
      Color::Bytes(212, 175, 55),
-     {Scenery::Towers, Scenery::Desert, Scenery::Park, Scenery::Waterfront, Scenery::Towers},
+     1.0f,
+     {Color::Bytes(70, 140, 60), Color::Bytes(90, 150, 60), Color::Bytes(60, 125, 55)},
+     Color::Bytes(236, 220, 184),
+     {Color::Bytes(214, 196, 160), Color::Bytes(190, 205, 215), Color::Bytes(120, 160, 190),
+      Color::Bytes(235, 225, 205)},
+     Color::Bytes(212, 175, 55),
+     {Scenery::DesertTowers, Scenery::Desert, Scenery::DesertTowers, Scenery::Waterfront,
+      Scenery::Towers},
      4,
      2},
-    // Toronto: brick, green, a tall tower on the skyline.
-    {Color::Bytes(96, 130, 80),
+    // Toronto: brick, autumn trees, the lake shore, a tall tower on the skyline.
+    {Color::Bytes(120, 125, 70),
+     Color::Bytes(120, 40, 35),
+     3.5f,
+     {Color::Bytes(220, 110, 30), Color::Bytes(190, 50, 30), Color::Bytes(230, 180, 40)},
      Color::Bytes(160, 155, 150),
      {Color::Bytes(150, 70, 50), Color::Bytes(170, 95, 70), Color::Bytes(120, 125, 135),
       Color::Bytes(185, 150, 120)},
      Color::Bytes(200, 30, 40),
-     {Scenery::MidRise, Scenery::Towers, Scenery::Park, Scenery::Waterfront, Scenery::MidRise},
+     {Scenery::LakeShore, Scenery::MidRise, Scenery::Park, Scenery::LakeShore, Scenery::MidRise},
      4,
      2},
     // Cape Town: colourful low houses, a flat-topped mountain behind.
     {Color::Bytes(120, 150, 90),
+     Color::Bytes(235, 235, 235),
+     1.2f,
+     {Color::Bytes(60, 130, 55), Color::Bytes(80, 140, 60), Color::Bytes(50, 120, 70)},
      Color::Bytes(200, 190, 170),
      {Color::Bytes(240, 110, 110), Color::Bytes(250, 210, 80), Color::Bytes(110, 190, 220),
       Color::Bytes(150, 220, 130)},
@@ -83,6 +110,12 @@ void Road(Transform* v, const CityLook& look) {
         Part(v, "Kerb", P::Box, {side * 8.0f, 0.1f, 0}, {0.4f, 0.3f, 60}, kKerb);
         Part(v, "Sidewalk", P::Box, {side * 9.7f, 0.08f, 0}, {3, 0.16f, 60}, look.sidewalk);
         Part(v, "Ground", P::Box, {side * 36, -0.1f, 0}, {50, 0.1f, 60}, look.ground);
+        // Close to the road and every 12 units, so that they stream past at speed.
+        for (int post = 0; post < 5; ++post) {
+            const float z = -kHalf + 6 + static_cast<float>(post) * 12;
+            Part(v, "Post", P::Box, {side * 8.6f, look.postHeight / 2, z},
+                 {0.18f, look.postHeight, 0.18f}, look.roadside);
+        }
     }
 }
 
@@ -95,7 +128,7 @@ void Building(Transform* v, float x, float z, float width, float depth, float he
     }
 }
 
-void Tree(Transform* v, float x, float z, float height, bool palm) {
+void Tree(Transform* v, float x, float z, float height, bool palm, Color crown) {
     Part(v, "Trunk", P::Cylinder, {x, height / 2, z}, {0.35f, height, 0.35f},
          Color::Bytes(110, 80, 50));
     if (palm) {
@@ -104,7 +137,7 @@ void Tree(Transform* v, float x, float z, float height, bool palm) {
                        Color::Bytes(60, 140, 60));
         }
     } else {
-        Part(v, "Crown", P::Sphere, {x, height + 1, z}, {3, 3, 3}, Color::Bytes(60, 130, 55));
+        Part(v, "Crown", P::Sphere, {x, height + 1, z}, {3, 3, 3}, crown);
     }
 }
 
@@ -114,6 +147,7 @@ void AddScenery(Transform* v, const CityLook& look, Scenery kind, SceneryDice& d
         for (int slot = 0; slot < 3; ++slot) {
             const float z = -20 + static_cast<float>(slot) * 20;
             const Color wall = look.walls[static_cast<std::size_t>(dice.Pick(4))];
+            const Color crown = look.crowns[static_cast<std::size_t>(dice.Pick(3))];
             switch (kind) {
                 case Scenery::Towers:
                     Building(v, side * dice.Between(16, 20), z, 10, 14, dice.Between(35, 80), wall,
@@ -124,10 +158,10 @@ void AddScenery(Transform* v, const CityLook& look, Scenery kind, SceneryDice& d
                     break;
                 case Scenery::Park:
                     Tree(v, side * dice.Between(12, 16), z + dice.Between(-4, 4),
-                         dice.Between(3, 5), false);
+                         dice.Between(3, 5), false, crown);
                     break;
                 case Scenery::Desert:
-                    Tree(v, side * 12.5f, z, dice.Between(5, 7), true);
+                    Tree(v, side * 12.5f, z, dice.Between(5, 7), true, crown);
                     Part(v, "Dune", P::Sphere, {side * 30, -3, z}, {18, 8, 16}, look.ground);
                     break;
                 case Scenery::Waterfront:
@@ -145,6 +179,34 @@ void AddScenery(Transform* v, const CityLook& look, Scenery kind, SceneryDice& d
                     TurnedPart(v, "Roof", P::Wedge, {side * 18, 9, z}, {12, 2, 18}, {0, 90, 0},
                                look.accent);
                     break;
+                case Scenery::DesertTowers: {
+                    const float height = dice.Between(45, 95);
+                    const float x = side * dice.Between(17, 22);
+                    Part(v, "Tower", P::Cylinder, {x, height / 2, z}, {7, height, 7}, wall);
+                    Part(v, "Crown", P::Cylinder, {x, height + 2, z}, {4, 4, 4}, look.accent);
+                    Part(v, "Spire", P::Cylinder, {x, height + 10, z}, {0.5f, 14, 0.5f},
+                         Color::Bytes(220, 220, 225));
+                    if (slot == 1) {
+                        Part(v, "Dune", P::Sphere, {side * 34, -3, z}, {20, 8, 30}, look.ground);
+                    }
+                    break;
+                }
+                case Scenery::LakeShore:
+                    if (side < 0) {  // the lake on the left, a beach before it
+                        if (slot == 0) {
+                            Part(v, "Beach", P::Box, {-13.5f, -0.04f, 0}, {4.6f, 0.08f, 60},
+                                 Color::Bytes(215, 200, 160));
+                            Part(v, "Lake", P::Box, {-44, -0.03f, 0}, {58, 0.06f, 60},
+                                 Color::Bytes(60, 120, 160));
+                        }
+                        Part(v, "Buoy", P::Sphere, {-22 - dice.Between(0, 10), 0.3f, z},
+                             {0.6f, 0.6f, 0.6f}, look.accent);
+                    } else {
+                        Tree(v, dice.Between(12, 15), z + dice.Between(-4, 4), dice.Between(3, 5),
+                             false, crown);
+                        Tree(v, dice.Between(16, 20), z + 10, dice.Between(3, 5), false, crown);
+                    }
+                    break;
                 case Scenery::Houses:
                     Part(v, "House", P::Box, {side * 14, 2, z}, {7, 4, 9}, wall);
                     TurnedPart(v, "HouseRoof", P::Wedge, {side * 14, 4.75f, z}, {7, 1.5f, 9},
@@ -156,12 +218,23 @@ void AddScenery(Transform* v, const CityLook& look, Scenery kind, SceneryDice& d
 }
 
 void Landmark(Transform* v, int city) {
-    if (city == 2) {  // the tall tower on Toronto's skyline
-        Part(v, "TowerShaft", P::Cylinder, {-150, 90, 0}, {5, 180, 5}, Color::Bytes(190, 190, 195));
-        Part(v, "TowerPod", P::Sphere, {-150, 125, 0}, {14, 10, 14}, Color::Bytes(150, 150, 160));
-    } else if (city == 3) {  // the flat-topped mountain behind Cape Town
-        Part(v, "Mountain", P::Box, {170, 25, 0}, {120, 50, 70}, Color::Bytes(105, 115, 100));
-        Part(v, "Tablecloth", P::Box, {170, 51, 0}, {118, 2, 68}, Color::Bytes(235, 235, 240));
+    if (city == 2) {  // the tall tower on Toronto's skyline, across the lake
+        Part(v, "TowerShaft", P::Cylinder, {-130, 95, 0}, {6, 190, 6}, Color::Bytes(200, 200, 205));
+        Part(v, "TowerPod", P::Sphere, {-130, 120, 0}, {16, 9, 16}, Color::Bytes(150, 150, 160));
+        Part(v, "TowerMast", P::Cylinder, {-130, 205, 0}, {1.5f, 30, 1.5f},
+             Color::Bytes(220, 220, 225));
+    } else if (city == 3) {  // the flat-topped mountain behind Cape Town, standing on the ground
+        const Color rock = Color::Bytes(128, 140, 150);  // blue-grey with the distance
+        Part(v, "Mountain", P::Box, {150, 22, 0}, {70, 44, 61}, rock);
+        for (float side : {-1.0f, 1.0f}) {  // slopes down to the ground at either flank
+            TurnedPart(v, "Slope", P::Wedge, {150 + side * 55, 22, 0}, {61, 44, 40},
+                       {0, side * 90, 0}, rock);
+        }
+        Part(v, "Tablecloth", P::Box, {150, 44.6f, 0}, {70, 1.2f, 61}, Color::Bytes(240, 240, 245));
+    } else if (city == 1) {  // the tallest tower, a needle over Dubai's skyline
+        Part(v, "Needle", P::Cylinder, {120, 150, 0}, {9, 300, 9}, Color::Bytes(200, 205, 215));
+        Part(v, "NeedleTip", P::Cylinder, {120, 320, 0}, {1.5f, 40, 1.5f},
+             Color::Bytes(230, 230, 235));
     }
 }
 
@@ -182,7 +255,41 @@ void Transition(Transform* v, const CityLook& look, int which) {
     }
 }
 
+// Sky, haze and ambient light by city.
+struct CityAir {
+    Color sky;  // the horizon and the fog
+    Color skyTop;
+    Color ambient;
+    float fogStart;
+    float fogEnd;
+};
+
+constexpr std::array<CityAir, 4> kAir{{
+    {Color::Bytes(150, 195, 235), Color::Bytes(66, 128, 214), Color::Bytes(120, 128, 146), 180,
+     410},
+    // Dubai: a warm desert haze that swallows the distance early.
+    {Color::Bytes(228, 214, 184), Color::Bytes(120, 160, 205), Color::Bytes(150, 138, 120), 90,
+     360},
+    // Toronto: a clear, cool autumn light.
+    {Color::Bytes(165, 200, 230), Color::Bytes(70, 125, 200), Color::Bytes(135, 125, 120), 200,
+     415},
+    // Cape Town: a bright sea sky.
+    {Color::Bytes(140, 200, 245), Color::Bytes(40, 120, 225), Color::Bytes(125, 135, 150), 200,
+     415},
+}};
+
 }  // namespace
+
+Color ApplyCityAir(int city) {
+    const CityAir& air = kAir[static_cast<std::size_t>(city < 0 || city > 3 ? 0 : city)];
+    RenderSettings& look = RenderSettings::current();
+    look.fogColor = look.skyHorizonColor = air.sky;
+    look.skyTopColor = air.skyTop;
+    look.ambientLight = air.ambient;
+    look.fogStartDistance = air.fogStart;
+    look.fogEndDistance = air.fogEnd;
+    return air.sky;
+}
 
 int RoadVariantCount(int city) {
     const CityLook& look = kCities[static_cast<std::size_t>(city)];
@@ -208,7 +315,7 @@ GameObject* BuildRoadSet(Transform* parent, int city) {
                 AddScenery(piece->transform(), look, look.styles[0], dice);
                 Transition(piece->transform(), look, variant - look.styleCount);
             }
-            Landmark(piece->transform(), city);
+            if (s % 4 == 0) Landmark(piece->transform(), city);  // every fourth: no crowd
             piece->SetActive(variant == 0);
         }
     }

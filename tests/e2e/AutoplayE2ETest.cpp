@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "FreshGame.hpp"
 #include "ProgramArguments.hpp"
 #include "StoreTestSupport.hpp"
 #include "app/Program.hpp"
@@ -89,6 +90,25 @@ TEST(AutoplayProgram, ACleanRunOfTheFirstLevelWinsThreeStarsAndPaysIntoTheGuestS
     EXPECT_EQ(PlayerPrefs::GetString("PlayerNickName"), "Autopilot");
     EXPECT_EQ(PlayerPrefs::GetInt("GuestTotalCoins", -1), 1100);
     EXPECT_EQ(PlayerPrefs::GetInt("GuestTotalDiamonds", -1), 150);
+}
+
+TEST(AutoplayProgram, AScreenshotKeepsTheFrameAskedForAndTheRunGoesOnToItsEnd) {
+    TempFolder folder("e2e");
+    const fs::path picture = folder.path() / "frame.png";
+    const ProgramRun run = RunRescueDrive({"--headless", "--autoplay", "--seed", "3",
+                                           "--screenshot", picture.string(), "--frames", "600"},
+                                          folder.path());
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("\"result\":\"won\""), std::string::npos) << run.out;
+    const std::string png = ReadBytes(picture);
+    ASSERT_GT(png.size(), 1000u);
+    EXPECT_EQ(png.substr(1, 3), "PNG");
+
+    const ProgramRun refused = RunRescueDrive(
+        {"--headless", "--autoplay", "--screenshot", picture.string()}, folder.path());
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_NE(refused.err.find("needs --frames"), std::string::npos) << refused.err;
+    EXPECT_EQ(std::count(refused.err.begin(), refused.err.end(), '\n'), 1) << refused.err;
 }
 
 // Runs of city 0 that the driver used to lose: stuck in front of the site with time to spare,
@@ -221,7 +241,7 @@ TEST(AutoplayProgram, OutOfRangeChoicesAreRefusedWithTheValidRangeAndNothingWrit
 
 // The game in one process with the driver's hands on its input, for runs that need a closer
 // look than the result line gives.
-class DrivenSession : public ::testing::Test {
+class DrivenSession : public ::testing::Test, FreshGame {
   protected:
     DrivenSession() {
         auto source = std::make_unique<ScriptedInput>();

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "FreshGame.hpp"
 #include "ProgramArguments.hpp"
 #include "StoreTestSupport.hpp"
 #include "app/autopilot/Autopilot.hpp"
@@ -65,7 +66,7 @@ std::size_t FirstDifference(const std::string& a, const std::string& b) {
     return 0;
 }
 
-class Replay : public ::testing::Test {
+class Replay : public ::testing::Test, FreshGame {
   protected:
     fs::path Path(const std::string& name) const { return folder.path() / name; }
     TempFolder folder{"replay"};
@@ -137,6 +138,7 @@ class ScriptedRecording : public Replay {
     ScriptedRecording() {
         auto source = std::make_unique<ScriptedInput>();
         input = source.get();
+        fs::create_directories(Path("data"));  // as the program makes its data folder
         InstallPreferenceStore(*engine, Path("data"));
         InstallPlatform(*engine, PlatformDevices{std::move(source), nullptr, nullptr});
         RegisterGameScenes();

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "FreshGame.hpp"
 #include "gameplay/GamePlayUI.hpp"
 #include "gameplay/Player.hpp"
 #include "gameplay/Track.hpp"
@@ -25,7 +26,7 @@
 
 namespace rd::test {
 
-class DrivingFixture : public ::testing::Test {
+class DrivingFixture : public ::testing::Test, FreshGame {
   protected:
     static constexpr double kFrame = 1.0 / 60.0;
 

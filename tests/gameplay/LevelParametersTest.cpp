@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "FreshGame.hpp"
+#include "ParamNames.hpp"
 #include "profile/GameShop.hpp"
 
 namespace rd {
@@ -14,7 +16,11 @@ struct LevelRow {
     float timeLimit;
 };
 
-class Levels : public ::testing::TestWithParam<LevelRow> {};
+void PrintTo(const LevelRow& c, std::ostream* os) {
+    *os << "Level" << c.curLevel;
+}
+
+class Levels : public ::testing::TestWithParam<LevelRow>, test::FreshGame {};
 
 TEST_P(Levels, TakeTheirRow) {
     GameShop::IS().curLevel = GetParam().curLevel;
@@ -36,7 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LevelRow{6, true, false, false, 150}, LevelRow{7, true, false, false, 125},
                       LevelRow{8, true, false, true, 150}, LevelRow{9, true, true, true, 125},
                       LevelRow{10, false, false, false, 150},
-                      LevelRow{-1, false, false, false, 150}));
+                      LevelRow{-1, false, false, false, 150}),
+    rd::test::PrintedName{});
 
 }  // namespace
 }  // namespace rd

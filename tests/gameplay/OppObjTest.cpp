@@ -75,23 +75,84 @@ TEST_F(Vehicles, TouchingVehiclesOfALaneEndWithTheRearOneFiveHundredthsSlower) {
     EXPECT_NEAR(front.spd - rear.spd, 0.05f, 1e-6) << "no further contact once they part";
 }
 
+// Each condition of the advance alone holds a vehicle: traffic not allowed to move (IsGO), the
+// vehicle at the accident site, or the player within 100 of it. The generator, which decides
+// IsGO every frame, is switched off so that the test decides it.
+struct AdvanceCase {
+    const char* what;
+    bool isGo;
+    float z;  // the vehicle's, on the road
+    float distance;
+    bool moves;
+};
+
 TEST_F(Vehicles, VehiclesAdvanceByTheirSpeedOnlyWhileTrafficMayMove) {
+    const float site = 5000;
+    const AdvanceCase cases[] = {
+        {"free road", true, 330, 0, true},
+        {"traffic may not move", false, 330, 0, false},
+        {"just before the site", true, site - 25, 0, true},
+        {"at the site", true, site - 20, 0, false},
+        {"the player nearly there", true, 330, site - 100.5f, true},
+        {"the player within 100 of the site", true, 330, site - 100, false},
+    };
+    LoadLevel(0);
+    ASSERT_EQ(LevelParameters::AccidentPointDistance, site);
+    StandPlayerAt(300);
+    ClearRoad();
+    traffic->SetEnabled(false);
+    for (const AdvanceCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        OppObj& still = Put(24, kLanes[0], 30, 0);
+        OppObj& moving = Put(23, kLanes[3], 0, 0.5f);
+        moving.transform()->SetPosition({kLanes[3], 1.5f, c.z});
+        M::IsGO = c.isGo;
+        M::mDistance = c.distance;
+        Frame(10);
+        EXPECT_EQ(At(24).z, PlayerZ() + 30) << "speed 0 stays in place";
+        EXPECT_NEAR(At(23).z, c.z + (c.moves ? 10 * 0.5f : 0), 1e-3);
+        EXPECT_EQ(At(23).y, 0) << "kept on the road, moving or not";
+        (void)still;
+    }
+}
+
+// The side probe is as wide and three times as long as the probing vehicle, and counts every
+// other vehicle with the probing vehicle's size, not its own: a bus beside a short car blocks
+// it only as far as a car of the short one's length would.
+TEST_F(Vehicles, TheSideProbeMeasuresOthersByTheProbingVehiclesSize) {
     LoadLevel(0);
     StandPlayerAt(300);
     ClearRoad();
-    OppObj& still = Put(24, kLanes[0], 30, 0);
-    OppObj& moving = Put(23, kLanes[3], 30, 0.5f);
-    moving.transform()->SetPosition(At(23) + Vector3{0, 1.5f, 0});
-    Frame(10);
-    EXPECT_EQ(At(24).z, PlayerZ() + 30);
-    EXPECT_NEAR(At(23).z, PlayerZ() + 30 + 10 * 0.5f, 1e-4);
-    EXPECT_EQ(At(23).y, 0) << "kept on the road";
-    (void)still;
-
-    M::mDistance = LevelParameters::AccidentPointDistance - 100;  // the site is near: all stop
-    const float z = At(23).z;
-    Frame(10);
-    EXPECT_EQ(At(23).z, z);
+    int shortest = 0;
+    int longest = 0;
+    for (int i = 0; i < traffic->poolSize(); ++i) {
+        if (Size(i).z < Size(shortest).z) shortest = i;
+        if (Size(i).z > Size(longest).z) longest = i;
+    }
+    const float l = Size(shortest).z;
+    const float bus = Size(longest).z;
+    ASSERT_GT(bus, l + 2);
+    struct Case {
+        int probing, other;
+        float ahead;  // of the other vehicle's centre in the next lane, from the probing one's
+        bool free;
+    };
+    // The probe reaches 1.5 l ahead and the other counts 0.5 l long: 2 l in all.
+    const Case cases[] = {
+        {shortest, longest, 2 * l + 0.1f, true},
+        {shortest, longest, 2 * l - 0.1f, false},
+        {shortest, longest, -(2 * l + 0.1f), true},
+        {longest, shortest, 2 * bus - 0.1f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.ahead << " ahead");
+        Put(c.probing, kLanes[1], 100);
+        Put(c.other, kLanes[2], 100 + c.ahead);
+        traffic->check4Side(c.probing);
+        EXPECT_EQ(traffic->isRightFree, c.free);
+        EXPECT_TRUE(traffic->isLeftFree);
+        ClearRoad();
+    }
 }
 
 TEST_F(Vehicles, OncomingVehiclesFaceThePlayerAndComeTowardsIt) {

@@ -157,19 +157,104 @@ TEST_F(Rows, InTheJamTheOuterLanesStandAndEveryTwentyFifthGoesToAMiddleLane) {
         EXPECT_EQ(At(i).z, z) << "outer lanes stand in the jam";
 }
 
+// In the jam every row asks for the two outer lanes, so which free vehicle lands where is fixed:
+// the walk over the free vehicles gives one to each lane in turn, a clear lane passes one over,
+// and a row that runs out of free vehicles leaves its other lanes empty.
+struct ShortPoolCase {
+    std::vector<int> free;  // pool vehicles left free, in child order
+    struct Placed {
+        int vehicle, lane, row;
+    };
+    std::vector<Placed> placed;
+};
+
 TEST_F(Rows, ARowWithTooFewFreeVehiclesFillsWhatItCan) {
-    LoadLevel(2);  // rows of two
+    const ShortPoolCase cases[] = {
+        // Row 0 takes all four: lanes 0 and 3 filled, 1 and 2 pass theirs over; those two fill
+        // lane 0 of rows 1 and 2; rows 3 and 4 find none.
+        {{6, 13, 17, 21}, {{6, 0, 0}, {21, 3, 0}, {13, 0, 1}, {17, 0, 2}}},
+        // Three: row 0 never reaches lane 3.
+        {{2, 9, 23}, {{2, 0, 0}, {9, 0, 1}, {23, 0, 2}}},
+        {{11}, {{11, 0, 0}}},
+    };
+    LoadLevel(0);
     StandPlayerAt(300);
-    ClearRoad();
-    for (int i = 0; i < traffic->poolSize() - 1; ++i)
-        Put(i, kLanes[i % 4], 20 + 4.0f * static_cast<float>(i));  // all but the last, near
-    std::vector<Vector3> before;
-    for (int i = 0; i < traffic->poolSize(); ++i)
-        before.push_back(At(i));
-    Frame(3);
-    for (int i = 0; i < traffic->poolSize() - 1; ++i)
-        EXPECT_EQ(At(i), before[static_cast<std::size_t>(i)]) << "standing vehicles stay put";
-    EXPECT_LE(ActiveVehicles().size(), static_cast<std::size_t>(traffic->poolSize()));
+    M::mDistance = 4001;  // the jam: rows of the two outer lanes
+    for (const ShortPoolCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.free.size() << " free");
+        ClearRoad();
+        traffic->WayCounter = 0;  // no 25th jam vehicle in these rows
+        float last = PlayerZ() + 50;
+        for (int i = 0; i < traffic->poolSize(); ++i) {
+            if (std::find(c.free.begin(), c.free.end(), i) != c.free.end()) continue;
+            Put(i, kLanes[1], 20 + 4.0f * static_cast<float>(i));  // all the others, near
+            last = std::max(last, At(i).z);
+        }
+        Frame();
+        for (const auto& p : c.placed) {
+            SCOPED_TRACE(testing::Message() << "vehicle " << p.vehicle);
+            ASSERT_TRUE(Active(p.vehicle));
+            EXPECT_EQ(At(p.vehicle).x, p.lane == 3 ? 1.5f * 3.9f : -1.5f * 3.9f);
+            EXPECT_FLOAT_EQ(At(p.vehicle).z, last + 20.0f * static_cast<float>(p.row));
+        }
+        EXPECT_EQ(traffic->WayCounter, static_cast<int>(c.placed.size()));
+        EXPECT_EQ(ActiveVehicles().size(),
+                  static_cast<std::size_t>(traffic->poolSize()) - c.free.size() + c.placed.size());
+    }
+}
+
+// Two-way rows shuffle the lane speeds within each side only: oncoming traffic stays on the
+// left, and both sides still take either of their speeds.
+TEST_F(Rows, TwoWayRowsShuffleTheSpeedsOfEachSideOnly) {
+    LoadLevel(6);
+    ASSERT_TRUE(LevelParameters::isTwoLane);
+    StandPlayerAt(300);
+    std::set<float> firstLane;
+    std::set<float> thirdLane;
+    for (int batch = 0; batch < 16; ++batch) {
+        ClearRoad();
+        Frame();
+        const auto& spd = traffic->spd;
+        EXPECT_EQ(std::multiset<float>({spd[0], spd[1]}), std::multiset<float>({-0.5f, -0.65f}));
+        EXPECT_EQ(std::multiset<float>({spd[2], spd[3]}), std::multiset<float>({0.45f, 0.6f}));
+        firstLane.insert(spd[0]);
+        thirdLane.insert(spd[2]);
+        for (int i : ActiveVehicles()) {
+            const int lane = LaneOf(At(i).x);
+            ASSERT_GE(lane, 0);
+            EXPECT_EQ(Vehicle(i).spd, spd[static_cast<std::size_t>(lane)]);
+            EXPECT_EQ(Vehicle(i).spd < 0, lane < 2) << "vehicle " << i;
+        }
+    }
+    EXPECT_EQ(firstLane.size(), 2u) << "the oncoming speeds are swapped now and then";
+    EXPECT_EQ(thirdLane.size(), 2u) << "and so are ours";
+}
+
+// Every 25th jam vehicle stands in a middle lane, or crawls at 0.1 while the site is more than
+// 500 ahead; beyond that none crawls.
+TEST_F(Rows, NoJamVehicleCrawlsWithin500OfTheSite) {
+    struct Case {
+        float distance;
+        bool crawlers;
+    };
+    LoadLevel(0);
+    StandPlayerAt(300);
+    for (const Case c : {Case{4500, true}, Case{4501, false}}) {
+        SCOPED_TRACE(c.distance);
+        M::mDistance = c.distance;
+        std::set<float> speeds;
+        for (int batch = 0; batch < 16; ++batch) {
+            ClearRoad();
+            traffic->WayCounter = 24;  // the first of the batch is the 25th
+            Frame();
+            for (int i : ActiveVehicles()) {
+                if (At(i).x == kLanes[1] || At(i).x == kLanes[2]) speeds.insert(Vehicle(i).spd);
+            }
+        }
+        const std::set<float> expected =
+            c.crawlers ? std::set<float>{0.0f, 0.1f} : std::set<float>{0.0f};
+        EXPECT_EQ(speeds, expected);
+    }
 }
 
 // A second generator in the real scene, given only the first `templates` of its templates; the

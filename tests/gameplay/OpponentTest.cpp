@@ -8,22 +8,38 @@ namespace {
 using Traffic = OpponentFixture;
 
 struct NearMissCase {
+    const char* what;
+    float ahead;  // the vehicle's z from the player's
     float speed;
+    float playerWidth;  // of the crash box of the player's car model
+    float gap;          // beyond half the vehicle's width, from the player's centre
     bool scores;
 };
 
+// The bonus needs the vehicle behind the player's centre, the speed above the double 0.8 and
+// the player's box, widened, over the vehicle's. 0.8f lies just above the double 0.8, 0.79f
+// below it; a gap of 1.3 lies inside the widened box of a car 2 wide, 2.6 only inside that of
+// a car 4 wide.
 TEST_F(Traffic, PassingCloselyAboveEightTenthsScoresOncePerPlacement) {
-    // 0.8f lies just above the double 0.8, so it counts.
-    for (const NearMissCase c : {NearMissCase{0.8f, true}, NearMissCase{0.79f, false}}) {
-        SCOPED_TRACE(c.speed);
+    const NearMissCase cases[] = {
+        {"behind, fast enough", -1, 0.8f, 2, 1.3f, true},
+        {"behind, too slow", -1, 0.79f, 2, 1.3f, false},
+        {"ahead, fast enough", 1, 0.8f, 2, 1.3f, false},
+        {"ahead, too slow", 1, 0.79f, 2, 1.3f, false},
+        {"beyond the box", -1, 0.8f, 2, 2.6f, false},
+        {"within a wider car's box", -1, 0.8f, 4, 2.6f, true},
+    };
+    for (const NearMissCase& c : cases) {
+        SCOPED_TRACE(c.what);
         LoadLevel(0);
         GameShop::IS().isAuto = true;
         player->maxSPD = player->spd = c.speed;  // held: the accelerator stops at maxSPD
+        player->model()->GetComponent<BoxCollider>()->SetSize({c.playerWidth, 2, 5});
         ClearRoad();
-        // Alongside in the next lane: inside the widened box, clear of the real one.
-        const float gap = 1.3f + Size(24).x / 2;
+        // Alongside in the next lane: clear of the real box, maybe inside the widened one.
+        const float gap = c.gap + Size(24).x / 2;
         player->transform()->SetPosition({kLanes[3] - gap, 0, 400});
-        Put(24, kLanes[3], -1, c.speed);
+        Put(24, kLanes[3], c.ahead, c.speed);
         const float before = M::mScore;
         const int frames = 30;
         Frame(frames);

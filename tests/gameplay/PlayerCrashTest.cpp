@@ -1,7 +1,10 @@
 // Player crashes: a tagged vehicle in the way shakes the camera, counts, opens the ghost window
 // and starts the recovery; anything else is driven through.
+#include <string>
+
 #include "DrivingFixture.hpp"
 #include "gameplay/RunState.hpp"
+#include "platform/audio/AudioSource.hpp"
 #include "platform/core/Debug.hpp"
 #include "platform/physics/BoxCollider.hpp"
 #include "platform/render/CameraShake.hpp"
@@ -70,6 +73,24 @@ TEST_F(Crash, RecoverySetsACrawlAfterOneAndAHalfSecondsEvenWhilePaused) {
     EXPECT_EQ(player->transform()->rotation(), Quaternion::identity());
 }
 
+class CrashSound : public Crash, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(CrashSound, FollowsTheSoundSwitch) {
+    GameShop::IS().isAuto = true;
+    GameShop::IS().isSound = GetParam();
+    Load();
+    Obstacle("Opp", 20);
+    ASSERT_TRUE(DriveUntilCrash(300));
+    EXPECT_EQ(player->MusicCresh->isPlaying(), GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(SoundOnAndOff, CrashSound, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string{info.param ? "SoundOn" : "SoundOff"};
+                         });
+
+// blink counts the frames of the window: the model is shown while blink mod 10 < 5, and for
+// good once blink passes 200; while shown before 200 its box is a trigger, from 200 solid.
 TEST_F(Crash, TheGhostWindowFlashesAndPassesThroughTrafficFor200Frames) {
     GameShop::IS().isAuto = true;
     Load();
@@ -78,24 +99,25 @@ TEST_F(Crash, TheGhostWindowFlashesAndPassesThroughTrafficFor200Frames) {
     Object::Destroy(first);
     Resume();
     auto* collider = player->model()->GetComponent<BoxCollider>();
-    // blink counts frames: shown while blink mod 10 < 5, a trigger while shown.
     ASSERT_LT(player->blink, 12);
-    while (player->blink < 12) {
+    auto frameInWindow = [&] {
         Frame();
         const int blink = static_cast<int>(player->blink);
-        EXPECT_EQ(player->model()->activeSelf(), blink % 10 < 5) << blink;
-        if (player->model()->activeSelf()) {
-            EXPECT_TRUE(collider->isTrigger()) << blink;
+        const bool shown = blink % 10 < 5 || blink > 200;
+        EXPECT_EQ(player->model()->activeSelf(), shown) << blink;
+        if (shown) {
+            EXPECT_EQ(collider->isTrigger(), blink < 200) << blink;
         }
-    }
+    };
+    while (player->blink < 12)
+        frameInWindow();
     Obstacle("Opp", 12);  // right in the way while the window is open
     for (int i = 0; i < 60; ++i)
-        Frame();
+        frameInWindow();
     EXPECT_EQ(Player::CrashNumber, 1) << "no crash inside the window";
-    for (int i = 0; i < 400 && player->blink < 205; ++i)
-        Frame();
-    EXPECT_TRUE(player->model()->activeSelf());
-    EXPECT_FALSE(collider->isTrigger());
+    for (int i = 0; i < 400 && player->blink < 215; ++i)
+        frameInWindow();
+    ASSERT_EQ(player->blink, 215);
     Obstacle("Opp", 15);
     EXPECT_TRUE(DriveUntilCrash(300)) << "solid again after the window";
 }

@@ -2,10 +2,12 @@
 #include <cmath>
 
 #include "DrivingFixture.hpp"
+#include "ParamNames.hpp"
 #include "gameplay/RunState.hpp"
 #include "platform/core/Debug.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/math/Mathf.hpp"
+#include "platform/ui/Text.hpp"
 
 namespace rd::test {
 namespace {
@@ -168,6 +170,10 @@ struct DistanceCase {
     const char* text;
 };
 
+void PrintTo(const DistanceCase& c, std::ostream* os) {
+    *os << c.distance << " reads " << c.text;
+}
+
 class DistanceTexts : public ::testing::TestWithParam<DistanceCase> {};
 
 TEST_P(DistanceTexts, ReadAsTheHudWritesThem) {
@@ -178,15 +184,117 @@ INSTANTIATE_TEST_SUITE_P(Cases, DistanceTexts,
                          ::testing::Values(DistanceCase{0, "0.00"}, DistanceCase{9.9f, "0.00"},
                                            DistanceCase{100, "0.10"}, DistanceCase{125, "0.12"},
                                            DistanceCase{1000, "1.00"}, DistanceCase{1234, "1.23"},
-                                           DistanceCase{2500, "2.50"}, DistanceCase{4980, "4.98"}));
+                                           DistanceCase{2500, "2.50"}, DistanceCase{4980, "4.98"}),
+                         rd::test::PrintedName{});
+
+// The vehicle's own step holds it at the line, whatever the run controller does: with the
+// controller switched off, the automatic accelerator and the up key still leave it standing.
+struct SiteCase {
+    float distance;
+    int framesDriving;  // frames in which it still moves
+};
 
 TEST_F(Driving, TheVehicleStopsInFrontOfTheAccidentSite) {
     GameShop::IS().isAuto = true;
     Load();
+    run->SetEnabled(false);
+    script->Press(KeyCode::UpArrow);
+    for (const SiteCase c : {SiteCase{4979.5f, 1}, SiteCase{4980, 0}, SiteCase{4985, 0}}) {
+        SCOPED_TRACE(c.distance);
+        M::mDistance = c.distance;
+        player->spd = 0.5f;
+        const float z = player->transform()->position().z;
+        Frame(60);
+        EXPECT_EQ(player->spd, 0);
+        EXPECT_FLOAT_EQ(player->transform()->position().z - z,
+                        c.framesDriving * (0.5f + player->Acceleration));
+        EXPECT_EQ(player->_TxtDIST->text(), c.distance < 4980 ? "4.98" : DistanceText(c.distance));
+    }
+}
+
+// The run controller's game-over screen holds the vehicle too.
+TEST_F(Driving, TheWonRunEndsStandingAtTheSite) {
+    GameShop::IS().isAuto = true;
+    Load();
     M::mDistance = 4979.5f;
-    Frame(300);  // the game-over screen holds it too, so it creeps up to the line
+    Frame(300);
     EXPECT_EQ(player->spd, 0);
     EXPECT_EQ(player->_TxtDIST->text(), "4.98");
+}
+
+// A run starts from no score and no distance, whatever an earlier run left.
+TEST_F(Driving, ARunStartsFromNoScoreAndNoDistance) {
+    M::mScore = 250;
+    M::mDistance = 1234;
+    LoadWithStartScreen();
+    EXPECT_EQ(M::mScore, 0);
+    EXPECT_LT(M::mDistance, 1);
+    EXPECT_EQ(GameObject::Find("GamePlayCanvas/Controls/Score")->GetComponent<Text>()->text(), "0");
+}
+
+// Each rating drives its own value: top speed, brake, acceleration and steering, each out of 10.
+TEST_F(Driving, EachRatingSetsItsOwnDrivingValue) {
+    const int car = 5;
+    GameShop& shop = GameShop::IS();
+    shop.CurSpeed[car] = 4;
+    shop.CurBrake[car] = 6;
+    shop.CurAccln[car] = 3;
+    shop.CurSteer[car] = 5;
+    Load(car);
+    EXPECT_FLOAT_EQ(player->maxSPD, 0.8f);
+    EXPECT_FLOAT_EQ(player->powerBreak, 0.006f);
+    EXPECT_FLOAT_EQ(player->Acceleration, 0.003f);
+    EXPECT_FLOAT_EQ(player->Steering, 0.1f);
+    // And they are what the pedals and the steering do in one frame.
+    player->spd = 0.5f;
+    script->Press(KeyCode::UpArrow);
+    Frame();
+    EXPECT_FLOAT_EQ(player->spd, 0.503f);
+    script->Release(KeyCode::UpArrow);
+    script->Press(KeyCode::DownArrow);
+    Frame();
+    EXPECT_FLOAT_EQ(player->spd, 0.497f);
+    script->Release(KeyCode::DownArrow);
+    HoldButton(0, kRight);
+    Frame();  // the button goes down
+    const float x = X();
+    const float speed = player->spd - 0.001f;  // coasting this frame
+    Frame();
+    EXPECT_FLOAT_EQ(X() - x, speed * 0.1f);
+}
+
+// With tilt the vehicle stops steering outwards beyond 6.5 before the lean is decided, so the
+// tilt no longer counts as steering there; inwards it always does.
+struct TiltLimitCase {
+    float x;
+    float tilt;  // the phone's x reading
+    bool steers;
+};
+
+TEST_F(Driving, TiltStopsSteeringOutwardBeyondSixAndAHalf) {
+    GameShop::IS().isAuto = true;
+    GameShop::IS().isSenser = true;
+    Load();
+    Frame(60);
+    const TiltLimitCase cases[] = {
+        {6.4f, 0.3f, true},    {6.6f, 0.3f, false}, {-6.4f, -0.3f, true},
+        {-6.6f, -0.3f, false}, {6.6f, -0.3f, true}, {-6.6f, 0.3f, true},
+    };
+    for (const TiltLimitCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "at " << c.x << " tilted " << c.tilt);
+        player->transform()->SetPosition({c.x, 0, player->transform()->position().z});
+        script->SetAcceleration({c.tilt, 0, -1});
+        Frame();
+        EXPECT_EQ(c.tilt > 0 ? player->isRight : player->isLeft, c.steers);
+        EXPECT_FALSE(c.tilt > 0 ? player->isLeft : player->isRight);
+        const bool outward = (c.x > 0) == (c.tilt > 0);
+        if (outward) {
+            EXPECT_EQ(player->moveX, 0) << "beyond 5.6 nothing moves it outwards";
+            EXPECT_FLOAT_EQ(X(), c.x);
+        } else {
+            EXPECT_LT(std::fabs(X()), std::fabs(c.x)) << "inwards it moves";
+        }
+    }
 }
 
 }  // namespace

@@ -62,6 +62,10 @@ struct CityStyles {
     std::vector<int> styles;
 };
 
+void PrintTo(const CityStyles& c, std::ostream* os) {
+    *os << "City" << c.city;
+}
+
 class CitySequences : public Road, public ::testing::WithParamInterface<CityStyles> {};
 
 TEST_P(CitySequences, RunThroughTheCitysStylesInOrder) {

@@ -5,6 +5,8 @@
 
 #include <memory>
 
+#include "FreshGame.hpp"
+
 #include "platform/Platform.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/core/Application.hpp"
@@ -23,7 +25,7 @@
 namespace rd {
 namespace {
 
-class QuickStart : public ::testing::Test {
+class QuickStart : public ::testing::Test, test::FreshGame {
   protected:
     QuickStart() {
         Screen::SetSize(1280, 720);
@@ -117,6 +119,60 @@ TEST_F(QuickStart, DriveLoadsTheDrivingSceneWithTheChosenCar) {
     EXPECT_EQ(SceneManager::GetActiveScene()->name(), kGamePlayScene);
     EXPECT_NE(GameObject::Find("Player"), nullptr);
     EXPECT_EQ(GameShop::IS().CarSel, 1);
+}
+
+TEST_F(QuickStart, ArrowsChooseTheCarAndReturnDrives) {
+    script->Tap(KeyCode::LeftArrow);
+    Frame();
+    EXPECT_EQ(GameShop::IS().CarSel, 15) << "wraps as Previous does";
+    script->Tap(KeyCode::RightArrow);
+    Frame();
+    script->Tap(KeyCode::RightArrow);
+    Frame();
+    EXPECT_EQ(GameShop::IS().CarSel, 1);
+    EXPECT_EQ(ShownCar(splash->mShopCars), 1);
+    script->Press(KeyCode::RightArrow);  // held down: one step, not one a frame
+    Frame(30);
+    script->Release(KeyCode::RightArrow);
+    Frame();
+    EXPECT_EQ(GameShop::IS().CarSel, 2);
+    script->Tap(KeyCode::Return);
+    Frame(2);
+    EXPECT_EQ(SceneManager::GetActiveScene()->name(), kGamePlayScene);
+    EXPECT_EQ(GameShop::IS().CarSel, 2);
+}
+
+TEST_F(QuickStart, APadsStickChoosesAndItsSouthButtonDrives) {
+    GamepadState pad;
+    pad.connected = true;
+    pad.leftStick = {1, 0};
+    script->SetGamepad(pad);
+    Frame(10);
+    EXPECT_EQ(GameShop::IS().CarSel, 1);
+    pad.leftStick = {0, 0};
+    script->SetGamepad(pad);
+    Frame();
+    script->Tap(KeyCode::JoystickButton0);
+    Frame(2);
+    EXPECT_EQ(SceneManager::GetActiveScene()->name(), kGamePlayScene);
+}
+
+TEST_F(QuickStart, EscapeClosesTheSettingsFirstThenQuits) {
+    Tap("QuickStart/Menu/Settings");
+    Frame(20);
+    script->Tap(KeyCode::RightArrow);
+    script->Tap(KeyCode::Return);
+    Frame();
+    EXPECT_EQ(GameShop::IS().CarSel, 0) << "keys do not reach the menu behind the panel";
+    EXPECT_EQ(SceneManager::GetActiveScene()->name(), kQuickStartScene);
+    script->Tap(KeyCode::Escape);
+    Frame(20);
+    EXPECT_EQ(GameObject::Find("QuickStart/Menu/setScr"), nullptr);
+    EXPECT_FALSE(Application::isQuitting());
+    script->Tap(KeyCode::Escape);
+    Frame();
+    EXPECT_TRUE(Application::isQuitting());
+    EXPECT_TRUE(engine->finished());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "FreshProfile.hpp"
 #include "platform/core/Debug.hpp"
 #include "platform/core/LogText.hpp"
 #include "platform/resources/Resources.hpp"
@@ -14,7 +15,7 @@
 namespace rd {
 namespace {
 
-class CarSpecs : public ::testing::Test {
+class CarSpecs : public ::testing::Test, test::FreshProfile {
   protected:
     std::filesystem::path folder =
         std::filesystem::path(::testing::TempDir()) / ("car-specs-" + std::to_string(::getpid()));
@@ -79,6 +80,10 @@ struct BrokenResource {
     const char* logged;
     friend void PrintTo(const BrokenResource& resource, std::ostream* os) { *os << resource.name; }
 };
+
+void PrintTo(const BrokenResource& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class BrokenCarSpecs : public CarSpecs, public ::testing::WithParamInterface<BrokenResource> {};
 

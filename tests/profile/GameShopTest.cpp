@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "FreshProfile.hpp"
+#include "ParamNames.hpp"
 #include "platform/core/Debug.hpp"
 #include "platform/store/PlayerPrefs.hpp"
 #include "profile/SaveSlot.hpp"
@@ -11,7 +13,9 @@
 namespace rd {
 namespace {
 
-class NewPlayer : public ::testing::TestWithParam<const char*> {};
+class Profile : public ::testing::Test, test::FreshProfile {};
+
+class NewPlayer : public ::testing::TestWithParam<const char*>, test::FreshProfile {};
 
 TEST_P(NewPlayer, StartsWithTheCatalogueAndTheDefaults) {
     PlayerPrefs::SetString("LoginMode", GetParam());
@@ -54,9 +58,10 @@ TEST_P(NewPlayer, StartsWithTheCatalogueAndTheDefaults) {
     EXPECT_EQ(shop.mGameLoc, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(LoginModes, NewPlayer, ::testing::Values("Facebook", "Guest"));
+INSTANTIATE_TEST_SUITE_P(LoginModes, NewPlayer, ::testing::Values("Facebook", "Guest"),
+                         rd::test::PrintedName{});
 
-TEST(GameShop, WithoutALoginModeNothingIsStoredAndScalarsSurviveAnotherInit) {
+TEST_F(Profile, WithoutALoginModeNothingIsStoredAndScalarsSurviveAnotherInit) {
     GameShop& shop = GameShop::IS();
     shop.InitShop();
     shop.mTotalCoins = 1234;
@@ -83,7 +88,11 @@ struct StoredSetting {
     bool expectOn;
 };
 
-class StoredSettings : public ::testing::TestWithParam<StoredSetting> {};
+void PrintTo(const StoredSetting& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class StoredSettings : public ::testing::TestWithParam<StoredSetting>, test::FreshProfile {};
 
 TEST_P(StoredSettings, ReadAsOnWhenMissingOrOneOrTwoAndOffOtherwise) {
     const StoredSetting& setting = GetParam();
@@ -105,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, StoredSettings,
                                            StoredSetting{"Seven", true, 7, false}),
                          [](const auto& info) { return std::string{info.param.name}; });
 
-TEST(GameShop, StoredSettingsAreWrittenAsOneAndZero) {
+TEST_F(Profile, StoredSettingsAreWrittenAsOneAndZero) {
     PlayerPrefs::SetString("LoginMode", "Guest");
     GameShop& shop = GameShop::IS();
     shop.InitShop();
@@ -115,7 +124,7 @@ TEST(GameShop, StoredSettingsAreWrittenAsOneAndZero) {
     EXPECT_EQ(PlayerPrefs::GetInt("GuestIsAuto", -1), 1);
 }
 
-TEST(GameShop, OnlyAFacebookSaveLogsIt) {
+TEST_F(Profile, OnlyAFacebookSaveLogsIt) {
     GameShop& shop = GameShop::IS();
     PlayerPrefs::SetString("LoginMode", "Guest");
     shop.InitShop();

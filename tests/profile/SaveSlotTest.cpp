@@ -5,11 +5,15 @@
 
 #include <cstring>
 
+#include "FreshProfile.hpp"
+#include "ParamNames.hpp"
 #include "platform/store/PlayerPrefs.hpp"
 #include "profile/CarCatalogue.hpp"
 
 namespace rd {
 namespace {
+
+class SaveSlot : public ::testing::Test, test::FreshProfile {};
 
 std::vector<std::string> KeyNames(std::string_view prefix) {
     std::vector<std::string> names;
@@ -18,7 +22,7 @@ std::vector<std::string> KeyNames(std::string_view prefix) {
     return names;
 }
 
-TEST(SaveSlot, HasTheKeysInTheirOrder) {
+TEST_F(SaveSlot, HasTheKeysInTheirOrder) {
     const auto keys = KeyNames("Guest");
     ASSERT_EQ(keys.size(), 297u);
     EXPECT_EQ(keys[0], "GuestCarSel");
@@ -94,7 +98,7 @@ void ExpectSameStoredFields(const GameShop& a, const GameShop& b) {
     EXPECT_EQ(a.WelcomeScreenShown, b.WelcomeScreenShown);
 }
 
-class BothSlots : public ::testing::TestWithParam<const char*> {};
+class BothSlots : public ::testing::TestWithParam<const char*>, test::FreshProfile {};
 
 TEST_P(BothSlots, SaveThenOpenIsLosslessForEveryKey) {
     PlayerPrefs::SetString("LoginMode", GetParam());
@@ -111,9 +115,10 @@ TEST_P(BothSlots, SaveThenOpenIsLosslessForEveryKey) {
     ExpectSameStoredFields(shop, saved);
 }
 
-INSTANTIATE_TEST_SUITE_P(LoginModes, BothSlots, ::testing::Values("Facebook", "Guest"));
+INSTANTIATE_TEST_SUITE_P(LoginModes, BothSlots, ::testing::Values("Facebook", "Guest"),
+                         rd::test::PrintedName{});
 
-TEST(SaveSlot, EachSlotLeavesTheOtherUntouched) {
+TEST_F(SaveSlot, EachSlotLeavesTheOtherUntouched) {
     GameShop& shop = GameShop::IS();
     PlayerPrefs::SetString("LoginMode", "Guest");
     shop.InitShop();
@@ -135,7 +140,7 @@ TEST(SaveSlot, EachSlotLeavesTheOtherUntouched) {
     EXPECT_EQ(PlayerPrefs::GetInt("FbTotalCoins"), 50);
 }
 
-TEST(SaveSlot, OpenUsesStoredValuesAsTheyAre) {
+TEST_F(SaveSlot, OpenUsesStoredValuesAsTheyAre) {
     PlayerPrefs::SetString("LoginMode", "Guest");
     PlayerPrefs::SetFloat("GuestCurSpeed[0]", 12.5f);  // above the car's maximum of 7
     PlayerPrefs::SetInt("GuestCarSel", 42);
@@ -147,7 +152,7 @@ TEST(SaveSlot, OpenUsesStoredValuesAsTheyAre) {
     EXPECT_EQ(shop.mTotalCoins, -10);
 }
 
-TEST(SaveSlot, MissingGridAndWelcomeKeysReadAsZeroEvenAfterStarsInMemory) {
+TEST_F(SaveSlot, MissingGridAndWelcomeKeysReadAsZeroEvenAfterStarsInMemory) {
     PlayerPrefs::SetString("LoginMode", "Guest");
     GameShop& shop = GameShop::IS();
     shop.InitShop();

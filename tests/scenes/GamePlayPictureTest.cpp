@@ -15,6 +15,10 @@ struct CityRun {
     int car;
 };
 
+void PrintTo(const CityRun& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class GamePlayPictureTest : public ScenePictureFixture,
                             public ::testing::WithParamInterface<CityRun> {
   protected:

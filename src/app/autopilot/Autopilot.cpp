@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 
+#include "gameplay/VehicleTuning.hpp"
 #include "menus/GameUi.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Scene.hpp"
@@ -30,16 +31,17 @@ constexpr const char* kSirenOn = "GamePlayCanvas/Controls/Siren/HornOff";
 constexpr const char* kPedals = "GamePlayCanvas/Controls/Pedals";
 constexpr const char* kSteeringButtons = "GamePlayCanvas/Controls/Steering";
 
-constexpr float kEdge = 5.4f;         // the steering stops at about 5.6 from the middle
+// Kept this far inside the lane limit, where the steering stops: a lane change that ends on the
+// limit would lose its last step.
+constexpr float kEdgeMargin = 0.2f;
+constexpr float kEdge = static_cast<float>(tuning::kLaneLimit) - kEdgeMargin;
 constexpr int kPauseMenuFrames = 25;  // the pause menu slides in before it takes a tap
 constexpr float kTilt = 0.3f;         // the most the driver tilts the phone, about 17 degrees
-constexpr float kTiltToSteer = 5;     // the game steers by the tilt times this
 constexpr float kWrongSideCost = 30;  // in world units of progress
 constexpr float kTrafficHaltsBeforeSite = 100;
 constexpr int kHorizonFrames = 150;  // how far ahead the lane planner rolls the road
 constexpr Autopilot::Margin kSafeMargin{0.35f, 2.0f};
 constexpr Autopilot::Margin kThinMargin{0.1f, 0.5f};
-constexpr float kStopsBeforeSite = 20;  // the vehicle stops there: the run is won
 constexpr float kJamBeforeSite = 1000;  // where the traffic jam begins
 constexpr float kJamSeenAhead = 150;    // about as far as a stop is planned ahead
 // Traffic gives way to the siren within 60 ahead; a little more covers our closing in while
@@ -70,10 +72,10 @@ void Autopilot::ReadSpecs() {
     auto rating = [i](const std::vector<float>& values, float fallback) {
         return i < values.size() ? values[i] : fallback;
     };
-    specs_.topSpeed = rating(shop.CurSpeed, 4) * 0.2f;
-    specs_.acceleration = rating(shop.CurAccln, 3) * 0.001f;
-    specs_.brake = rating(shop.CurBrake, 4.5f) * 0.001f;
-    specs_.steering = rating(shop.CurSteer, 3.5f) * 0.02f;
+    specs_.topSpeed = tuning::TopSpeed(rating(shop.CurSpeed, 4));
+    specs_.acceleration = tuning::Acceleration(rating(shop.CurAccln, 3));
+    specs_.brake = tuning::BrakePower(rating(shop.CurBrake, 4.5f));
+    specs_.steering = tuning::Steering(rating(shop.CurSteer, 3.5f));
 }
 
 // Buttons are looked up below their canvas, whose handle is kept: a search of the whole scene
@@ -173,7 +175,7 @@ void Autopilot::StepDriving() {
         input_.Tap(KeyCode::Space);
     // Tilt steering hides the steering buttons; the accelerator is manual when its pedal shows.
     const bool tilt = !Shown(kSteeringButtons);
-    steerStrength_ = tilt ? kTilt * kTiltToSteer : 1;
+    steerStrength_ = tilt ? kTilt * tuning::kTiltToSteer : 1;
     if (DriveThroughJam(view, tilt)) return;
     Choice choice = Plan(view, kSafeMargin, false);
     // Near the site the halted traffic leaves only gaps between lanes: look for a way through
@@ -185,7 +187,7 @@ void Autopilot::StepDriving() {
     if (choice.brake && view.speed < 0.05f) choice = Plan(view, kThinMargin, true);
     // Held up by traffic: a way past it at full throttle beats braking or following.
     const bool heldUp = choice.brake || view.speed < specs_.topSpeed - kHeldUp;
-    const float wayEnd = std::min(view.z + kWayAhead, view.siteZ - kStopsBeforeSite);
+    const float wayEnd = std::min(view.z + kWayAhead, view.siteZ - tuning::kStopBeforeSite);
     if (heldUp && FollowWay(view, tilt, wayEnd, oncoming_, kWayClearance)) return;
     targetX_ = choice.targetX;
     const bool brake = choice.brake;
@@ -226,7 +228,8 @@ void Autopilot::ExpectGiveWay(RoadView& view) const {
 bool Autopilot::DriveThroughJam(const RoadView& view, bool tilt) {
     const float haltZ = view.siteZ - kTrafficHaltsBeforeSite;
     if (view.z < haltZ - kJamPlanAhead) return false;
-    if (FollowWay(view, tilt, view.siteZ - kStopsBeforeSite, false, kGapClearance)) return true;
+    if (FollowWay(view, tilt, view.siteZ - tuning::kStopBeforeSite, false, kGapClearance))
+        return true;
     // Once the traffic stands the look ahead is exact: no way now means no way at all.
     if (style_ != DriveStyle::Fast || view.z < haltZ) return false;
     SteerStep(0, tilt);

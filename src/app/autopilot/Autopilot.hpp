@@ -8,6 +8,7 @@
 
 #include "app/autopilot/GapPlanner.hpp"
 #include "app/autopilot/RoadView.hpp"
+#include "gameplay/VehicleTuning.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Ref.hpp"
 #include "platform/input/KeyCode.hpp"
@@ -68,10 +69,10 @@ class Autopilot {
     };
     // Ratings of the driven car in world units per frame.
     struct Specs {
-        float topSpeed = 0.8f;
-        float acceleration = 0.003f;
-        float brake = 0.0045f;
-        float steering = 0.07f;
+        float topSpeed = tuning::TopSpeed(4);
+        float acceleration = tuning::Acceleration(3);
+        float brake = tuning::BrakePower(4.5f);
+        float steering = tuning::Steering(3.5f);
     };
     void ReadSpecs();
     Choice Plan(const RoadView& view, Margin margin, bool betweenLanes);

@@ -5,13 +5,15 @@
 #include <cmath>
 #include <cstdint>
 
+#include "gameplay/VehicleTuning.hpp"
+
 namespace rd {
 
 namespace {
 
-constexpr float kSlice = 0.5f;     // road slice length: under a frame's drive at speed
-constexpr float kHorizon = 280;    // from well before the halt to the finish
-constexpr float kEdge = 5.6f;      // the steering stops beyond this from the middle
+constexpr float kSlice = 0.5f;   // road slice length: under a frame's drive at speed
+constexpr float kHorizon = 280;  // from well before the halt to the finish
+constexpr float kEdge = static_cast<float>(tuning::kLaneLimit);  // no steering out beyond
 constexpr float kMinCell = 0.01f;  // keeps the grid finite for a car that hardly steers
 constexpr int kMaxFrames = 20000;  // enough to crawl the horizon from a stand
 // Extra side room that counts as tight: a way in the middle of a gap survives our steering

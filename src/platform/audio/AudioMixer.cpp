@@ -10,7 +10,7 @@ namespace rd {
 void MixSource(const AudioSource& source, int outputRate, std::span<float> stereo) {
     const auto& clip = source.clip();
     if (!clip || clip->frames() == 0 || !source.isPlaying() || outputRate <= 0) return;
-    const double step = static_cast<double>(clip->frequency()) / outputRate;
+    const double step = static_cast<double>(clip->frequency()) * source.pitch() / outputRate;
     const auto frames = static_cast<double>(clip->frames());
     const float gain = source.volume();
     double at = source.exactPosition();

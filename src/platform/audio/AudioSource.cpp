@@ -11,7 +11,11 @@
 namespace rd {
 
 AudioSource::AudioSource(const AudioSource& other)
-    : Behaviour(other), clip_(other.clip_), loop_(other.loop_), volume_(other.volume_) {}
+    : Behaviour(other),
+      clip_(other.clip_),
+      loop_(other.loop_),
+      volume_(other.volume_),
+      pitch_(other.pitch_) {}
 
 void AudioSource::SetClip(std::shared_ptr<const AudioClip> clip) {
     Stop();
@@ -20,6 +24,10 @@ void AudioSource::SetClip(std::shared_ptr<const AudioClip> clip) {
 
 void AudioSource::SetVolume(float volume) {
     volume_ = Mathf::Clamp01(volume);
+}
+
+void AudioSource::SetPitch(float pitch) {
+    pitch_ = std::isfinite(pitch) ? Mathf::Clamp(pitch, kMinPitch, kMaxPitch) : 1.0f;
 }
 
 void AudioSource::Play() {
@@ -64,7 +72,7 @@ void AudioSource::SetTime(float seconds) {
 
 void AudioSource::Advance(double seconds) {
     if (state_ != State::Playing || !clip_ || seconds <= 0) return;
-    fraction_ += seconds * clip_->frequency();
+    fraction_ += seconds * clip_->frequency() * pitch_;
     const double whole = std::floor(fraction_);
     fraction_ -= whole;
     position_ += static_cast<std::int64_t>(whole);

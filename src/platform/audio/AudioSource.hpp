@@ -11,7 +11,8 @@ namespace rd {
 
 class AudioSystem;
 
-// A source's position moves on with real frame time (Time::unscaledDeltaTime) while it plays.
+// A source's position moves on with real frame time (Time::unscaledDeltaTime) times its pitch
+// while it plays.
 // A clip that does not loop stops at its end: isPlaying turns false in the frame its last
 // sample is passed, and the position goes back to 0. Pause keeps the position; UnPause goes
 // on from it; Play always starts from the beginning. Disabling the source, or deactivating its
@@ -27,6 +28,12 @@ class AudioSource final : public Behaviour {
     void SetLoop(bool loop) { loop_ = loop; }
     float volume() const { return volume_; }
     void SetVolume(float volume);  // clamped to 0 … 1
+    // Playback speed, which raises or lowers the sound with it: 2 plays an octave up in half
+    // the time. Clamped to kMinPitch … kMaxPitch.
+    float pitch() const { return pitch_; }
+    void SetPitch(float pitch);
+    static constexpr float kMinPitch = 0.25f;
+    static constexpr float kMaxPitch = 4.0f;
 
     void Play();
     void Pause();
@@ -55,6 +62,7 @@ class AudioSource final : public Behaviour {
     std::shared_ptr<const AudioClip> clip_;
     bool loop_ = false;
     float volume_ = 1;
+    float pitch_ = 1;
     State state_ = State::Stopped;
     std::int64_t position_ = 0;
     double fraction_ = 0;

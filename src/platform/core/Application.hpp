@@ -9,7 +9,8 @@ enum class RuntimePlatform { Linux, Android };
 
 class Application {
   public:
-    // Frames per second the window loop paces to; -1 leaves it to the display.
+    // Frames per second the headless loop paces to (-1: 60). A window runs game frames on the
+    // fixed clock of FramePacer whatever this says, and draws at most once per game frame.
     static int targetFrameRate() { return targetFrameRate_; }
     static void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
     // 0: no vertical sync; 1: every display refresh.

@@ -65,7 +65,8 @@ Engine& Engine::current() {
     return *current_;
 }
 
-void Engine::RunFrame(double unscaledSeconds) {
+void Engine::RunFrame(double unscaledSeconds, FrameDrawing drawing) {
+    drawing_ = drawing;
     for (auto& system : systems_)
         system->BeginFrame();
     ++Time::frameCount_;

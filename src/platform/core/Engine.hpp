@@ -9,7 +9,8 @@
 //   4. Update;
 //   5. routines whose wait is over resume;
 //   6. LateUpdate;
-//   7. the systems' Present (audio, renderer);
+//   7. the systems' Present (audio, renderer; the renderer and the UI's draw list only on a
+//      drawn frame);
 //   8. destroys take effect, then the systems' EndFrame (the preference store writes).
 // Within a step, behaviours are called in creation order, and only those that override it.
 #pragma once
@@ -29,6 +30,10 @@ namespace rd {
 
 class Behaviour;
 class Component;
+
+// Whether a frame is shown: a paced window loop runs several game frames per drawn frame when
+// drawing falls behind, and draws only the last of them.
+enum class FrameDrawing { Draw, Skip };
 class GameObject;
 class Transform;
 
@@ -44,8 +49,10 @@ class Engine {
     static Engine& current();
     static bool exists() { return current_ != nullptr; }
 
-    // Runs frames until Application::Quit; the frame time is measured by the caller.
-    void RunFrame(double unscaledSeconds);
+    // Runs one frame of this time (given by the caller: fixed, measured or recorded).
+    void RunFrame(double unscaledSeconds, FrameDrawing drawing = FrameDrawing::Draw);
+    // False inside a frame that runs but is not shown (systems skip their drawing).
+    bool drawsThisFrame() const { return drawing_ == FrameDrawing::Draw; }
     // True once a quitting frame has completed and every quit hook has run.
     bool finished() const { return finished_; }
 
@@ -124,6 +131,7 @@ class Engine {
     int buildDepth_ = 0;
     double fixedAccumulator_ = 0;
     bool finished_ = false;
+    FrameDrawing drawing_ = FrameDrawing::Draw;
 };
 
 }  // namespace rd

@@ -11,12 +11,19 @@ namespace rd {
 RenderSystem::RenderSystem(std::unique_ptr<RenderBackend> backend)
     : backend_(backend ? std::move(backend) : std::make_unique<NullRenderBackend>()) {}
 
+bool RenderSystem::Draws() const {
+    if (drawOnlyPictures_ && !captureRequested_) return false;
+    return !Engine::exists() || Engine::current().drawsThisFrame();
+}
+
 void RenderSystem::Present() {
+    if (!Draws()) return;
     frame_.Gather(Screen::width(), Screen::height());
     backend_->DrawScene(frame_);
 }
 
 void RenderSystem::EndFrame() {
+    if (!Draws()) return;  // a picture asked for waits for a drawn frame
     if (uiSource_) {
         if (const UiDrawList* list = uiSource_()) backend_->DrawUi(*list);
     }

@@ -32,6 +32,8 @@ class RenderSystem final : public EngineSystem {
     // At the end of this frame the picture is kept (lastCapture) and, given a path, saved.
     void RequestCapture(std::string path = {});
     bool capturePending() const { return captureRequested_; }
+    // Draws only the frames a picture is asked for (a picture of one frame of a long run).
+    void SetDrawOnlyPictures(bool only) { drawOnlyPictures_ = only; }
     const std::optional<PixelImage>& lastCapture() const { return lastCapture_; }
     // Whether the last requested picture was taken (and saved, when a path was given).
     bool lastCaptureSucceeded() const { return lastCaptureOk_; }
@@ -43,7 +45,10 @@ class RenderSystem final : public EngineSystem {
     std::unique_ptr<RenderBackend> backend_;
     RenderFrame frame_;
     UiSource uiSource_;
+    bool Draws() const;
+
     bool captureRequested_ = false;
+    bool drawOnlyPictures_ = false;
     std::string capturePath_;
     std::optional<PixelImage> lastCapture_;
     bool lastCaptureOk_ = false;

@@ -56,7 +56,7 @@ void UiSystem::BeginFrame() {
 
 void UiSystem::Present() {
     layout_.Run();
-    layout_.BuildDrawList(drawList_);
+    if (!Engine::exists() || Engine::current().drawsThisFrame()) layout_.BuildDrawList(drawList_);
 }
 
 UiSystem* InstallUi(Engine& engine) {

@@ -1,6 +1,7 @@
 // Tests of the source model: ending exactly at the clip's length, pause, loop, and the mix.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -155,6 +156,49 @@ TEST_F(AudioTest, AClipEndingInsideAFrameFallsSilentThere) {
     EXPECT_FLOAT_EQ(mix[2 * 99], 1.0f);
     EXPECT_FLOAT_EQ(mix[2 * 100], 0.0f);
     EXPECT_FALSE(source->isPlaying());
+}
+
+// A clip whose sample n is n / frames: the mix shows where in the clip each sample came from.
+std::shared_ptr<const AudioClip> Ramp(std::int64_t frames, int rate) {
+    std::vector<float> samples(static_cast<std::size_t>(frames));
+    for (std::size_t n = 0; n < samples.size(); ++n)
+        samples[n] = static_cast<float>(n) / static_cast<float>(frames);
+    return std::make_shared<AudioClip>("ramp", std::move(samples), rate, 1);
+}
+
+TEST_F(AudioTest, PitchResamplesTheMixAndMovesThePositionAsFast) {
+    constexpr std::int64_t kFrames = 44100;
+    source->SetClip(Ramp(kFrames, 44100));
+    for (const float pitch : {0.5f, 1.0f, 2.0f, 3.0f}) {
+        SCOPED_TRACE(pitch);
+        source->SetPitch(pitch);
+        source->Play();
+        Frame();
+        const auto& mix = queued.back();
+        ASSERT_EQ(mix.size(), 735u * 2) << "the output rate does not change with the pitch";
+        for (std::size_t i = 0; i < 735; i += 49) {
+            ASSERT_NEAR(mix[2 * i], static_cast<float>(i) * pitch / kFrames, 1e-5f) << i;
+            ASSERT_FLOAT_EQ(mix[2 * i + 1], mix[2 * i]);
+        }
+        EXPECT_NEAR(source->exactPosition(), 735.0 * pitch, 1e-3);  // frame times are floats
+    }
+    // A one-shot at double pitch is over in half its length.
+    source->SetClip(Constant(44100, 44100));
+    source->SetPitch(2);
+    source->Play();
+    Frame(29);
+    EXPECT_TRUE(source->isPlaying());
+    Frame(1);
+    EXPECT_FALSE(source->isPlaying());
+}
+
+TEST_F(AudioTest, PitchStaysWithinItsRange) {
+    source->SetPitch(10);
+    EXPECT_FLOAT_EQ(source->pitch(), AudioSource::kMaxPitch);
+    source->SetPitch(0);
+    EXPECT_FLOAT_EQ(source->pitch(), AudioSource::kMinPitch);
+    source->SetPitch(std::numeric_limits<float>::quiet_NaN());
+    EXPECT_FLOAT_EQ(source->pitch(), 1.0f);
 }
 
 }  // namespace

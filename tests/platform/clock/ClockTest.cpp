@@ -8,6 +8,7 @@
 #include <ctime>
 #include <limits>
 #include <string>
+#include "ParamNames.hpp"
 
 namespace rd {
 namespace {
@@ -30,6 +31,10 @@ struct Zone {
     long offsetSeconds;  // local minus UTC, no summer time in these zones
 };
 
+void PrintTo(const Zone& c, std::ostream* os) {
+    *os << c.tz;
+}
+
 class ClockZone : public ClockTest, public ::testing::WithParamInterface<Zone> {};
 
 // The game's stamps are local time: the same instant reads differently in another zone.
@@ -50,7 +55,7 @@ TEST_P(ClockZone, ReadsLocalWallClockTime) {
 INSTANTIATE_TEST_SUITE_P(Zones, ClockZone,
                          ::testing::Values(Zone{"UTC0", 0}, Zone{"EST5", -5 * 3600},
                                            Zone{"IST-5:30", 5 * 3600 + 1800}),
-                         [](const auto& info) { return std::to_string(info.index); });
+                         rd::test::PrintedName{});
 
 TEST_F(ClockTest, FreezeOffsetAndResetMoveWhatTheGameReads) {
     constexpr std::uint64_t kStamp = 638'000'000'000'000'000;

@@ -24,6 +24,10 @@ struct Elapsed {
     std::uint64_t minutes;
 };
 
+void PrintTo(const Elapsed& c, std::ostream* os) {
+    *os << c.label;
+}
+
 class TickStampElapsed : public ::testing::TestWithParam<Elapsed> {};
 
 TEST_P(TickStampElapsed, CountsWholeUnitsInUnsignedArithmetic) {
@@ -68,6 +72,10 @@ struct BadText {
     const char* label;
     std::string text;
 };
+
+void PrintTo(const BadText& c, std::ostream* os) {
+    *os << c.label;
+}
 
 class TickStampBadText : public ::testing::TestWithParam<BadText> {};
 

@@ -2,7 +2,9 @@
 // inactive parents, disabled behaviours, quitting.
 #include "EngineFixture.hpp"
 #include "platform/core/Application.hpp"
+#include "platform/core/EngineSystem.hpp"
 #include "platform/core/Ref.hpp"
+#include "platform/core/Routine.hpp"
 
 namespace rd::test {
 namespace {
@@ -190,6 +192,50 @@ TEST_F(Lifecycle, HooksMayReshapeTheHierarchyWhileItIsWalked) {
     EXPECT_TRUE(engine->objects().size() > 0);
     for (const auto& object : engine->objects())
         EXPECT_TRUE(object->alive());
+}
+
+// An engine system that notes its hooks in the journal, as a physics or audio system runs.
+class SystemRecorder : public EngineSystem {
+  public:
+    explicit SystemRecorder(std::vector<std::string>* journal) : journal_(journal) {}
+    void BeginFrame() override { journal_->push_back("System.BeginFrame"); }
+    void FixedStep() override { journal_->push_back("System.FixedStep"); }
+    void Present() override { journal_->push_back("System.Present"); }
+    void EndFrame() override { journal_->push_back("System.EndFrame"); }
+
+  private:
+    std::vector<std::string>* journal_;
+};
+
+Routine NoteEveryFrame(std::vector<std::string>* journal, std::string line) {
+    for (;;) {
+        co_await NextFrame{};
+        journal->push_back(line);
+    }
+}
+
+TEST_F(Lifecycle, AWholeFrameRunsItsStepsInTheDocumentedOrder) {
+    engine->AddSystem(std::make_unique<SystemRecorder>(&journal));
+    Recorder* runner = nullptr;
+    LoadScene([&] { runner = AddRecorder(GameObject::Create("Runner"), "R"); });
+    runner->StartCoroutine(NoteEveryFrame(&journal, "R.Routine"));
+    Frame();  // 1/30 s gathered so far: one fixed step taken, 1/75 s left over
+    AddRecorder(GameObject::Create("Late"), "L");  // wakes now, starts in the next frame
+    journal.clear();
+    engine->RunFrame(0.04);  // two fixed steps of 0.02 due
+    EXPECT_EQ(journal,
+              (Lines{"System.BeginFrame", "R.FixedUpdate", "System.FixedStep", "R.FixedUpdate",
+                     "System.FixedStep", "L.Start", "R.Update", "L.Update", "R.Routine",
+                     "R.LateUpdate", "L.LateUpdate", "System.Present", "System.EndFrame"}));
+    journal.clear();
+    runner->onUpdate = [&](Recorder& self) {
+        Object::Destroy(GameObject::Find("Late"));
+        self.onUpdate = nullptr;
+    };
+    engine->RunFrame(0.005);  // no fixed step due: under 0.02 gathered
+    EXPECT_EQ(journal, (Lines{"System.BeginFrame", "R.Update", "L.Update", "R.Routine",
+                              "R.LateUpdate", "L.LateUpdate", "System.Present", "L.OnDisable",
+                              "L.OnDestroy", "System.EndFrame"}));
 }
 
 TEST_F(Lifecycle, QuitCompletesTheFrameThenCallsEveryQuitHook) {

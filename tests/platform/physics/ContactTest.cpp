@@ -1,8 +1,16 @@
 // Tests of the contact pass: enter once per overlap, trigger or collision routing, who takes part.
 #include <gtest/gtest.h>
 
+#include "ParamNames.hpp"
 #include "PhysicsTestFixture.hpp"
 #include "platform/core/Random.hpp"
+
+namespace rd {
+// Printed by name where the broad phases are the parameter.
+void PrintTo(BroadPhase phase, std::ostream* os) {
+    *os << (phase == BroadPhase::AllPairs ? "AllPairs" : "SweepAndPrune");
+}
+}  // namespace rd
 
 namespace rd::test {
 namespace {
@@ -240,7 +248,8 @@ TEST_P(BroadPhases, FindEveryOverlapOfABusyRoad) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, BroadPhases,
-                         ::testing::Values(BroadPhase::AllPairs, BroadPhase::SweepAndPrune));
+                         ::testing::Values(BroadPhase::AllPairs, BroadPhase::SweepAndPrune),
+                         rd::test::PrintedName{});
 
 }  // namespace
 }  // namespace rd::test

@@ -84,6 +84,10 @@ struct Wrong {
     const char* error;  // what the message must contain
 };
 
+void PrintTo(const Wrong& c, std::ostream* os) {
+    *os << c.label;
+}
+
 class JsonUtilityWrong : public ::testing::TestWithParam<Wrong> {};
 
 TEST_P(JsonUtilityWrong, GivesAFailureNamingThePlaceNeverAnException) {

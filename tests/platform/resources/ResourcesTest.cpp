@@ -6,6 +6,7 @@
 #include <string>
 
 #include "../store/StoreTestSupport.hpp"
+#include "ParamNames.hpp"
 #include "platform/core/Debug.hpp"
 
 namespace rd {
@@ -75,7 +76,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ResourcesRefused,
                          ::testing::Values("../outside", "CarSpecs/../../outside", "..",
                                            "CarSpecs/..", "/etc/passwd",
                                            (fs::temp_directory_path() / "outside").string(), "",
-                                           std::string("CarSpecs\0/x", 11)));
+                                           std::string("CarSpecs\0/x", 11)),
+                         rd::test::PrintedName{});
 
 }  // namespace
 }  // namespace rd

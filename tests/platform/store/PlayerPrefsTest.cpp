@@ -119,6 +119,10 @@ struct Mismatch {
     Value stored;
 };
 
+void PrintTo(const Mismatch& c, std::ostream* os) {
+    *os << c.label;
+}
+
 class PlayerPrefsMismatch : public StoreTest, public ::testing::WithParamInterface<Mismatch> {};
 
 // Reading as another type, or reading a missing key, gives the caller's fallback, before and

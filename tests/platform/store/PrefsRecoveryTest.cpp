@@ -39,6 +39,10 @@ struct BadFile {
     std::function<void(const fs::path& folder)> make;
 };
 
+void PrintTo(const BadFile& c, std::ostream* os) {
+    *os << c.label;
+}
+
 class PrefsBadFile : public StoreTest, public ::testing::WithParamInterface<BadFile> {};
 
 TEST_P(PrefsBadFile, IsMovedAsideWithOneErrorAndAFreshStoreTakesOver) {

@@ -3,6 +3,7 @@
 
 #include <ostream>
 
+#include "ParamNames.hpp"
 #include "UiTestFixture.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/UiBuilder.hpp"
@@ -75,7 +76,8 @@ INSTANTIATE_TEST_SUITE_P(Shapes, LayoutOnScreens,
                                            ScreenCase{1024, 768, 0.8f},      // 4:3
                                            ScreenCase{2400, 1080, 1.5f},     // wide phone
                                            ScreenCase{1080, 2340, 0.84375f}  // tall phone
-                                           ));
+                                           ),
+                         rd::test::PrintedName{});
 
 TEST_F(UiTest, ChildrenAreLaidOutInsideTheirParent) {
     GameObject* box = nullptr;

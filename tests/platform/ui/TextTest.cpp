@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ParamNames.hpp"
 #include "UiTestFixture.hpp"
 #include "platform/ui/FontMetrics.hpp"
 #include "platform/ui/Text.hpp"
@@ -21,8 +22,13 @@ struct DecodeCase {
     std::vector<char32_t> expected;
 };
 
+// The bytes in hex, as the names of the cases: "47 6F" for "Go".
 void PrintTo(const DecodeCase& c, std::ostream* os) {
-    *os << c.expected.size() << "_points";
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    for (const char byte : c.bytes) {
+        const auto b = static_cast<unsigned char>(byte);
+        *os << kHex[b >> 4] << kHex[b & 15] << ' ';
+    }
 }
 
 class Utf8Decode : public ::testing::TestWithParam<DecodeCase> {};
@@ -44,7 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"\xC0\xAF", {Utf8::kReplacement, Utf8::kReplacement}},             // overlong
         DecodeCase{"\xED\xA0\x80",
                    {Utf8::kReplacement, Utf8::kReplacement, Utf8::kReplacement}},  // surrogate
-        DecodeCase{"a\xFFz", {U'a', Utf8::kReplacement, U'z'}}));
+        DecodeCase{"a\xFFz", {U'a', Utf8::kReplacement, U'z'}}),
+    rd::test::PrintedName{});
 
 TEST(Utf8Test, EncodingRoundTrips) {
     std::string out;
@@ -71,7 +78,7 @@ struct WrapCase {
 };
 
 void PrintTo(const WrapCase& c, std::ostream* os) {
-    *os << c.lines.size() << "_lines_at_" << c.maxWidth;
+    *os << (c.text.empty() ? "Empty" : c.text.substr(0, 24)) << " at " << c.maxWidth;
 }
 
 class Wrapping : public ::testing::TestWithParam<WrapCase> {};
@@ -97,7 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
         WrapCase{"COMPLETE MISSION WITH NO SIREN", 170, {"COMPLETE MISSION", "WITH NO SIREN"}},
         WrapCase{"You\nWon", 0, {"You", "Won"}}, WrapCase{"ABCDEFGH", 30, {"ABC", "DEF", "GH"}},
         WrapCase{"a  b", 10, {"a", "b"}}, WrapCase{"🚒🚑 go", 25, {"🚒🚑", "go"}},
-        WrapCase{"", 100, {""}}));
+        WrapCase{"", 100, {""}}),
+    rd::test::PrintedName{});
 
 TEST(FontTest, DejaVuSansMeasuresHeadlessAndScalesWithTheSize) {
     FontMetrics& font = UiFonts::Default();

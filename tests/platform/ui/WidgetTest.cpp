@@ -7,6 +7,7 @@
 #include <limits>
 #include <vector>
 
+#include "ParamNames.hpp"
 #include "UiTestFixture.hpp"
 #include "platform/core/Debug.hpp"
 #include "platform/ui/Button.hpp"
@@ -50,7 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FillCase{FillMethod::Vertical, 1, 0.5f, {10, 70, 200, 50}},
                       FillCase{FillMethod::Horizontal, 0, 1.5f, {10, 20, 200, 100}},
                       FillCase{FillMethod::Horizontal, 0, -1.0f, {10, 20, 0, 100}},
-                      FillCase{FillMethod::Radial360, 0, 0.3f, {10, 20, 200, 100}}));
+                      FillCase{FillMethod::Radial360, 0, 0.3f, {10, 20, 200, 100}}),
+    rd::test::PrintedName{});
 
 TEST_F(UiTest, FillAmountsReachTheDrawListClampedAndAnEmptyFillDrawsNothing) {
     Image* bar = nullptr;

@@ -3,9 +3,12 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
+#include <alsa/asoundlib.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdarg>
+#include <cstdio>
 #include <cstring>
 
 #include "platform/core/Debug.hpp"
@@ -14,7 +17,22 @@ namespace rd {
 
 namespace {
 
+// ALSA writes its own lines to stderr while SDL probes it (eight of them when there is no sound
+// card); the one warning below says what matters, and ALSA's words go to the debug log.
+void AlsaToDebugLog(const char* file, int line, const char* function, int error,
+                    const char* format, ...) {
+    if (!Debug::IsActive(LogLevel::Debug)) return;
+    char text[512];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    Debug::LogDebug("Audio: ALSA ", file, ":", line, " ", function, ": ", text,
+                    error ? " (" : "", error ? snd_strerror(error) : "", error ? ")" : "");
+}
+
 bool OpenOutput(const char* driver) {
+    snd_lib_error_set_handler(&AlsaToDebugLog);
     if (driver) SDL_SetHint(SDL_HINT_AUDIODRIVER, driver);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     // Float samples in stereo, about 23 ms per output block.
