@@ -71,7 +71,24 @@ for ((n = 1; n <= writes; n++)); do
     check_store
 done
 
-echo "random kills: $kills ($random_checked stores checked); kills at writes: $writes;" \
+# 3. Every write of a first start, which creates the store: each kill on a fresh folder.
+first=$(strace -f -qq -e trace=pwrite64 -o "$work/first.trace" \
+    "$program" --headless --autoplay --seed 1 --data-dir "$work/first" >/dev/null 2>&1 &&
+    grep -c pwrite64 "$work/first.trace" || true)
+first=${first:-0}
+for ((n = 1; n <= first; n++)); do
+    rm -rf "$work/first"
+    strace -f -qq -o /dev/null -e trace=pwrite64 -e inject=pwrite64:signal=KILL:when="$n" \
+        "$program" --headless --autoplay --seed 1 --data-dir "$work/first" >/dev/null 2>&1 || true
+    file="$work/first/prefs.sqlite3"
+    if [[ -f "$file" ]] && [[ "$(sqlite3 "file:$file?mode=ro" "PRAGMA integrity_check" 2>&1)" != "ok" ]]; then
+        corrupt=$((corrupt + 1))
+        echo "corrupt fresh store after a kill at write $n" >&2
+    fi
+done
+
+echo "random kills: $kills ($random_checked stores checked); kills at writes: $writes," \
+    "and $first at the writes of a first start;" \
     "corrupt stores: $corrupt; values going back: $backwards;" \
     "final diamonds $last_diamonds, stars $last_stars"
 ((corrupt == 0 && backwards == 0))

@@ -78,7 +78,6 @@ struct BrokenResource {
     const char* name;
     std::string text;  // empty: no file at all
     const char* logged;
-    friend void PrintTo(const BrokenResource& resource, std::ostream* os) { *os << resource.name; }
 };
 
 void PrintTo(const BrokenResource& c, std::ostream* os) {

@@ -200,10 +200,16 @@ PrefsFile::Outcome PrefsFile::CheckSchema(bool& fresh) {
         "SELECT (SELECT user_version FROM pragma_user_version), count(*), "
         "count(*) FILTER (WHERE type = 'table' AND name = 'prefs') FROM sqlite_schema",
         -1, &raw, nullptr);
-    if (code != SQLITE_OK) return Fail("reading the schema", code);
+    // A plain error here is about the file, not the folder: a header this build cannot read
+    // ("unsupported file format") is damage, and would otherwise keep the store unwritable.
+    const auto failed = [&](int failure) {
+        const Outcome outcome = Fail("reading the schema", failure);
+        return (failure & 0xff) == SQLITE_ERROR ? Outcome::Corrupt : outcome;
+    };
+    if (code != SQLITE_OK) return failed(code);
     Statement query(raw);
     code = sqlite3_step(query.get());
-    if (code != SQLITE_ROW) return Fail("reading the schema", code);
+    if (code != SQLITE_ROW) return failed(code);
     const int version = sqlite3_column_int(query.get(), 0);
     const int objects = sqlite3_column_int(query.get(), 1);
     const bool hasTable = sqlite3_column_int(query.get(), 2) == 1;

@@ -85,6 +85,13 @@ INSTANTIATE_TEST_SUITE_P(
                                       bytes[i] = static_cast<char>(0xA5 ^ (i * 31));
                                   WriteBytes(folder / "prefs.sqlite3", bytes);
                               }},
+                      BadFile{"AHeaderThisBuildCannotRead",
+                              [](const fs::path& folder) {
+                                  FillStore(folder, 3);
+                                  std::string bytes = ReadBytes(folder / "prefs.sqlite3");
+                                  bytes[47] = 9;  // the schema format number: 1 to 4 exist
+                                  WriteBytes(folder / "prefs.sqlite3", bytes);
+                              }},
                       BadFile{"UnknownSchemaVersion",
                               [](const fs::path& folder) {
                                   FillStore(folder, 3);
