@@ -36,8 +36,25 @@ const std::string kFrames = R"({"f":1,"dt":0.016666666666666666,"h":"0000abcd"}
 {"f":3,"dt":0.5,"screen":[640,480],"results":[{"result":"won","coins":1100}]}
 )";
 
+// A recording's text that must be refused in one line naming the file, the line and `says`.
+struct RefusedText {
+    const char* what;
+    std::string text;
+    int line;
+    const char* says;
+};
+
 class RecordingFile : public ::testing::Test {
   protected:
+    void ExpectRefused(const RefusedText& bad) {
+        const fs::path path = Write(bad.text);
+        std::string error;
+        EXPECT_FALSE(ReadRecording(path, error)) << bad.what;
+        const std::string where = path.string() + ":" + std::to_string(bad.line) + ":";
+        EXPECT_EQ(error.rfind(where, 0), 0u) << bad.what << ": " << error;
+        EXPECT_NE(error.find(bad.says), std::string::npos) << bad.what << ": " << error;
+        EXPECT_EQ(error.find('\n'), std::string::npos) << "one line";
+    }
     fs::path Write(const std::string& text) {
         const fs::path path = folder.path() / "run.jsonl";
         WriteBytes(path, text);
@@ -90,12 +107,7 @@ TEST_F(RecordingFile, AWellFormedRecordingReadsBackWhole) {
 TEST_F(RecordingFile, BrokenRecordingsAreRefusedNamingTheLine) {
     const std::string header = HeaderLine(SampleHeader()) + "\n";
     const std::string whole = header + kFrames + EndLine(3) + "\n";
-    const struct {
-        const char* what;
-        std::string text;
-        int line;
-        const char* says;
-    } cases[] = {
+    const RefusedText cases[] = {
         {"empty", "", 1, "not a recording"},
         {"not JSON", "hello\n", 1, "not a recording"},
         {"a trace, not a recording",
@@ -135,15 +147,8 @@ TEST_F(RecordingFile, BrokenRecordingsAreRefusedNamingTheLine) {
         {"the end miscounts", header + kFrames + EndLine(2) + "\n", 5, "end line"},
         {"more after the end", whole + kFrames, 6, "after the end"},
     };
-    for (const auto& bad : cases) {
-        const fs::path path = Write(bad.text);
-        std::string error;
-        EXPECT_FALSE(ReadRecording(path, error)) << bad.what;
-        const std::string where = path.string() + ":" + std::to_string(bad.line) + ":";
-        EXPECT_EQ(error.rfind(where, 0), 0u) << bad.what << ": " << error;
-        EXPECT_NE(error.find(bad.says), std::string::npos) << bad.what << ": " << error;
-        EXPECT_EQ(error.find('\n'), std::string::npos) << "one line";
-    }
+    for (const RefusedText& bad : cases)
+        ExpectRefused(bad);
 }
 
 // A header of SampleHeader's with one field's text replaced, e.g. Tampered("\"city\":2", ...).
@@ -157,12 +162,7 @@ std::string Tampered(const std::string& from, const std::string& to) {
 
 TEST_F(RecordingFile, ValuesOutOfTheirRangeAreRefusedNamingTheField) {
     const std::string header = HeaderLine(SampleHeader()) + "\n";
-    const struct {
-        const char* what;
-        std::string text;
-        int line;
-        const char* says;
-    } cases[] = {
+    const RefusedText cases[] = {
         {"city 99", Tampered("\"city\":2", "\"city\":99"), 1,
          "\"city\" is not a number from 0 to 3"},
         {"level 1000", Tampered("\"level\":9", "\"level\":1000"), 1, "\"level\""},
@@ -204,15 +204,8 @@ TEST_F(RecordingFile, ValuesOutOfTheirRangeAreRefusedNamingTheField) {
          header + "{\"f\":1,\"dt\":0.1,\"typed\":\"" + std::string(2 << 20, 'a') + "\"}\n", 2,
          "longer than the 1024 KiB"},
     };
-    for (const auto& bad : cases) {
-        const fs::path path = Write(bad.text);
-        std::string error;
-        EXPECT_FALSE(ReadRecording(path, error)) << bad.what;
-        const std::string where = path.string() + ":" + std::to_string(bad.line) + ":";
-        EXPECT_EQ(error.rfind(where, 0), 0u) << bad.what << ": " << error;
-        EXPECT_NE(error.find(bad.says), std::string::npos) << bad.what << ": " << error;
-        EXPECT_EQ(error.find('\n'), std::string::npos) << "one line";
-    }
+    for (const RefusedText& bad : cases)
+        ExpectRefused(bad);
 }
 
 TEST_F(RecordingFile, AnythingButARegularFileOfAtMost64MiBIsRefusedUnread) {
