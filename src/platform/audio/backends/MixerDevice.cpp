@@ -19,16 +19,16 @@ namespace {
 
 // ALSA writes its own lines to stderr while SDL probes it (eight of them when there is no sound
 // card); the one warning below says what matters, and ALSA's words go to the debug log.
-void AlsaToDebugLog(const char* file, int line, const char* function, int error,
-                    const char* format, ...) {
+void AlsaToDebugLog(const char* file, int line, const char* function, int error, const char* format,
+                    ...) {
     if (!Debug::IsActive(LogLevel::Debug)) return;
     char text[512];
     va_list args;
     va_start(args, format);
     std::vsnprintf(text, sizeof text, format, args);
     va_end(args);
-    Debug::LogDebug("Audio: ALSA ", file, ":", line, " ", function, ": ", text,
-                    error ? " (" : "", error ? snd_strerror(error) : "", error ? ")" : "");
+    Debug::LogDebug("Audio: ALSA ", file, ":", line, " ", function, ": ", text, error ? " (" : "",
+                    error ? snd_strerror(error) : "", error ? ")" : "");
 }
 
 bool OpenOutput(const char* driver) {
