@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "FreshGame.hpp"
+#include "GlFixture.hpp"
 #include "ProgramArguments.hpp"
 #include "StoreTestSupport.hpp"
 #include "app/Program.hpp"
@@ -93,6 +94,7 @@ TEST(AutoplayProgram, ACleanRunOfTheFirstLevelWinsThreeStarsAndPaysIntoTheGuestS
 }
 
 TEST(AutoplayProgram, AScreenshotKeepsTheFrameAskedForAndTheRunGoesOnToItsEnd) {
+    KeepGraphicsDriverLoaded();  // so that the leak checker can name what the driver keeps
     TempFolder folder("e2e");
     const fs::path picture = folder.path() / "frame.png";
     const ProgramRun run = RunRescueDrive({"--headless", "--autoplay", "--seed", "3",
