@@ -1,4 +1,5 @@
-// Fuzz target: the car-spec checks on any resource text; a record they let through is sound.
+// Fuzz target: the checks of the car ratings on any resource text; a record they let through is
+// sound.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
