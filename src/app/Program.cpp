@@ -6,6 +6,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <map>
 #include <random>
@@ -21,6 +22,7 @@
 #include "app/replay/ReplayRun.hpp"
 #include "app/replay/RunObserver.hpp"
 #include "platform/Platform.hpp"
+#include "platform/audio/ClipCache.hpp"
 #include "platform/clock/Clock.hpp"
 #include "platform/core/Application.hpp"
 #include "platform/core/DataFolder.hpp"
@@ -140,6 +142,23 @@ ObserverOptions ObserverFor(const Options& options, std::uint32_t seed) {
     return observing;
 }
 
+// A replay writes the recording's profile over whatever its data folder holds, so a folder
+// named by --data-dir must be missing or empty: a player's saves are never there to lose.
+std::string CheckReplayFolder(const std::filesystem::path& folder) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(folder, error);
+    if (status.type() == std::filesystem::file_type::not_found) return {};
+    const std::string named = "--data-dir " + folder.string();
+    if (error) return named + " cannot be read: " + error.message();
+    if (!std::filesystem::is_directory(status)) return named + " is not a folder";
+    const std::filesystem::directory_iterator first(folder, error);
+    if (error) return named + " cannot be read: " + error.message();
+    if (first == std::filesystem::directory_iterator{}) return {};
+    return named +
+           " is not empty: a replay runs in a folder of its own (leave --data-dir out, "
+           "or name an empty or missing folder)";
+}
+
 }  // namespace
 
 int RunProgram(int argc, const char* const* argv, const std::function<void()>& registerScenes) {
@@ -204,17 +223,23 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
     std::optional<Recording> recording;
     if (!options.replay.empty()) {
         if (!options.headless) return Fail("--replay needs --headless");
-        std::string error;
-        recording = ReadRecording(options.replay, error);
-        if (!recording) return Fail(error);
+        Result<Recording> read = ReadRecording(options.replay);
+        if (!read) return Fail(read.error());
+        recording = std::move(read).value();
         options.scene = recording->header.scene;
         options.seed = recording->header.seed;
+        if (!options.dataDir.empty()) {
+            if (std::string problem = CheckReplayFolder(options.dataDir); !problem.empty()) {
+                return Fail(problem);
+            }
+        }
     }
 
     Debug::SetStderrLevel(options.logLevel);
     // The file keeps info and up; asking for debug lines writes them to the file too.
     if (options.logLevel == LogLevel::Debug) Debug::SetFileLevel(LogLevel::Debug);
-    // A replay starts from the recording's profile and must not touch the player's own.
+    // A replay starts from the recording's profile and must not touch the player's own: it
+    // runs in a throwaway folder unless --data-dir named an empty one (checked above).
     std::optional<TemporaryFolder> replayFolder;
     if (recording && options.dataDir.empty()) replayFolder.emplace();
     const std::filesystem::path dataFolder = replayFolder ? replayFolder->path()
@@ -249,6 +274,7 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
     }
     Clock::SetOffsetSeconds(options.clockOffset);
     Resources::SetAssetsFolder(options.assetsDir);  // empty: found next to the program
+    ClipCache::SetFolder(DefaultCacheFolder());     // the built-in sounds, made once a machine
 
     const std::uint32_t seed = options.seed ? *options.seed : std::random_device{}();
     int exitCode = 0;

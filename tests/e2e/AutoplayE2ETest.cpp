@@ -94,7 +94,9 @@ TEST(AutoplayProgram, ACleanRunOfTheFirstLevelWinsThreeStarsAndPaysIntoTheGuestS
 }
 
 TEST(AutoplayProgram, AScreenshotKeepsTheFrameAskedForAndTheRunGoesOnToItsEnd) {
-    KeepGraphicsDriverLoaded();  // so that the leak checker can name what the driver keeps
+    // The picture is drawn by the GL driver in this process; kept loaded, its leftovers are
+    // named by module for the leak checker.
+    KeepGraphicsDriverLoaded();
     TempFolder folder("e2e");
     const fs::path picture = folder.path() / "frame.png";
     const ProgramRun run = RunRescueDrive({"--headless", "--autoplay", "--seed", "3",

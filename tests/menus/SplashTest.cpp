@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "FreshGame.hpp"
-
+#include "MenuGestures.hpp"
 #include "platform/Platform.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/core/Application.hpp"
@@ -42,15 +42,7 @@ class QuickStart : public ::testing::Test, test::FreshGame {
         for (int i = 0; i < count; ++i)
             engine->RunFrame(1.0 / 60.0);
     }
-    void Tap(const std::string& path) {
-        GameObject* object = GameObject::Find(path);
-        ASSERT_NE(object, nullptr) << path;
-        engine->GetSystem<UiSystem>()->layout().Run();
-        script->PointerDown(object->GetComponent<RectTransform>()->screenRect().center());
-        Frame();
-        script->PointerUp();
-        Frame();
-    }
+    void Tap(const std::string& path) { test::TapButton(*engine, *script, path); }
     int ShownCar(const GameObject* showcase) const {
         int shown = -1;
         for (Transform* car : showcase->transform()->children()) {

@@ -48,8 +48,9 @@ class RecordingFile : public ::testing::Test {
   protected:
     void ExpectRefused(const RefusedText& bad) {
         const fs::path path = Write(bad.text);
-        std::string error;
-        EXPECT_FALSE(ReadRecording(path, error)) << bad.what;
+        const Result<Recording> recording = ReadRecording(path);
+        EXPECT_FALSE(recording) << bad.what;
+        const std::string& error = recording.error();
         const std::string where = path.string() + ":" + std::to_string(bad.line) + ":";
         EXPECT_EQ(error.rfind(where, 0), 0u) << bad.what << ": " << error;
         EXPECT_NE(error.find(bad.says), std::string::npos) << bad.what << ": " << error;
@@ -66,9 +67,8 @@ class RecordingFile : public ::testing::Test {
 TEST_F(RecordingFile, AWellFormedRecordingReadsBackWhole) {
     const RecordingHeader written = SampleHeader();
     const fs::path path = Write(HeaderLine(written) + "\n" + kFrames + EndLine(3) + "\n");
-    std::string error;
-    const auto recording = ReadRecording(path, error);
-    ASSERT_TRUE(recording) << error;
+    const Result<Recording> recording = ReadRecording(path);
+    ASSERT_TRUE(recording) << recording.error();
     const RecordingHeader& read = recording->header;
     EXPECT_EQ(read.seed, written.seed);
     EXPECT_EQ(read.city, 2);
@@ -224,16 +224,16 @@ TEST_F(RecordingFile, AnythingButARegularFileOfAtMost64MiBIsRefusedUnread) {
         {huge, "is larger than the 64 MiB a recording may have"},
     };
     for (const auto& bad : cases) {
-        std::string error;
-        EXPECT_FALSE(ReadRecording(bad.path, error)) << bad.path;
-        EXPECT_EQ(error, bad.path.string() + ": " + bad.says) << error;
+        const Result<Recording> recording = ReadRecording(bad.path);
+        EXPECT_FALSE(recording) << bad.path;
+        EXPECT_EQ(recording.error(), bad.path.string() + ": " + bad.says) << recording.error();
     }
 }
 
 TEST_F(RecordingFile, AMissingFileIsNamed) {
-    std::string error;
-    EXPECT_FALSE(ReadRecording(folder.path() / "none.jsonl", error));
-    EXPECT_NE(error.find("none.jsonl"), std::string::npos) << error;
+    const Result<Recording> recording = ReadRecording(folder.path() / "none.jsonl");
+    EXPECT_FALSE(recording);
+    EXPECT_NE(recording.error().find("none.jsonl"), std::string::npos) << recording.error();
 }
 
 }  // namespace

@@ -201,33 +201,30 @@ bool ReadFrame(const Json& line, int expected, InputReader& input, double& dt, R
 
 }  // namespace
 
-std::optional<Recording> ReadRecording(const std::filesystem::path& path, std::string& error) {
-    std::optional<std::string> bytes = ReadRecordingFile(path, error);
-    if (!bytes) return std::nullopt;
-    return ParseRecording(*bytes, path, error);
+Result<Recording> ReadRecording(const std::filesystem::path& path) {
+    Result<std::string> bytes = ReadRecordingFile(path);
+    if (!bytes) return Result<Recording>::Failure(bytes.error());
+    return ParseRecording(bytes.value(), path);
 }
 
-std::optional<std::string> ReadRecordingFile(const std::filesystem::path& path,
-                                             std::string& error) {
+Result<std::string> ReadRecordingFile(const std::filesystem::path& path) {
+    const auto refused = [&path](const std::string& why) {
+        return Result<std::string>::Failure(path.string() + ": " + why);
+    };
     // Non-blocking, so that a named pipe is refused rather than waited on.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        error = path.string() + ": cannot be read (" + std::strerror(errno) + ")";
-        return std::nullopt;
+        return refused(std::string{"cannot be read ("} + std::strerror(errno) + ")");
     }
     struct Closer {
         int fd;
         ~Closer() { ::close(fd); }
     } closer{fd};
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        error = path.string() + ": is not a regular file";
-        return std::nullopt;
-    }
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) return refused("is not a regular file");
     const auto tooLarge = [&] {
-        error = path.string() + ": is larger than the " + std::to_string(kMaxRecordingBytes >> 20) +
-                " MiB a recording may have";
-        return std::nullopt;
+        return refused("is larger than the " + std::to_string(kMaxRecordingBytes >> 20) +
+                       " MiB a recording may have");
     };
     if (static_cast<std::uintmax_t>(info.st_size) > kMaxRecordingBytes) return tooLarge();
     std::string bytes(static_cast<std::size_t>(info.st_size), '\0');
@@ -240,20 +237,18 @@ std::optional<std::string> ReadRecordingFile(const std::filesystem::path& path,
         }
         const ssize_t read = ::read(fd, bytes.data() + got, bytes.size() - got);
         if (read < 0 && errno == EINTR) continue;
-        if (read < 0) {
-            error = path.string() + ": cannot be read (" + std::strerror(errno) + ")";
-            return std::nullopt;
-        }
+        if (read < 0) return refused(std::string{"cannot be read ("} + std::strerror(errno) + ")");
         if (read == 0) break;
         got += static_cast<std::size_t>(read);
     }
     if (got > kMaxRecordingBytes) return tooLarge();
     bytes.resize(got);
-    return bytes;
+    return Result<std::string>::Success(std::move(bytes));
 }
 
-std::optional<Recording> ParseRecording(std::string_view bytes, const std::filesystem::path& path,
-                                        std::string& error) {
+Result<Recording> ParseRecording(std::string_view bytes, const std::filesystem::path& path) {
+    std::string error;
+    const auto refused = [&error] { return Result<Recording>::Failure(std::move(error)); };
     Recording recording;
     InputReader input;
     double dt = 0;
@@ -269,44 +264,44 @@ std::optional<Recording> ParseRecording(std::string_view bytes, const std::files
         if (text.size() > kMaxRecordingLineBytes) {
             fail("the line is longer than the " + std::to_string(kMaxRecordingLineBytes >> 10) +
                  " KiB a recording's line may have");
-            return std::nullopt;
+            return refused();
         }
         if (ended) {
             fail("there is more after the end line");
-            return std::nullopt;
+            return refused();
         }
         const Json line = Json::parse(text, nullptr, false);
         if (line.is_discarded() || !line.is_object()) {
             fail(lineNumber == 1 ? "not a recording of a run (not a JSON object)"
                                  : "not a JSON object (cut short or damaged?)");
-            return std::nullopt;
+            return refused();
         }
         if (lineNumber == 1) {
-            if (!ReadHeader(line, recording.header, fail)) return std::nullopt;
+            if (!ReadHeader(line, recording.header, fail)) return refused();
         } else if (line.contains("end")) {
             int frames = -1;
             if (!Get(line, "end", frames) || frames != static_cast<int>(recording.frames.size())) {
                 fail("the end line does not count " + std::to_string(recording.frames.size()) +
                      " frames");
-                return std::nullopt;
+                return refused();
             }
             ended = true;
         } else {
             RecordedFrame frame;
             const int expected = static_cast<int>(recording.frames.size()) + 1;
-            if (!ReadFrame(line, expected, input, dt, frame, fail)) return std::nullopt;
+            if (!ReadFrame(line, expected, input, dt, frame, fail)) return refused();
             recording.frames.push_back(std::move(frame));
         }
     }
     if (lineNumber == 0) {
-        error = path.string() + ":1: not a recording of a run (the file is empty)";
-        return std::nullopt;
+        return Result<Recording>::Failure(path.string() +
+                                          ":1: not a recording of a run (the file is empty)");
     }
     if (!ended) {
         LineError{error, path, lineNumber + 1}("the recording is cut short (no end line)");
-        return std::nullopt;
+        return refused();
     }
-    return recording;
+    return Result<Recording>::Success(std::move(recording));
 }
 
 std::string HeaderLine(const RecordingHeader& header) {

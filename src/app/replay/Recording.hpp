@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/Result.hpp"
 #include "platform/input/InputState.hpp"
 #include "platform/store/PrefValue.hpp"
 
@@ -53,17 +54,15 @@ inline constexpr std::size_t kMaxRecordingLineBytes = 1u << 20;
 inline constexpr int kMaxRecordedScreen = 16384;  // pixels, either way
 inline constexpr double kMaxRecordedFrameTime = 1.0;
 
-// The whole file, checked line by line: ReadRecordingFile, then ParseRecording. Empty, with
-// `error` naming the file (and line), when it is not a regular file, is too large, is not a
-// recording, is of another version, is malformed, holds a value out of its range or is cut
-// short.
-std::optional<Recording> ReadRecording(const std::filesystem::path& path, std::string& error);
+// The whole file, checked line by line: ReadRecordingFile, then ParseRecording. A failure names
+// the file (and line) when it is not a regular file, is too large, is not a recording, is of
+// another version, is malformed, holds a value out of its range or is cut short.
+Result<Recording> ReadRecording(const std::filesystem::path& path);
 // The file's bytes: refused when it is not a regular file (a pipe, a device, a folder) or is
 // larger than kMaxRecordingBytes.
-std::optional<std::string> ReadRecordingFile(const std::filesystem::path& path, std::string& error);
-// A recording's text; `path` only names it in the error.
-std::optional<Recording> ParseRecording(std::string_view bytes, const std::filesystem::path& path,
-                                        std::string& error);
+Result<std::string> ReadRecordingFile(const std::filesystem::path& path);
+// A recording's text; `path` only names it in a failure.
+Result<Recording> ParseRecording(std::string_view bytes, const std::filesystem::path& path);
 
 // The header line and the end line, without newlines.
 std::string HeaderLine(const RecordingHeader& header);

@@ -1,0 +1,106 @@
+// AddFuel: refills, the fuel-ad allowance's restore, the countdown text and the two purchases.
+#include "menus/AddFuel.hpp"
+
+#include <algorithm>
+#include <string>
+
+#include "menus/MenuTimers.hpp"
+#include "platform/clock/TickStamp.hpp"
+#include "platform/core/Debug.hpp"
+#include "profile/GameShop.hpp"
+
+namespace rd {
+
+void AddFuel::Start() {
+    const std::uint64_t now = NowTicks();
+    if (const auto stamp = ReadStoredStamp(kLastFuelAddedKey)) {
+        lastFuelAddedTime = *stamp;
+        diff1 = ElapsedSeconds(lastFuelAddedTime, now);
+        if (diff1 > WholeSecondsOf(secondsToWaitForNextFuel)) AddFuelBottles(diff1);
+    } else {
+        lastFuelAddedTime = now;
+        StoreStamp(kLastFuelAddedKey, lastFuelAddedTime);
+    }
+
+    canAdd5Ads = false;
+    if (const auto stamp = ReadStoredStamp(kLastTime5AdsAddedKey)) {
+        lastTime5AdsAdded = *stamp;
+        // Whole seconds, as the period is in seconds: four hours, not ten days of minutes.
+        diff2 = ElapsedSeconds(lastTime5AdsAdded, now);
+        if (diff2 > WholeSecondsOf(secondsToWaitToAdd5Ads)) Add5Ads();
+    } else {
+        lastTime5AdsAdded = now;
+        StoreStamp(kLastTime5AdsAddedKey, lastTime5AdsAdded);
+        canAdd5Ads = true;
+    }
+}
+
+void AddFuel::Update() {
+    const std::uint64_t now = NowTicks();
+    diff1 = ElapsedSeconds(lastFuelAddedTime, now);
+    if (diff1 > WholeSecondsOf(secondsToWaitForNextFuel)) {
+        Debug::Log("In if statement...");
+        AddFuelBottles(diff1);
+    }
+
+    diff2 = ElapsedSeconds(lastTime5AdsAdded, now);
+    Debug::LogDebug("Difference : ", diff2,
+                    " (ulong) secondsToWaitToAdd5Ads : ", secondsToWaitToAdd5Ads);
+    if (diff2 > WholeSecondsOf(secondsToWaitToAdd5Ads) && canAdd5Ads) {
+        Debug::Log("In if statement...");
+        canAdd5Ads = false;
+        Add5Ads();
+    }
+
+    ShowCountdown();  // from this frame's diff1, taken before any refill
+}
+
+void AddFuel::ShowCountdown() {
+    // The frame that refills is a second or more past the period: it reads 0 : 00, not 0 : 0-1.
+    const std::int32_t remaining = std::max<std::int32_t>(
+        0, TruncateToInt32(secondsToWaitForNextFuel - static_cast<float>(diff1)));
+    std::string text;
+    AppendMinutesSeconds(text, remaining);
+    text += "\nMINUTES";
+    SetTextIfChanged(timeForNextFuel, text);
+}
+
+void AddFuel::AddFuelBottles(std::uint64_t difference) {
+    Debug::Log("Fuel Added...");
+    GameShop& shop = GameShop::IS();
+    // The low 32 bits as a signed count, as the stored form always read them; a clock set back
+    // wraps the difference, and those bits may then read negative: such a refill adds nothing.
+    const auto seconds = static_cast<std::int32_t>(static_cast<std::uint32_t>(difference));
+    const std::int32_t period =
+        std::max<std::int32_t>(1, TruncateToInt32(secondsToWaitForNextFuel));
+    shop.mTotalFuel += std::max<std::int32_t>(0, seconds / period);
+    Debug::Log("GameShop.IS.mTotalFuel : ", shop.mTotalFuel);
+    if (shop.mTotalFuel > kFullTank) shop.mTotalFuel = kFullTank;
+    shop.Save();
+    lastFuelAddedTime = NowTicks();
+    StoreStamp(kLastFuelAddedKey, lastFuelAddedTime);
+}
+
+void AddFuel::Add5Ads() {
+    GameShop& shop = GameShop::IS();
+    shop.AdsRemainingToWatchForFuelInFourHours = kAdsAllowance;
+    shop.Save();
+    lastTime5AdsAdded = NowTicks();  // in memory only: the stored stamp stays where it was made
+}
+
+void AddFuel::SpendCoinsToGetOneFuel() {
+    GameShop& shop = GameShop::IS();
+    if (shop.mTotalCoins < kBottlePriceCoins) return;
+    shop.mTotalCoins -= kBottlePriceCoins;
+    shop.mTotalFuel = std::min(shop.mTotalFuel + 1, kFullTank);
+}
+
+void AddFuel::SpendDiamondsToGetUnlimitedFuel() {
+    GameShop& shop = GameShop::IS();
+    if (shop.mTotalDiamonds < kUnlimitedPriceDiamonds) return;
+    shop.mTotalDiamonds -= kUnlimitedPriceDiamonds;
+    shop.IsUnlimitedFuel = 1;
+    shop.mTotalFuel = kFullTank;
+}
+
+}  // namespace rd

@@ -1,0 +1,289 @@
+// UpgradeCars: starting, restoring, checking and completing the upgrade timers, and the popup.
+#include "menus/UpgradeCars.hpp"
+
+#include <charconv>
+
+#include "menus/MenuTimers.hpp"
+#include "platform/clock/TickStamp.hpp"
+#include "platform/core/Debug.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/store/PlayerPrefs.hpp"
+#include "platform/ui/Text.hpp"
+#include "profile/GameShop.hpp"
+
+namespace rd {
+
+namespace {
+
+using P = UpgradeCars;
+
+constexpr std::array<UpgradeCars::Parameter, 4> kParameters{{
+    {UpgradeParameter::Speed, "SPEED", "UpgradeSpeedClickTime", &GameShop::CurSpeed,
+     &GameShop::MaxSpeed, &GameShop::UpgradeSpeedCoins, &P::CarNoUpgradeSpeedClickTime,
+     &P::CarNoDiffSpeed, &P::CarNoIsUpgradeSpeedReady, &P::StartUpgradeSpeedTimer,
+     &P::UpgradeSpeed},
+    {UpgradeParameter::Acceleration, "ACCELERATION", "UpgradeAccelerationClickTime",
+     &GameShop::CurAccln, &GameShop::MaxAccln, &GameShop::UpgradeAcclnCoins,
+     &P::CarNoUpgradeAccelerationClickTime, &P::CarNoDiffAcceleration,
+     &P::CarNoIsUpgradeAccelerationReady, &P::StartUpgradeAccelerationTimer,
+     &P::UpgradeAcceleration},
+    {UpgradeParameter::Brake, "BRAKE", "UpgradeBrakeClickTime", &GameShop::CurBrake,
+     &GameShop::MaxBrake, &GameShop::UpgradeBrakeCoins, &P::CarNoUpgradeBrakeClickTime,
+     &P::CarNoDiffBrake, &P::CarNoIsUpgradeBrakeReady, &P::StartUpgradeBrakeTimer,
+     &P::UpgradeBrake},
+    {UpgradeParameter::Steering, "STEERING", "UpgradeSteeringClickTime", &GameShop::CurSteer,
+     &GameShop::MaxSteer, &GameShop::UpgradeSteerCoins, &P::CarNoUpgradeSteeringClickTime,
+     &P::CarNoDiffSteering, &P::CarNoIsUpgradeSteeringReady, &P::StartUpgradeSteeringTimer,
+     &P::UpgradeSteering},
+}};
+
+constexpr bool InEnumOrder() {
+    for (std::size_t i = 0; i < kParameters.size(); ++i) {
+        if (static_cast<std::size_t>(kParameters[i].id) != i) return false;
+    }
+    return true;
+}
+static_assert(InEnumOrder(), "Of() indexes the parameter table by its enum value");
+
+constexpr std::string_view kUpgrading = "UPGRADING IN";
+constexpr std::string_view kUpgraded = "UPGRADED SUCCESSFULLY";
+constexpr std::string_view kNotEnoughCoins = "NOT ENOUGH COINS";
+constexpr std::string_view kMaximumValue = "MAXIMUM VALUE";
+constexpr float kStep = 0.5f;
+
+bool HasCar(const std::vector<float>& ratings, std::int32_t car) {
+    return car >= 0 && static_cast<std::size_t>(car) < ratings.size();
+}
+
+// The upgrade-now price by the remaining seconds; between the bands the last price holds.
+std::int32_t PriceFor(std::int32_t remaining, std::int32_t previous) {
+    if (remaining >= 1260 && remaining <= 1800) return 50;
+    if (remaining >= 660 && remaining <= 1200) return 30;
+    if (remaining >= 60 && remaining <= 600) return 10;
+    return previous;
+}
+
+}  // namespace
+
+const std::array<UpgradeCars::Parameter, 4>& UpgradeCars::Parameters() {
+    return kParameters;
+}
+
+const UpgradeCars::Parameter& UpgradeCars::Of(UpgradeParameter parameter) {
+    return kParameters[static_cast<std::size_t>(parameter)];
+}
+
+const UpgradeCars::Parameter* UpgradeCars::FindByLabel(std::string_view label) {
+    for (const Parameter& parameter : kParameters) {
+        if (parameter.label == label) return &parameter;
+    }
+    return nullptr;
+}
+
+std::string UpgradeCars::StampKey(std::int32_t car, const Parameter& parameter) {
+    std::string key = "CarNo";
+    key += std::to_string(car);
+    key += parameter.keySuffix;
+    return key;
+}
+
+bool UpgradeCars::IsDue(std::uint64_t elapsedSeconds) const {
+    return elapsedSeconds > WholeSecondsOf(secondsToWaitForUpgrade);
+}
+
+bool UpgradeCars::IsShown(const Parameter& parameter, std::int32_t car) const {
+    return currentParameterClicked == parameter.label && car == GameShop::IS().CarSel;
+}
+
+void UpgradeCars::RefreshElapsed(const Parameter& parameter, std::int32_t car, std::uint64_t now) {
+    const StampMap& stamps = this->*parameter.clickTimes;
+    if (auto found = stamps.find(car); found != stamps.end())
+        (this->*parameter.diffs)[car] = ElapsedSeconds(found->second, now);
+}
+
+void UpgradeCars::Start() {
+    ShowPanel(UpgradeInfoPopup, false);
+    ShowPanel(NotEnoughDiamondsToUpgradeNowPanel, false);
+    const std::uint64_t now = NowTicks();
+    const std::int32_t cars = GameShop::IS().mMaxCarNo;
+    for (std::int32_t car = 0; car < cars; ++car) {
+        for (const Parameter& parameter : kParameters) {
+            const auto stamp = ReadStoredStamp(StampKey(car, parameter));
+            if (!stamp) continue;
+            (this->*parameter.clickTimes)[car] = *stamp;
+            const std::uint64_t elapsed = ElapsedSeconds(*stamp, now);
+            (this->*parameter.diffs)[car] = elapsed;
+            if (IsDue(elapsed)) CompleteTimer(parameter, car);
+        }
+    }
+}
+
+void UpgradeCars::Update() {
+    const std::uint64_t now = NowTicks();
+    for (const Parameter& parameter : kParameters) {
+        StampMap& stamps = this->*parameter.clickTimes;
+        StampMap& diffs = this->*parameter.diffs;
+        ReadyMap& ready = this->*parameter.ready;
+        for (auto entry = stamps.begin(); entry != stamps.end();) {
+            const std::int32_t car = entry->first;
+            const std::uint64_t elapsed = ElapsedSeconds(entry->second, now);
+            ++entry;  // completing removes this car's entry only, so the pass goes on from here
+            diffs[car] = elapsed;
+            if (!IsDue(elapsed)) continue;
+            auto flag = ready.find(car);
+            if (flag == ready.end() || !flag->second) continue;
+            flag->second = false;
+            CompleteTimer(parameter, car);
+        }
+    }
+    if (updateTimerText) UpdateTimerText();
+}
+
+void UpgradeCars::StartTimer(UpgradeParameter which) {
+    const Parameter& parameter = Of(which);
+    ShowPanel(UpgradeInfoPopup, true);
+    updateTimerText = true;
+    isUpgradeNowButtonClicked = false;
+    shownTimerUnpaid_ = false;
+
+    GameShop& shop = GameShop::IS();
+    const std::int32_t car = shop.CarSel;
+    const std::vector<float>& current = shop.*parameter.current;
+    const std::vector<float>& maximum = shop.*parameter.maximum;
+    if (!HasCar(current, car) || !HasCar(maximum, car)) {
+        Debug::LogWarning("Upgrades: the selected car ", car, " is not in the catalogue");
+        ShowFailure(kMaximumValue);
+        return;
+    }
+    if (shop.mTotalCoins < shop.*parameter.coinCost) {
+        ShowFailure(kNotEnoughCoins);
+        return;
+    }
+    if (current[car] == maximum[car]) {
+        ShowFailure(kMaximumValue);
+        return;
+    }
+
+    // Named before a due timer completes below, so that completion counts as the shown one.
+    currentParameterClicked = parameter.label;
+    const std::string key = StampKey(car, parameter);
+    const std::uint64_t now = NowTicks();
+    if (const auto stored = ReadStoredStamp(key)) {
+        (this->*parameter.clickTimes)[car] = *stored;
+        const std::uint64_t elapsed = ElapsedSeconds(*stored, now);
+        (this->*parameter.diffs)[car] = elapsed;
+        if (IsDue(elapsed)) CompleteTimer(parameter, car);
+    } else {
+        (this->*parameter.clickTimes)[car] = now;
+        StoreStamp(key, now);
+        (this->*parameter.diffs)[car] = 0;
+    }
+    (this->*parameter.ready)[car] = true;
+}
+
+UpgradeOutcome UpgradeCars::CompleteTimer(const Parameter& parameter, std::int32_t car) {
+    GameShop& shop = GameShop::IS();
+    std::vector<float>& current = shop.*parameter.current;
+    const std::vector<float>& maximum = shop.*parameter.maximum;
+    const std::int32_t cost = shop.*parameter.coinCost;
+    UpgradeOutcome outcome = UpgradeOutcome::NotEnoughCoins;
+    if (shop.mTotalCoins >= cost && HasCar(current, car) && HasCar(maximum, car)) {
+        current[car] += kStep;
+        if (current[car] > maximum[car]) {
+            current[car] = maximum[car];
+            outcome = UpgradeOutcome::StoppedAtMaximum;
+        } else {
+            shop.mTotalCoins -= cost;
+            outcome = UpgradeOutcome::Upgraded;
+        }
+    }
+    shop.Save();
+    (this->*parameter.ready)[car] = true;
+    PlayerPrefs::DeleteKey(StampKey(car, parameter));
+    (this->*parameter.clickTimes).erase(car);
+    (this->*parameter.diffs).erase(car);
+    if (IsShown(parameter, car)) {
+        // Nothing is left of the shown timer; the popup reads its outcome from now on.
+        TimeRemaining = 0;
+        shownTimerUnpaid_ = outcome == UpgradeOutcome::NotEnoughCoins;
+    }
+    return outcome;
+}
+
+void UpgradeCars::UpdateTimerText() {
+    const GameShop& shop = GameShop::IS();
+    const Parameter* shown = FindByLabel(currentParameterClicked);
+    if (shown) {
+        RefreshElapsed(*shown, shop.CarSel, NowTicks());
+        const StampMap& diffs = this->*shown->diffs;
+        if (auto found = diffs.find(shop.CarSel); found != diffs.end()) {
+            TimeRemaining =
+                TruncateToInt32(secondsToWaitForUpgrade - static_cast<float>(found->second));
+        }
+    }
+    if (TimeRemaining > 0) {
+        DiamondsToSpendToUpdateNow = PriceFor(TimeRemaining, DiamondsToSpendToUpdateNow);
+        char price[16];
+        const auto written = std::to_chars(price, price + sizeof price, DiamondsToSpendToUpdateNow);
+        std::string timer;
+        AppendMinutesSeconds(timer, TimeRemaining);
+        timer += " MIN";
+        SetTextIfChanged(TopText, kUpgrading);
+        SetTextIfChanged(MiddleText, std::string_view(price, written.ptr - price));
+        SetTextIfChanged(TimerText, timer);
+        if (UpgradeNowButton && !UpgradeNowButton->activeSelf()) UpgradeNowButton->SetActive(true);
+        if (!isUpgradeNowButtonClicked) return;
+    }
+    ShowFinished();
+}
+
+void UpgradeCars::UpgradeNow() {
+    GameShop& shop = GameShop::IS();
+    if (shop.mTotalDiamonds < DiamondsToSpendToUpdateNow) {
+        ShowPanel(NotEnoughDiamondsToUpgradeNowPanel, true);
+        return;
+    }
+    const Parameter* shown = FindByLabel(currentParameterClicked);
+    if (!shown) return;  // no timer was ever shown: nothing to finish, nothing to pay
+    // The completion charges coins; without them the diamonds would buy nothing.
+    if (shop.mTotalCoins < shop.*shown->coinCost) {
+        ShowFailure(kNotEnoughCoins);
+        return;
+    }
+    shop.mTotalDiamonds -= DiamondsToSpendToUpdateNow;
+    isUpgradeNowButtonClicked = true;
+    CompleteTimer(*shown, shop.CarSel);
+    ShowFinished();
+}
+
+void UpgradeCars::HideUpgradeInfoPanel() {
+    ShowPanel(UpgradeInfoPopup, false);
+}
+
+void UpgradeCars::HideNotEnoughDiamondsToUpgradeNowPanel() {
+    ShowPanel(NotEnoughDiamondsToUpgradeNowPanel, false);
+}
+
+void UpgradeCars::ShowFailure(std::string_view headline) {
+    SetTextIfChanged(TopText, headline);
+    SetTextIfChanged(MiddleText, "");
+    SetTextIfChanged(TimerText, "");
+    if (UpgradeNowButton) UpgradeNowButton->SetActive(false);
+    updateTimerText = false;
+}
+
+void UpgradeCars::ShowFinished() {
+    const GameShop& shop = GameShop::IS();
+    bool unpaid = shownTimerUnpaid_;
+    if (const Parameter* shown = FindByLabel(currentParameterClicked)) {
+        // Due but not yet completed: the completion will find the coins as they are now.
+        const StampMap& stamps = this->*shown->clickTimes;
+        if (stamps.contains(shop.CarSel) && shop.mTotalCoins < shop.*shown->coinCost) unpaid = true;
+    }
+    SetTextIfChanged(TopText, unpaid ? kNotEnoughCoins : kUpgraded);
+    SetTextIfChanged(MiddleText, "");
+    SetTextIfChanged(TimerText, "");
+    if (UpgradeNowButton && UpgradeNowButton->activeSelf()) UpgradeNowButton->SetActive(false);
+}
+
+}  // namespace rd

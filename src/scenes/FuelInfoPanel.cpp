@@ -1,0 +1,74 @@
+// FuelInfoPanel: the overlay's card: title, countdown, the refill rule, two offers and back.
+#include "scenes/FuelInfoPanel.hpp"
+
+#include <string>
+
+#include "menus/MenuTimers.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/ui/Text.hpp"
+#include "scenes/PopupKit.hpp"
+
+namespace rd {
+
+namespace {
+
+using L = FuelInfoLayout;
+
+struct Offer {
+    const char* name;
+    const char* caption;
+    Color bottle;
+    std::int32_t price;
+    const char* currency;
+    void (AddFuel::*buy)();
+    int index;
+    float x;
+};
+
+void AddOffer(UiNode card, AddFuel& fuel, const Offer& offer) {
+    UiNode box = card.AddImage(offer.name, "panel", popup::kInset).Size(300, 230).At(offer.x, -95);
+    popup::Placed(box, offer.index);
+    UiNode icon = box.AddImage("Icon", "bottle_full", offer.bottle).Size(70, 90).At(0, 58);
+    popup::Placed(icon, L::kOfferIcon).Get<Image>()->SetRaycastTarget(false);
+    popup::Placed(box.AddLabel("Caption", offer.caption, 28).Size(280, 40).At(0, -10),
+                  L::kOfferCaption);
+    UiNode buy = popup::AddPriceButton(box, "Buy", std::to_string(offer.price), offer.currency,
+                                       popup::kGreen);
+    popup::Placed(buy, L::kOfferBuy).Size(220, 70).At(0, -70).OnClick(Bind(&fuel, offer.buy));
+}
+
+std::string RefillHint(const AddFuel& fuel) {
+    const std::uint64_t minutes = WholeSecondsOf(fuel.secondsToWaitForNextFuel) / 60;
+    return "ONE BOTTLE EVERY " + std::to_string(minutes) + " MINUTES, UP TO " +
+           std::to_string(AddFuel::kFullTank);
+}
+
+}  // namespace
+
+UiNode BuildFuelInfoPanel(UiNode parent, AddFuel& fuel, UiCall back) {
+    UiNode overlay = popup::AddScreen(parent, "FuelInfo");
+    UiNode card = popup::Placed(popup::AddCard(overlay, 760, 640), L::kCard);
+    popup::Placed(popup::AddHeader(card, "FUEL", popup::kOrange), L::kHeader);
+    UiNode next = card.AddLabel("NextLabel", "NEXT BOTTLE IN", 28).At(0, 195);
+    popup::Placed(next, L::kNextLabel).Tint(popup::kMuted);
+    UiNode countdown = card.AddLabel("Countdown", "30 : 00\nMINUTES", 44).Size(400, 120);
+    popup::Placed(countdown, L::kCountdown).At(0, 130).Tint(popup::kGold);
+    fuel.timeForNextFuel = countdown.Get<Text>();
+    UiNode hint = card.AddLabel("RefillHint", RefillHint(fuel), 22).Size(600, 36).At(0, 55);
+    popup::Placed(hint, L::kRefillHint).Tint(popup::kMuted);
+
+    const Offer offers[] = {
+        {"OneBottle", "1 BOTTLE", Color::white(), AddFuel::kBottlePriceCoins, "coin",
+         &AddFuel::SpendCoinsToGetOneFuel, L::kOneBottle, -170},
+        {"Unlimited", "UNLIMITED FUEL", popup::kGold, AddFuel::kUnlimitedPriceDiamonds, "diamond",
+         &AddFuel::SpendDiamondsToGetUnlimitedFuel, L::kUnlimited, 170},
+    };
+    for (const Offer& offer : offers)
+        AddOffer(card, fuel, offer);
+
+    UiNode backButton = card.AddButton("Back", "BACK").Size(220, 64).At(0, -265);
+    popup::Placed(backButton, L::kBack).Tint(popup::kBlue).OnClick(std::move(back));
+    return overlay;
+}
+
+}  // namespace rd

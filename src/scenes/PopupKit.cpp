@@ -1,0 +1,52 @@
+// PopupKit: the shared pieces of the menu's popups and the check of where a child landed.
+#include "scenes/PopupKit.hpp"
+
+#include "platform/core/Debug.hpp"
+#include "platform/ui/Image.hpp"
+
+namespace rd::popup {
+
+UiNode Placed(UiNode node, int index) {
+    const int actual = node.exists() ? node.object()->transform()->GetSiblingIndex() : -1;
+    if (actual != index) {
+        Debug::LogError("[ui] \"", node.exists() ? node.object()->name() : "(none)", "\" is child ",
+                        actual, ", not ", index, " as the menu addresses it");
+    }
+    return node;
+}
+
+UiNode AddScreen(UiNode parent, std::string name) {
+    UiNode screen = parent.AddPanel(std::move(name), kDim);
+    screen.Get<Image>()->SetSprite(SpriteId::None);  // the dim reaches every corner
+    return screen.Closed();
+}
+
+UiNode AddCard(UiNode screen, float width, float height) {
+    return screen.AddImage("Card", "panel", kCard).Size(width, height);
+}
+
+UiNode AddHeader(UiNode card, std::string title, Color colour) {
+    UiNode header = card.AddImage("Header", "panel", colour).Anchors({0, 1}, {1, 1});
+    header.Pivot({0.5f, 1}).Size(-24, 84).At(0, -12);
+    header.AddLabel("Title", std::move(title), 40).Stretch(8);
+    return header;
+}
+
+UiNode AddCloseButton(UiNode card, UiCall call) {
+    UiNode close = card.AddButton("Close", "X").Anchor({1, 1}).Size(72, 72).At(22, 22);
+    close.Get<Image>()->SetSprite(SpriteId::Circle);
+    close.Tint(kRed).FontSize(36).OnClick(std::move(call));
+    return close;
+}
+
+UiNode AddPriceButton(UiNode parent, std::string name, std::string amount,
+                      std::string_view currencySprite, Color colour) {
+    UiNode button = parent.AddButton(std::move(name), std::move(amount)).Tint(colour);
+    button.Child(0).FontSize(36).At(-24, 0);
+    UiNode icon = button.AddImage("Currency", currencySprite).Anchor({1, 0.5f});
+    icon.Size(44, 44).At(-18, 0);
+    icon.Get<Image>()->SetRaycastTarget(false);
+    return button;
+}
+
+}  // namespace rd::popup

@@ -1,0 +1,75 @@
+// UpgradePopup: the popup's card (headline, time left, upgrade-now with its diamond price, close)
+// and the panel shown when the diamonds fall short.
+#include "scenes/UpgradePopup.hpp"
+
+#include "platform/ui/Image.hpp"
+#include "platform/ui/Text.hpp"
+#include "scenes/PopupKit.hpp"
+
+namespace rd {
+
+namespace {
+
+using L = UpgradePopupLayout;
+
+UiNode BuildInfoPopup(UiNode parent, UpgradeCars& upgrades) {
+    UiNode popup = popup::AddScreen(parent, "UpgradeInfoPopup");
+    UiNode card = popup::Placed(popup::AddCard(popup, 620, 440), L::kCard);
+
+    UiNode header =
+        popup::Placed(popup::AddHeader(card, "UPGRADING IN", popup::kOrange), L::kHeader);
+    upgrades.TopText = header.Child(0).Get<Text>();
+
+    UiNode frame = card.AddImage("TimerFrame", "panel", popup::kInset).Size(460, 130).At(0, 40);
+    popup::Placed(frame, L::kTimerFrame);
+    UiNode timer = frame.AddLabel("TimerText", "30 : 00 MIN", 64).Stretch(6);
+    upgrades.TimerText = timer.Tint(Color::white()).Get<Text>();
+    upgrades.TimerText->SetWrap(false);
+
+    UiNode now = card.AddButton("UpgradeNow", "UPGRADE NOW").Size(440, 96).At(0, -130);
+    popup::Placed(now, L::kUpgradeNow);
+    now.Tint(popup::kGreen).OnClick(Bind(&upgrades, &UpgradeCars::UpgradeNow));
+    UiNode label = popup::Placed(now.Child(0), L::kUpgradeNowLabel);
+    label.FontSize(34).At(-50, 0);
+    UiNode icon = now.AddImage("Diamond", "diamond").Anchor({1, 0.5f}).Size(48, 48).At(-24, 0);
+    popup::Placed(icon, L::kPriceIcon).Get<Image>()->SetRaycastTarget(false);
+    UiNode price = now.AddLabel("MiddleText", "50", 38).Anchor({1, 0.5f}).Size(90, 60);
+    popup::Placed(price, L::kPrice).At(-78, 0).Align(TextAnchor::MiddleRight).Tint(popup::kGold);
+    upgrades.MiddleText = price.Get<Text>();
+    upgrades.UpgradeNowButton = now.object();
+
+    UiNode close = popup::AddCloseButton(card, Bind(&upgrades, &UpgradeCars::HideUpgradeInfoPanel));
+    popup::Placed(close, L::kClose);
+    upgrades.UpgradeInfoPopup = popup.object();
+    return popup;
+}
+
+UiNode BuildNotEnoughDiamonds(UiNode parent, UpgradeCars& upgrades) {
+    UiNode panel = popup::AddScreen(parent, "NotEnoughDiamondsPanel");
+    UiNode card = popup::Placed(popup::AddCard(panel, 560, 360), L::kCard);
+    popup::AddHeader(card, "NOT ENOUGH DIAMONDS", popup::kBlue);
+    UiNode message = card.AddLabel("Message",
+                                   "Wait for the upgrade to finish,\nor get diamonds "
+                                   "in the store.",
+                                   30);
+    popup::Placed(message, L::kMessage).Size(480, 120).At(0, 10).Tint(popup::kMuted);
+    UiNode ok = card.AddButton("Ok", "OK").Size(240, 80).At(0, -115).Tint(popup::kGreen);
+    popup::Placed(ok, L::kOk).FontSize(36);
+    ok.OnClick(Bind(&upgrades, &UpgradeCars::HideNotEnoughDiamondsToUpgradeNowPanel));
+    upgrades.NotEnoughDiamondsToUpgradeNowPanel = panel.object();
+    return panel;
+}
+
+}  // namespace
+
+UpgradePopupNodes BuildUpgradePopup(UiNode parent, UpgradeCars& upgrades) {
+    UiNode popup = BuildInfoPopup(parent, upgrades);
+    UiNode notEnough = BuildNotEnoughDiamonds(parent, upgrades);
+    return {popup, notEnough};
+}
+
+UiCall StartUpgradeCall(UpgradeCars& upgrades, UpgradeParameter parameter) {
+    return Bind(&upgrades, UpgradeCars::Of(parameter).start);
+}
+
+}  // namespace rd

@@ -1,0 +1,41 @@
+// UpgradePopup: the shop's upgrade popup and its not-enough-diamonds panel, bound to UpgradeCars.
+#pragma once
+
+#include "menus/UpgradeCars.hpp"
+#include "platform/ui/UiBuilder.hpp"
+#include "platform/ui/UiEvent.hpp"
+
+namespace rd {
+
+// Where the popups' parts sit, by child index; the builder checks each, tests address them.
+struct UpgradePopupLayout {
+    // Under either popup screen.
+    static constexpr int kCard = 0;
+    // Under the upgrade popup's card.
+    static constexpr int kHeader = 0;      // its child 0 is TopText
+    static constexpr int kTimerFrame = 1;  // its child 0 is TimerText
+    static constexpr int kUpgradeNow = 2;  // UpgradeNowButton
+    static constexpr int kClose = 3;       // HideUpgradeInfoPanel
+    // Under the upgrade-now button.
+    static constexpr int kUpgradeNowLabel = 0;
+    static constexpr int kPriceIcon = 1;
+    static constexpr int kPrice = 2;  // MiddleText
+    // Under the not-enough-diamonds card.
+    static constexpr int kMessage = 1;
+    static constexpr int kOk = 2;  // HideNotEnoughDiamondsToUpgradeNowPanel
+};
+
+struct UpgradePopupNodes {
+    UiNode popup;              // "UpgradeInfoPopup"
+    UiNode notEnoughDiamonds;  // "NotEnoughDiamondsPanel"
+};
+
+// Appends the upgrade popup and then the not-enough-diamonds panel to `parent` (the shop
+// screen), both hidden and full-screen, points the component's popup fields at them and binds
+// their buttons. The component itself belongs on an object that stays active.
+UpgradePopupNodes BuildUpgradePopup(UiNode parent, UpgradeCars& upgrades);
+
+// What the shop's upgrade button of a parameter is bound to: its start operation.
+UiCall StartUpgradeCall(UpgradeCars& upgrades, UpgradeParameter parameter);
+
+}  // namespace rd

@@ -1,0 +1,287 @@
+// The fuel supply: refills across starts and during a visit, the countdown, the fuel-ad
+// allowance and the two purchases, through the fuel overlay's buttons.
+#include "menus/AddFuel.hpp"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "MenuPanelsFixture.hpp"
+#include "menus/MenuTimers.hpp"
+#include "scenes/FuelInfoPanel.hpp"
+
+namespace rd::test {
+namespace {
+
+constexpr const char* kCountdown = "Menu/FuelInfo/Card/Countdown";
+constexpr const char* kBuyBottle = "Menu/FuelInfo/Card/OneBottle/Buy";
+constexpr const char* kBuyUnlimited = "Menu/FuelInfo/Card/Unlimited/Buy";
+
+// Each test sets what the store and the profile hold before the menu starts.
+class AddFuelTest : public MenuPanelsTest {
+  protected:
+    void BeforeTheMenu() override {
+        GameShop& shop = GameShop::IS();
+        if (fuelBefore) shop.mTotalFuel = *fuelBefore;
+        if (refilledSecondsAgo)
+            PlayerPrefs::SetString("LastFuelAdded", StampSecondsAgo(*refilledSecondsAgo));
+        if (adsStampSecondsAgo)
+            PlayerPrefs::SetString("LastTime5AdsAdded", StampSecondsAgo(*adsStampSecondsAgo));
+        if (adsLeft) shop.AdsRemainingToWatchForFuelInFourHours = *adsLeft;
+    }
+    void OpenOverlay() {
+        ShowPanel(GameObject::Find("Menu")->transform()->Find("FuelInfo")->gameObject(), true);
+        Frame(15);
+    }
+    static int Fuel() { return GameShop::IS().mTotalFuel; }
+    static std::uint64_t StoredRefill() {
+        return ParseTickStamp(PlayerPrefs::GetString("LastFuelAdded")).value_or(0);
+    }
+
+    std::optional<int> fuelBefore;
+    std::optional<std::int64_t> refilledSecondsAgo;
+    std::optional<std::int64_t> adsStampSecondsAgo;
+    std::optional<int> adsLeft;
+};
+
+// ---- Refills when the menu starts ----
+
+struct AtStart {
+    const char* name;
+    std::int64_t secondsAgo;
+    int fuelBefore;
+    int fuelAfter;
+    bool restarted;  // the stored stamp moved to now
+};
+
+void PrintTo(const AtStart& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class RefillAtStart : public AddFuelTest, public ::testing::WithParamInterface<AtStart> {};
+
+TEST_P(RefillAtStart, AddsTheWholePeriodsSinceTheLastRefill) {
+    const AtStart& row = GetParam();
+    fuelBefore = row.fuelBefore;
+    refilledSecondsAgo = row.secondsAgo;
+    const std::uint64_t stamp =
+        kStart - static_cast<std::uint64_t>(row.secondsAgo) * Clock::kTicksPerSecond;
+    ASSERT_NO_FATAL_FAILURE(StartGame());
+    EXPECT_EQ(Fuel(), row.fuelAfter);
+    EXPECT_EQ(StoredRefill(), row.restarted ? kStart : stamp);
+    EXPECT_EQ(fuel->lastFuelAddedTime, StoredRefill());
+    if (row.restarted) {
+        EXPECT_EQ(PlayerPrefs::GetInt("GuestTotalFuel", -99), row.fuelAfter) << "saved";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefillAtStart,
+    ::testing::Values(AtStart{"NinetyFiveMinutesGiveThreeBottles", 95 * 60, 1, 4, true},
+                      AtStart{"TwentyNineMinutesGiveNone", 29 * 60, 1, 1, false},
+                      AtStart{"ExactlyOnePeriodIsNotYetMore", 1800, 1, 1, false},
+                      AtStart{"OnePeriodAndASecond", 1801, 1, 2, true},
+                      AtStart{"AFullTankStaysFull", 95 * 60, 5, 5, true},
+                      AtStart{"AnEmptyTankBelowZeroFillsUp", 10 * 3600, -1, 5, true},
+                      AtStart{"AClockSetBackADayFillsTheTank", -86400, 1, 5, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AddFuelTest, AClockSetBackFarEnoughToReadAsNegativePeriodsNeverLowersTheFuel) {
+    // A stamp about 70 years ahead: the wrapped difference's low 32 bits are negative.
+    const std::int64_t ahead = 2'200'000'000;
+    const std::uint64_t elapsed =
+        ElapsedSeconds(kStart + static_cast<std::uint64_t>(ahead) * Clock::kTicksPerSecond, kStart);
+    ASSERT_LT(static_cast<std::int32_t>(static_cast<std::uint32_t>(elapsed)), 0);
+    fuelBefore = 3;
+    refilledSecondsAgo = -ahead;
+    ASSERT_NO_FATAL_FAILURE(StartGame());
+    EXPECT_EQ(Fuel(), 3);
+    EXPECT_EQ(StoredRefill(), kStart) << "the period restarts now all the same";
+}
+
+TEST_F(AddFuelTest, TheFirstStartEverStoresBothStampsAndAddsNothing) {
+    ASSERT_NO_FATAL_FAILURE(StartGame());
+    EXPECT_EQ(Fuel(), 2);
+    EXPECT_EQ(PlayerPrefs::GetString("LastFuelAdded"), TickStampText(kStart));
+    EXPECT_EQ(PlayerPrefs::GetString("LastTime5AdsAdded"), TickStampText(kStart));
+    EXPECT_TRUE(fuel->canAdd5Ads);
+}
+
+TEST_F(AddFuelTest, AnUnreadableStampIsReplacedByAFreshOne) {
+    PlayerPrefs::SetString("LastFuelAdded", "yesterday");
+    ASSERT_NO_FATAL_FAILURE(StartGame());
+    EXPECT_EQ(Fuel(), 2);
+    EXPECT_EQ(StoredRefill(), kStart);
+}
+
+// ---- Refills during a visit ----
+
+TEST_F(AddFuelTest, TwentyNineMinutesGiveNoneAndOneMoreComesAMinuteAndASecondLater) {
+    fuelBefore = 1;
+    refilledSecondsAgo = 29 * 60;
+    ASSERT_NO_FATAL_FAILURE(StartGame());
+    EXPECT_EQ(Fuel(), 1);
+    Wait(60);
+    EXPECT_EQ(Fuel(), 1) << "exactly one period is not more than one";
+    Wait(1);
+    EXPECT_EQ(Fuel(), 2);
+    EXPECT_EQ(StoredRefill(), kStart + 61 * Clock::kTicksPerSecond);
+    EXPECT_EQ(PlayerPrefs::GetInt("GuestTotalFuel"), 2);
+    Wait(1800);
+    EXPECT_EQ(Fuel(), 2) << "the next period began at the refill";
+    Wait(1);
+    EXPECT_EQ(Fuel(), 3);
+}
+
+TEST_F(AddFuelTest, ThePeriodsRunOnUnderTheSceneSetting) {
+    ASSERT_NO_FATAL_FAILURE(StartGame());
+    fuel->secondsToWaitForNextFuel = 60;
+    Wait(61);
+    EXPECT_EQ(Fuel(), 3);
+}
+
+// ---- The countdown ----
+
+TEST_F(AddFuelTest, TheCountdownShowsMinutesAndPaddedSeconds) {
+    struct Step {
+        int elapsed;
+        const char* text;
+    };
+    const Step steps[] = {{0, "30 : 00\nMINUTES"},   {1, "29 : 59\nMINUTES"},
+                          {591, "20 : 09\nMINUTES"}, {1735, "1 : 05\nMINUTES"},
+                          {1790, "0 : 10\nMINUTES"}, {1791, "0 : 09\nMINUTES"},
+                          {1799, "0 : 01\nMINUTES"}, {1800, "0 : 00\nMINUTES"}};
+    ASSERT_NO_FATAL_FAILURE(StartGame());
+    OpenOverlay();
+    int now = 0;
+    for (const Step& step : steps) {
+        Wait(step.elapsed - now);
+        now = step.elapsed;
+        EXPECT_EQ(TextAt(kCountdown), step.text) << "at " << step.elapsed << " s";
+    }
+}
+
+TEST_F(AddFuelTest, TheFrameThatRefillsReadsZeroAndTheNextAFreshPeriod) {
+    ASSERT_NO_FATAL_FAILURE(StartGame());
+    OpenOverlay();
+    Wait(1801);
+    EXPECT_EQ(TextAt(kCountdown), "0 : 00\nMINUTES");
+    EXPECT_EQ(Fuel(), 3);
+    Frame();
+    EXPECT_EQ(TextAt(kCountdown), "30 : 00\nMINUTES");
+}
+
+// ---- The fuel-ad allowance ----
+
+TEST_F(AddFuelTest, TheFirstVisitRestoresTheAllowanceOnceAfterFourHours) {
+    ASSERT_NO_FATAL_FAILURE(StartGame());
+    GameShop::IS().AdsRemainingToWatchForFuelInFourHours = 1;
+    Wait(14400);
+    EXPECT_EQ(GameShop::IS().AdsRemainingToWatchForFuelInFourHours, 1);
+    Wait(1);
+    EXPECT_EQ(GameShop::IS().AdsRemainingToWatchForFuelInFourHours, 5);
+    EXPECT_EQ(PlayerPrefs::GetInt("GuestAdsRemainingToWatchForFuelInFourHours"), 5) << "saved";
+    EXPECT_EQ(PlayerPrefs::GetString("LastTime5AdsAdded"), TickStampText(kStart))
+        << "the stored stamp never moves";
+    GameShop::IS().AdsRemainingToWatchForFuelInFourHours = 0;
+    Wait(5 * 14400);
+    EXPECT_EQ(GameShop::IS().AdsRemainingToWatchForFuelInFourHours, 0) << "once per visit";
+}
+
+struct LaterStart {
+    const char* name;
+    std::int64_t stampSecondsAgo;
+    int adsAfter;
+};
+
+void PrintTo(const LaterStart& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class AllowanceAtStart : public AddFuelTest, public ::testing::WithParamInterface<LaterStart> {};
+
+TEST_P(AllowanceAtStart, IsRestoredOnceTheStoredStampIsMoreThanFourHoursOld) {
+    adsLeft = 2;
+    adsStampSecondsAgo = GetParam().stampSecondsAgo;
+    ASSERT_NO_FATAL_FAILURE(StartGame());
+    EXPECT_EQ(GameShop::IS().AdsRemainingToWatchForFuelInFourHours, GetParam().adsAfter);
+    EXPECT_FALSE(fuel->canAdd5Ads);
+    Wait(20 * 3600);
+    EXPECT_EQ(GameShop::IS().AdsRemainingToWatchForFuelInFourHours, GetParam().adsAfter)
+        << "a later visit restores it only at its start";
+    EXPECT_EQ(PlayerPrefs::GetString("LastTime5AdsAdded"),
+              StampSecondsAgo(GetParam().stampSecondsAgo + 20 * 3600));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AllowanceAtStart,
+                         ::testing::Values(LaterStart{"AnHourOld", 3600, 2},
+                                           LaterStart{"ExactlyFourHours", 14400, 2},
+                                           LaterStart{"FourHoursAndASecond", 14401, 5},
+                                           LaterStart{"TenDays", 10 * 24 * 3600 + 1, 5}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Purchases ----
+
+struct Purchase {
+    const char* name;
+    const char* button;
+    int coins;
+    int diamonds;
+    int fuel;
+    int coinsAfter;
+    int diamondsAfter;
+    int fuelAfter;
+    int unlimitedAfter;
+};
+
+void PrintTo(const Purchase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class Purchases : public AddFuelTest, public ::testing::WithParamInterface<Purchase> {};
+
+TEST_P(Purchases, ChargeOnlyWhatTheWalletHolds) {
+    const Purchase& row = GetParam();
+    ASSERT_NO_FATAL_FAILURE(StartGame());
+    GameShop& shop = GameShop::IS();
+    shop.mTotalCoins = row.coins;
+    shop.mTotalDiamonds = row.diamonds;
+    shop.mTotalFuel = row.fuel;
+    OpenOverlay();
+    Tap(row.button);
+    EXPECT_EQ(shop.mTotalCoins, row.coinsAfter);
+    EXPECT_EQ(shop.mTotalDiamonds, row.diamondsAfter);
+    EXPECT_EQ(shop.mTotalFuel, row.fuelAfter);
+    EXPECT_EQ(shop.IsUnlimitedFuel, row.unlimitedAfter);
+    EXPECT_FALSE(PlayerPrefs::HasKey("GuestTotalCoins")) << "stored by the next save, not here";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Purchases,
+    ::testing::Values(Purchase{"ABottle", kBuyBottle, 1000, 0, 2, 800, 0, 3, 0},
+                      Purchase{"ABottleWithAFullTank", kBuyBottle, 1000, 0, 5, 800, 0, 5, 0},
+                      Purchase{"ABottleShortOfCoins", kBuyBottle, 199, 0, 2, 199, 0, 2, 0},
+                      Purchase{"UnlimitedWith750", kBuyUnlimited, 0, 750, 1, 0, 0, 5, 1},
+                      Purchase{"UnlimitedWith749", kBuyUnlimited, 0, 749, 1, 0, 749, 1, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AddFuelTest, TheOverlayIsBuiltWhereTheMenuAddressesItAndItsBackButtonCloses) {
+    using L = FuelInfoLayout;
+    ASSERT_NO_FATAL_FAILURE(StartGame());
+    Transform* card = GameObject::Find("Menu")->transform()->Find("FuelInfo")->GetChild(L::kCard);
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->GetChild(L::kCountdown)->GetComponent<Text>(), fuel->timeForNextFuel);
+    EXPECT_EQ(card->GetChild(L::kOneBottle)->GetChild(L::kOfferBuy)->name(), "Buy");
+    EXPECT_EQ(card->GetChild(L::kUnlimited)->GetChild(L::kOfferBuy)->name(), "Buy");
+    EXPECT_EQ(ErrorLines(), 0) << "a part was built at another index";
+    OpenOverlay();
+    EXPECT_TRUE(Shown("Menu/FuelInfo"));
+    Tap("Menu/FuelInfo/Card/Back");
+    Frame(15);
+    EXPECT_FALSE(Shown("Menu/FuelInfo"));
+}
+
+}  // namespace
+}  // namespace rd::test
