@@ -21,6 +21,7 @@
 #include "app/replay/ReplayInput.hpp"
 #include "app/replay/ReplayRun.hpp"
 #include "app/replay/RunObserver.hpp"
+#include "menus/GameUi.hpp"
 #include "platform/Platform.hpp"
 #include "platform/audio/ClipCache.hpp"
 #include "platform/clock/Clock.hpp"
@@ -48,8 +49,8 @@ constexpr double kHeadlessFrame = 1.0 / 60.0;
 
 struct Options {
     bool headless = false;
-    int frames = 0;                    // 0: until the game quits
-    std::string scene = "QuickStart";  // the sign-in screen takes over once it exists
+    int frames = 0;     // 0: until the game quits
+    std::string scene;  // empty: the menu, or the quick-start menu for the automatic driver
     std::optional<std::uint32_t> seed;
     std::string dataDir;
     std::string assetsDir;
@@ -62,7 +63,13 @@ struct Options {
     std::string record;  // write the run's input here, to replay it
     std::string replay;  // play this recording instead of live input
     std::string trace;   // write the run's state here, a line per frame
+    bool dev = false;    // developer commands on the menu's screens
 };
+
+// The menu scene opens the game (the sign-in screen will come before it); the automatic driver
+// still plays from the quick-start menu.
+constexpr const char* kMenuScene = "GameUi";
+constexpr const char* kQuickStartScene = "QuickStart";
 
 // "1280x720" into 1280 and 720; false for anything else.
 bool ParseWindowSize(const std::string& text, int& width, int& height) {
@@ -199,6 +206,7 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
     CLI::Option* replay =
         app.add_option("--replay", options.replay, "Replay this recording (with --headless)");
     app.add_option("--trace", options.trace, "Write the run's state here, one line per frame");
+    app.add_flag("--dev", options.dev, "Developer commands on the menu (plenty of money)");
     replay->excludes("--autoplay")->excludes("--scene")->excludes("--seed");
     RefuseEmptyValues(app);
     try {
@@ -216,6 +224,10 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
             return Fail(error);
         }
     }
+    if (options.scene.empty()) {
+        options.scene = options.autoplay.enabled ? kQuickStartScene : kMenuScene;
+    }
+    GameUi::developerCommands = options.dev;
     const bool drivenRun = options.autoplay.enabled || !options.replay.empty();
     if (drivenRun && !options.screenshot.empty() && options.frames <= 0) {
         return Fail("--screenshot with --autoplay or --replay needs --frames N, the frame to keep");
@@ -316,6 +328,12 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
             Debug::Log("Rescue Drive ", Application::version(), " starts in scene '", options.scene,
                        "' with seed ", seed);
             if (autopilotInput) PrepareAutoplay(options.autoplay);
+            // Until the sign-in screen comes before it, the menu plays as a guest: without a
+            // login mode no save slot is chosen and every return to the menu would forget the
+            // stars just won.
+            if (options.scene == kMenuScene && !PlayerPrefs::HasKey("LoginMode")) {
+                PlayerPrefs::SetString("LoginMode", "Guest");
+            }
             RunObserver* observer = nullptr;
             if (autopilotInput || replayInput || !options.record.empty() ||
                 !options.trace.empty()) {

@@ -38,7 +38,7 @@ Player::CarType Player::CarTypeOf(std::int32_t carNumber) {
     if (carNumber >= 0 && carNumber <= 3) return CarType::FireTruck;
     if (carNumber >= 4 && carNumber <= 7) return CarType::Ambulance;
     if (carNumber >= 8 && carNumber <= 11) return CarType::EmergencyCar;
-    if (carNumber >= 12 && carNumber <= 14) return CarType::PoliceCar;
+    if (carNumber >= 12 && carNumber <= 15) return CarType::PoliceCar;
     return CarType::FireTruck;
 }
 
@@ -56,7 +56,7 @@ std::string DistanceText(float distance) {
     return text;
 }
 
-// ---- A. set-up and B. start --------------------------------------------------------------
+// ---- set-up and start -------------------------------------------------------------------
 
 void Player::Awake() {
     GetCurrentCarType();
@@ -108,7 +108,7 @@ void Player::Start() {
     }
 }
 
-// ---- C. reset ----------------------------------------------------------------------------
+// ---- reset for a new run ----------------------------------------------------------------
 
 void Player::reset() {
     GamePlayUI::isPlayerWonWithoutHorn = true;
@@ -127,7 +127,7 @@ void Player::reset() {
     blink = 50000;
 }
 
-// ---- D. the frame step -------------------------------------------------------------------
+// ---- the frame step ---------------------------------------------------------------------
 
 void Player::Update() {
     if (GameUi::GameScr == Scr::GamePauseScr) {
@@ -135,7 +135,9 @@ void Player::Update() {
         return;
     }
     if (GameUi::GameScr == Scr::GamePlayScr) SelectEngineLoop();
-    if (M::mDistance < LevelParameters::AccidentPointDistance - tuning::kStopBeforeSite) {
+    if (isHeld) {
+        spd = 0;  // no control, the automatic accelerator included, moves it
+    } else if (M::mDistance < LevelParameters::AccidentPointDistance - tuning::kStopBeforeSite) {
         Drive();
     } else {
         spd = 0;  // stopped in front of the accident site
@@ -266,7 +268,7 @@ void Player::UpdateHud() {
     if (_TxtDIST) _TxtDIST->SetText(DistanceText(M::mDistance));
 }
 
-// ---- K. crash and L. the ghost window ----------------------------------------------------
+// ---- crash and the ghost window ---------------------------------------------------------
 
 void Player::OnCollisionEnter(const Collision& collision) {
     if (!collision.gameObject() || !collision.gameObject()->CompareTag("Opp")) return;

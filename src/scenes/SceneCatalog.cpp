@@ -3,12 +3,14 @@
 
 #include "platform/core/Scene.hpp"
 #include "scenes/GamePlayScene.hpp"
+#include "scenes/GameUiScene.hpp"
 #include "scenes/QuickStartScene.hpp"
 
 namespace rd {
 
 void RegisterGameScenes() {
     SceneManager::Register(kGamePlayScene, BuildGamePlayScene);
+    SceneManager::Register(kGameUiScene, BuildGameUiScene);
     SceneManager::Register(kQuickStartScene, BuildQuickStartScene);
 }
 

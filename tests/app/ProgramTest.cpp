@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "ProgramArguments.hpp"
+#include "menus/GameUi.hpp"
 #include "platform/clock/Clock.hpp"
 #include "platform/core/Application.hpp"
 #include "platform/core/DataFolderLock.hpp"
@@ -33,7 +34,10 @@ struct RunReport {
     float lastDelta = 0;
     bool quitHookRan = false;
     int firstDraw = -1;
-    int runs = 0;                 // what the "Prefs" scene counted, kept in the preference store
+    int runs = 0;             // what the "Prefs" scene counted, kept in the preference store
+    std::string openedScene;  // the scene the program opened on
+    bool developerCommands = false;
+    std::string loginMode;
     std::int64_t clockAhead = 0;  // seconds the game clock reads ahead of the system's
 };
 RunReport report;
@@ -62,6 +66,14 @@ void RegisterTestScenes() {
     SceneManager::Register("Counter",
                            [] { GameObject::Create("Counter")->AddComponent<FrameCounter>(); });
     SceneManager::Register("Prefs", [] { GameObject::Create("Runs")->AddComponent<RunCounter>(); });
+    // Stand-ins of the menu and the quick-start menu, which say only that they were opened.
+    for (const char* name : {"GameUi", "QuickStart"}) {
+        SceneManager::Register(name, [name] {
+            report.openedScene = name;
+            report.developerCommands = GameUi::developerCommands;
+            report.loginMode = PlayerPrefs::GetString("LoginMode");
+        });
+    }
 }
 
 class ProgramTest : public ::testing::Test {
@@ -100,6 +112,21 @@ TEST_F(ProgramTest, TheSameSeedGivesTheSameRun) {
     report = {};
     ASSERT_EQ(Run({"--headless", "--frames", "2", "--scene", "Counter", "--seed", "8"}), 0);
     EXPECT_NE(report.firstDraw, first);
+}
+
+TEST_F(ProgramTest, TheGameOpensOnTheMenuAndTheDeveloperCommandsNeedTheirFlag) {
+    ASSERT_EQ(Run({"--headless", "--frames", "2"}), 0);
+    EXPECT_EQ(report.openedScene, "GameUi");
+    EXPECT_EQ(report.loginMode, "Guest") << "so the menu keeps the progress it saves";
+    EXPECT_FALSE(report.developerCommands);
+    report = {};
+    ASSERT_EQ(Run({"--headless", "--frames", "2", "--dev"}), 0);
+    EXPECT_TRUE(report.developerCommands);
+    report = {};
+    std::filesystem::remove_all(dataDir);
+    ASSERT_EQ(Run({"--headless", "--frames", "2", "--scene", "QuickStart"}), 0);
+    EXPECT_EQ(report.openedScene, "QuickStart");
+    EXPECT_EQ(report.loginMode, "") << "the quick-start menu saves nothing";
 }
 
 struct BadCommandLine {
