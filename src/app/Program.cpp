@@ -47,7 +47,7 @@ constexpr double kHeadlessFrame = 1.0 / 60.0;
 struct Options {
     bool headless = false;
     int frames = 0;     // 0: until the game quits
-    std::string scene;  // empty: the menu, or the quick-start menu for the automatic driver
+    std::string scene;  // empty: the menu
     std::optional<std::uint32_t> seed;
     std::string dataDir;
     std::string assetsDir;
@@ -63,8 +63,8 @@ struct Options {
     bool dev = false;    // developer commands on the menu's screens
 };
 
-// The menu scene opens the game (the sign-in screen will come before it); the automatic driver
-// still plays from the quick-start menu.
+// The menu scene opens the game (the sign-in screen will come before it), for the automatic
+// driver too.
 constexpr const char* kMenuScene = "GameUi";
 constexpr const char* kQuickStartScene = "QuickStart";
 
@@ -217,10 +217,11 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
         if (std::string error = CheckAutoplayOptions(options.autoplay); !error.empty()) {
             return Fail(error);
         }
+    } else if (options.autoplay.unlockAll) {
+        return Fail("--unlock-all works only with --autoplay");
     }
-    if (options.scene.empty()) {
-        options.scene = options.autoplay.enabled ? kQuickStartScene : kMenuScene;
-    }
+    if (options.scene.empty()) options.scene = kMenuScene;
+    options.autoplay.fromQuickStart = options.scene == kQuickStartScene;
     GameUi::developerCommands = options.dev;
     const bool drivenRun = options.autoplay.enabled || !options.replay.empty();
     if (drivenRun && !options.screenshot.empty() && options.frames <= 0) {
@@ -252,6 +253,12 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
                                              : options.dataDir.empty()
                                                  ? DefaultDataFolder()
                                                  : std::filesystem::path(options.dataDir);
+    if (options.autoplay.enabled) {  // a locked level is refused before the folder is touched
+        if (std::string locked = CheckAutoplayLevelOpen(options.autoplay, dataFolder);
+            !locked.empty()) {
+            return Fail(locked);
+        }
+    }
     if (EnsurePrivateFolder(dataFolder)) Debug::OpenLogFile(dataFolder);
     Clock::SetOffsetSeconds(options.clockOffset);
     Resources::SetAssetsFolder(options.assetsDir);  // empty: found next to the program

@@ -212,7 +212,7 @@ class DrivenSession : public ::testing::Test, FreshGame {
         SceneManager::LoadScene("QuickStart");
         engine->RunFrame(kFrame);
         driver = std::make_unique<Autopilot>(*input, *engine->GetSystem<UiSystem>(),
-                                             DriveStyle::Clean, 0);
+                                             DriveStyle::Clean, Autopilot::Goal{});
     }
     ~DrivenSession() override {
         Application::Quit();
