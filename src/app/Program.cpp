@@ -137,6 +137,9 @@ ObserverOptions ObserverFor(const Options& options, std::uint32_t seed) {
     if (options.autoplay.enabled) {
         observing.header.driver = options.autoplay.style;
         observing.car = options.autoplay.car;
+        // The level the driver heads for; the menu's clicks choose it during the run.
+        observing.header.city = options.autoplay.city;
+        observing.header.level = options.autoplay.level;
     }
     // The automatic driver and replays print each run's result as it ends.
     if (options.autoplay.enabled || !options.replay.empty()) {
