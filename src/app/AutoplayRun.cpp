@@ -3,6 +3,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/CommandLineChecks.hpp"
 #include "app/autopilot/Autopilot.hpp"
 #include "app/replay/RunObserver.hpp"
 #include "menus/CityLocks.hpp"
@@ -48,7 +49,7 @@ void AddAutoplayOptions(CLI::App& app, AutoplayOptions& options) {
     app.add_option("--style", options.style, "Autoplay: clean (no siren) or fast (siren on)")
         ->check(CLI::IsMember({"clean", "fast"}));
     app.add_option("--runs", options.runs, "Autoplay: runs in a row, with play again")
-        ->check(CLI::PositiveNumber);
+        ->check(AtLeastOne());
     app.add_flag("--unlock-all", options.unlockAll,
                  "Autoplay: open every city and the levels up to the chosen one first");
 }
@@ -163,8 +164,8 @@ int RunAutoplay(Engine& engine, ScriptedInput& input, const AutoplayOptions& opt
     int exitCode = 0;
     for (int runNo = 0; runNo < options.runs && exitCode == 0; ++runNo) {
         if (runNo > 0) driver.PlayAgain();
-        const std::size_t resultsBefore = observer.results().size();
-        if (!driveUntil([&] { return observer.results().size() != resultsBefore; }, kMaxRunFrames,
+        const int resultsBefore = observer.resultCount();
+        if (!driveUntil([&] { return observer.resultCount() != resultsBefore; }, kMaxRunFrames,
                         "the run")) {
             exitCode = 1;
         }
