@@ -51,7 +51,7 @@ constexpr double kHeadlessFrame = 1.0 / 60.0;
 struct Options {
     bool headless = false;
     int frames = 0;     // 0: until the game quits
-    std::string scene;  // empty: the menu, or the quick-start menu for the automatic driver
+    std::string scene;  // empty: the menu
     std::optional<std::uint32_t> seed;
     std::string dataDir;
     std::string assetsDir;
@@ -67,8 +67,8 @@ struct Options {
     bool dev = false;    // developer commands on the menu's screens
 };
 
-// The menu scene opens the game (the sign-in screen will come before it); the automatic driver
-// still plays from the quick-start menu.
+// The menu scene opens the game (the sign-in screen will come before it), for the automatic
+// driver too.
 constexpr const char* kMenuScene = "GameUi";
 constexpr const char* kQuickStartScene = "QuickStart";
 
@@ -142,6 +142,9 @@ ObserverOptions ObserverFor(const Options& options, std::uint32_t seed) {
     if (options.autoplay.enabled) {
         observing.header.driver = options.autoplay.style;
         observing.car = options.autoplay.car;
+        // The level the driver heads for; the menu's clicks choose it during the run.
+        observing.header.city = options.autoplay.city;
+        observing.header.level = options.autoplay.level;
     }
     // The automatic driver and replays print each run's result as it ends.
     if (options.autoplay.enabled || !options.replay.empty()) {
@@ -230,6 +233,8 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
         if (std::string error = CheckAutoplayOptions(options.autoplay); !error.empty()) {
             return Fail(error);
         }
+    } else if (options.autoplay.unlockAll) {
+        return Fail("--unlock-all works only with --autoplay");
     }
     Resources::SetAssetsFolder(options.assetsDir);  // empty: found next to the program
     if (Resources::AssetsFolder().empty()) {
@@ -239,9 +244,8 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
         }
         return Fail("no folder of game data (looked in " + places + "); give --assets-dir DIR");
     }
-    if (options.scene.empty()) {
-        options.scene = options.autoplay.enabled ? kQuickStartScene : kMenuScene;
-    }
+    if (options.scene.empty()) options.scene = kMenuScene;
+    options.autoplay.fromQuickStart = options.scene == kQuickStartScene;
     GameUi::developerCommands = options.dev;
     const bool drivenRun = options.autoplay.enabled || !options.replay.empty();
     if (drivenRun && !options.screenshot.empty() && options.frames <= 0) {
@@ -273,6 +277,12 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
                                              : options.dataDir.empty()
                                                  ? DefaultDataFolder()
                                                  : std::filesystem::path(options.dataDir);
+    if (options.autoplay.enabled) {  // a locked level is refused before the folder is touched
+        if (std::string locked = CheckAutoplayLevelOpen(options.autoplay, dataFolder);
+            !locked.empty()) {
+            return Fail(locked);
+        }
+    }
     // Pointed at the store or the log, an output file would destroy the saves. The player's
     // own folder counts even for a replay, which keeps its store elsewhere.
     for (const auto& [flag, target] :
