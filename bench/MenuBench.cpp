@@ -37,6 +37,13 @@ struct MenuRig {
         Frames(2);
         return GameObject::Find("GameUi")->GetComponent<GameUi>();
     }
+    // The menu on this screen, its panel fully open.
+    GameUi* OpenOn(Scr screen) {
+        GameUi* menu = OpenMenu();
+        menu->setScreen(screen);
+        Frames(30);
+        return menu;
+    }
     void Frames(int count) {
         for (int i = 0; i < count; ++i)
             engine->RunFrame(kFrame);
@@ -47,9 +54,7 @@ struct MenuRig {
 // over the level buttons.
 void BM_MenuFrame(benchmark::State& state) {
     MenuRig rig;
-    GameUi* menu = rig.OpenMenu();
-    menu->setScreen(Scr::CityMapScr);
-    rig.Frames(30);
+    rig.OpenOn(Scr::CityMapScr);
     int i = 0;
     for (auto _ : state) {
         rig.pointer->PointerMove({static_cast<float>(100 + (i * 37) % 1080), 300});
@@ -63,9 +68,7 @@ BENCHMARK(BM_MenuFrame);
 // (the upgrade buttons), stepping between them each time.
 void BM_ShopRefresh(benchmark::State& state) {
     MenuRig rig;
-    GameUi* menu = rig.OpenMenu();
-    menu->setScreen(Scr::ShopScr);
-    rig.Frames(30);
+    GameUi* menu = rig.OpenOn(Scr::ShopScr);
     int i = 0;
     for (auto _ : state) {
         GameShop::IS().CarSel = (i++ & 1) ? 0 : 1;
@@ -77,9 +80,7 @@ BENCHMARK(BM_ShopRefresh);
 // A whole frame of the shop screen, the car turning on its stand.
 void BM_ShopFrame(benchmark::State& state) {
     MenuRig rig;
-    GameUi* menu = rig.OpenMenu();
-    menu->setScreen(Scr::ShopScr);
-    rig.Frames(30);
+    rig.OpenOn(Scr::ShopScr);
     for (auto _ : state)
         rig.engine->RunFrame(kFrame);
 }
@@ -89,9 +90,7 @@ BENCHMARK(BM_ShopFrame);
 // the shop, the popup refreshing, and the fuel supply's check and countdown.
 void BM_MenuTimersInTheMenuScene(benchmark::State& state) {
     MenuRig rig;
-    GameUi* menu = rig.OpenMenu();
-    menu->setScreen(Scr::ShopScr);
-    rig.Frames(30);
+    GameUi* menu = rig.OpenOn(Scr::ShopScr);
     GameShop& shop = GameShop::IS();
     shop.mTotalCoins = 1'000'000;
     auto* upgrades = menu->gameObject()->GetComponent<UpgradeCars>();
