@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "FreshGame.hpp"
@@ -27,7 +28,10 @@ namespace {
 
 // What the probe does on its frames, counted from its start, and what it saw on the last frame.
 struct ProbeScript {
-    std::function<void(GameUi& menu, int frame)> act;
+    using Act = std::function<void(GameUi& menu, int frame)>;
+    explicit ProbeScript(Act what) : act(std::move(what)) {}
+
+    Act act;
     bool topBarShown = false;
     std::array<bool, topbar::kBottlePlaces> bottles{};
     std::string speedValue;
