@@ -3,6 +3,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/CommandLineChecks.hpp"
 #include "app/autopilot/Autopilot.hpp"
 #include "app/replay/RunObserver.hpp"
 #include "platform/core/Application.hpp"
@@ -37,7 +38,7 @@ void AddAutoplayOptions(CLI::App& app, AutoplayOptions& options) {
     app.add_option("--style", options.style, "Autoplay: clean (no siren) or fast (siren on)")
         ->check(CLI::IsMember({"clean", "fast"}));
     app.add_option("--runs", options.runs, "Autoplay: runs in a row, with play again")
-        ->check(CLI::PositiveNumber);
+        ->check(AtLeastOne());
 }
 
 std::string CheckAutoplayOptions(const AutoplayOptions& options) {
@@ -76,8 +77,8 @@ int RunAutoplay(Engine& engine, ScriptedInput& input, const AutoplayOptions& opt
     int exitCode = 0;
     for (int runNo = 0; runNo < options.runs && exitCode == 0; ++runNo) {
         if (runNo > 0) driver.PlayAgain();
-        const std::size_t resultsBefore = observer.results().size();
-        for (int frames = 0; observer.results().size() == resultsBefore; ++frames) {
+        const int resultsBefore = observer.resultCount();
+        for (int frames = 0; observer.resultCount() == resultsBefore; ++frames) {
             if (interrupted.load() || engine.finished()) {
                 exitCode = 1;
                 break;
