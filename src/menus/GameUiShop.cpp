@@ -8,6 +8,7 @@
 #include "menus/layout/ControllerLayout.hpp"
 #include "menus/layout/ShopLayout.hpp"
 #include "platform/core/GameObject.hpp"
+#include "platform/math/Saturating.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Text.hpp"
 #include "profile/GameShop.hpp"
@@ -132,7 +133,8 @@ void GameUi::BuyCar() {
     } else if (At(profile.CityPrice, city, 0) != 0) {
         ShowShopMessage(kCityLocked[static_cast<std::size_t>(city)]);
     } else {
-        money -= profile.CarPrice[index];
+        // A stored price may be anything, even below 0.
+        money = SubtractSaturated(money, profile.CarPrice[index]);
         profile.CarPrice[index] = 0;
         profile.Save();
         PlayClick();
