@@ -4,7 +4,9 @@
 #include <filesystem>
 #include <memory>
 
+#include "menus/AddFuel.hpp"
 #include "menus/GameUi.hpp"
+#include "menus/UpgradeCars.hpp"
 #include "platform/Platform.hpp"
 #include "platform/audio/ClipCache.hpp"
 #include "platform/audio/ClipLibrary.hpp"
@@ -39,6 +41,13 @@ struct MenuRig {
         Frames(2);
         return GameObject::Find("GameUi")->GetComponent<GameUi>();
     }
+    // The menu on this screen, its panel fully open.
+    GameUi* OpenOn(Scr screen) {
+        GameUi* menu = OpenMenu();
+        menu->setScreen(screen);
+        Frames(30);
+        return menu;
+    }
     void Frames(int count) {
         for (int i = 0; i < count; ++i)
             engine->RunFrame(kFrame);
@@ -49,9 +58,7 @@ struct MenuRig {
 // over the level buttons.
 void BM_MenuFrame(benchmark::State& state) {
     MenuRig rig;
-    GameUi* menu = rig.OpenMenu();
-    menu->setScreen(Scr::CityMapScr);
-    rig.Frames(30);
+    rig.OpenOn(Scr::CityMapScr);
     int i = 0;
     for (auto _ : state) {
         rig.pointer->PointerMove({static_cast<float>(100 + (i * 37) % 1080), 300});
@@ -60,6 +67,53 @@ void BM_MenuFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MenuFrame);
+
+// The car shop's per-frame refresh alone, on a car for sale (the price label) and on an owned one
+// (the upgrade buttons), stepping between them each time.
+void BM_ShopRefresh(benchmark::State& state) {
+    MenuRig rig;
+    GameUi* menu = rig.OpenOn(Scr::ShopScr);
+    int i = 0;
+    for (auto _ : state) {
+        GameShop::IS().CarSel = (i++ & 1) ? 0 : 1;
+        menu->RefreshShopScreen();
+    }
+}
+BENCHMARK(BM_ShopRefresh);
+
+// A whole frame of the shop screen, the car turning on its stand.
+void BM_ShopFrame(benchmark::State& state) {
+    MenuRig rig;
+    rig.OpenOn(Scr::ShopScr);
+    for (auto _ : state)
+        rig.engine->RunFrame(kFrame);
+}
+BENCHMARK(BM_ShopFrame);
+
+// The timers as the menu scene carries them: every car's four upgrades pending, started from
+// the shop, the popup refreshing, and the fuel supply's check and countdown.
+void BM_MenuTimersInTheMenuScene(benchmark::State& state) {
+    MenuRig rig;
+    GameUi* menu = rig.OpenOn(Scr::ShopScr);
+    GameShop& shop = GameShop::IS();
+    shop.mTotalCoins = 1'000'000;
+    auto* upgrades = menu->gameObject()->GetComponent<UpgradeCars>();
+    auto* fuel = menu->gameObject()->GetComponent<AddFuel>();
+    for (std::int32_t car = 0; car < shop.mMaxCarNo; ++car) {
+        shop.CarSel = car;
+        for (const UpgradeCars::Parameter& parameter : UpgradeCars::Parameters())
+            (upgrades->*parameter.start)();
+    }
+    int pending = 0;
+    for (const UpgradeCars::Parameter& parameter : UpgradeCars::Parameters())
+        pending += static_cast<int>((upgrades->*parameter.clickTimes).size());
+    for (auto _ : state) {
+        upgrades->Update();
+        fuel->Update();
+    }
+    state.counters["pending"] = pending;
+}
+BENCHMARK(BM_MenuTimersInTheMenuScene);
 
 // Building the menu scene and its first frame, as when a run returns to it.
 void BM_MenuSceneBuild(benchmark::State& state) {

@@ -8,6 +8,7 @@
 namespace rd {
 
 class GameUi;
+class UpgradeCars;
 
 namespace menulook {
 
@@ -44,8 +45,9 @@ UiNode BuildMissions(UiNode canvas, GameUi& menu);
 UiNode BuildLoading(UiNode canvas);
 UiNode BuildExit(UiNode canvas, GameUi& menu);
 UiNode BuildStore(UiNode canvas, GameUi& menu);
-UiNode BuildShop(UiNode canvas, GameUi& menu);
-UiNode BuildCoinsDiamondsMessage(UiNode canvas);
+// The shop binds its upgrade buttons and popups to `upgrades`.
+UiNode BuildShop(UiNode canvas, GameUi& menu, UpgradeCars& upgrades);
+UiNode BuildCoinsDiamondsMessage(UiNode canvas, GameUi& menu);
 
 // The picture of a city (0 to 3), or the home picture (4), drawn to fill `parent`.
 void DrawCityPicture(UiNode parent, int city);
