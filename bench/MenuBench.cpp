@@ -1,10 +1,16 @@
 // MenuBench: a frame of the menu scene, the menu's build, and the switch to the driving scene.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <memory>
 
+#include "menus/AddFuel.hpp"
 #include "menus/GameUi.hpp"
+#include "menus/UpgradeCars.hpp"
 #include "platform/Platform.hpp"
+#include "platform/audio/ClipCache.hpp"
+#include "platform/audio/ClipLibrary.hpp"
+#include "platform/core/DataFolder.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Scene.hpp"
@@ -35,6 +41,13 @@ struct MenuRig {
         Frames(2);
         return GameObject::Find("GameUi")->GetComponent<GameUi>();
     }
+    // The menu on this screen, its panel fully open.
+    GameUi* OpenOn(Scr screen) {
+        GameUi* menu = OpenMenu();
+        menu->setScreen(screen);
+        Frames(30);
+        return menu;
+    }
     void Frames(int count) {
         for (int i = 0; i < count; ++i)
             engine->RunFrame(kFrame);
@@ -45,9 +58,7 @@ struct MenuRig {
 // over the level buttons.
 void BM_MenuFrame(benchmark::State& state) {
     MenuRig rig;
-    GameUi* menu = rig.OpenMenu();
-    menu->setScreen(Scr::CityMapScr);
-    rig.Frames(30);
+    rig.OpenOn(Scr::CityMapScr);
     int i = 0;
     for (auto _ : state) {
         rig.pointer->PointerMove({static_cast<float>(100 + (i * 37) % 1080), 300});
@@ -61,13 +72,58 @@ BENCHMARK(BM_MenuFrame);
 // inset camera circling the car.
 void BM_MainMenuFrame(benchmark::State& state) {
     MenuRig rig;
-    GameUi* menu = rig.OpenMenu();
-    menu->setScreen(Scr::MenuScr);
-    rig.Frames(30);
+    rig.OpenOn(Scr::MenuScr);
     for (auto _ : state)
         rig.engine->RunFrame(kFrame);
 }
 BENCHMARK(BM_MainMenuFrame);
+
+// The car shop's per-frame refresh alone, on a car for sale (the price label) and on an owned one
+// (the upgrade buttons), stepping between them each time.
+void BM_ShopRefresh(benchmark::State& state) {
+    MenuRig rig;
+    GameUi* menu = rig.OpenOn(Scr::ShopScr);
+    int i = 0;
+    for (auto _ : state) {
+        GameShop::IS().CarSel = (i++ & 1) ? 0 : 1;
+        menu->RefreshShopScreen();
+    }
+}
+BENCHMARK(BM_ShopRefresh);
+
+// A whole frame of the shop screen, the car turning on its stand.
+void BM_ShopFrame(benchmark::State& state) {
+    MenuRig rig;
+    rig.OpenOn(Scr::ShopScr);
+    for (auto _ : state)
+        rig.engine->RunFrame(kFrame);
+}
+BENCHMARK(BM_ShopFrame);
+
+// The timers as the menu scene carries them: every car's four upgrades pending, started from
+// the shop, the popup refreshing, and the fuel supply's check and countdown.
+void BM_MenuTimersInTheMenuScene(benchmark::State& state) {
+    MenuRig rig;
+    GameUi* menu = rig.OpenOn(Scr::ShopScr);
+    GameShop& shop = GameShop::IS();
+    shop.mTotalCoins = 1'000'000;
+    auto* upgrades = menu->gameObject()->GetComponent<UpgradeCars>();
+    auto* fuel = menu->gameObject()->GetComponent<AddFuel>();
+    for (std::int32_t car = 0; car < shop.mMaxCarNo; ++car) {
+        shop.CarSel = car;
+        for (const UpgradeCars::Parameter& parameter : UpgradeCars::Parameters())
+            (upgrades->*parameter.start)();
+    }
+    int pending = 0;
+    for (const UpgradeCars::Parameter& parameter : UpgradeCars::Parameters())
+        pending += static_cast<int>((upgrades->*parameter.clickTimes).size());
+    for (auto _ : state) {
+        upgrades->Update();
+        fuel->Update();
+    }
+    state.counters["pending"] = pending;
+}
+BENCHMARK(BM_MenuTimersInTheMenuScene);
 
 // Building the menu scene and its first frame, as when a run returns to it.
 void BM_MenuSceneBuild(benchmark::State& state) {
@@ -81,23 +137,45 @@ void BM_MenuSceneBuild(benchmark::State& state) {
 }
 BENCHMARK(BM_MenuSceneBuild)->Unit(benchmark::kMillisecond);
 
+// Where the driving scene's built-in sounds come from at the switch.
+enum class Sounds { Synthesised, WarmCache, InMemory };
+
 // From the end of the loading screen's three seconds to the first frame of the driving scene:
-// the main thread's work of the switch (the driving scene's build and its first frame).
+// the main thread's work of the switch (the driving scene's build and its first frame). As the
+// first switch of a process: its sounds synthesised with no cache on disk (0) or read from the
+// cache an earlier start wrote (1, how the program runs once the cache is made); or as a later
+// switch of the same process, with the sounds in memory (2).
 void BM_MenuToFirstDrivingFrame(benchmark::State& state) {
+    const auto sounds = static_cast<Sounds>(state.range(0));
+    TemporaryFolder cache;
+    ClipCache::SetFolder(sounds == Sounds::Synthesised ? std::filesystem::path{} : cache.path());
     MenuRig rig;
-    for (auto _ : state) {
-        state.PauseTiming();
-        GameUi* menu = rig.OpenMenu();
-        menu->OnStartGamePlay();
-        rig.Frames(180);  // the loading screen's wait
-        state.ResumeTiming();
+    auto toFirstDrivingFrame = [&rig] {
         while (SceneManager::GetActiveScene()->name() != kGamePlayScene) {
             rig.engine->RunFrame(kFrame);
         }
         rig.engine->RunFrame(kFrame);  // the driving scene's first frame of its own
+    };
+    // One switch beforehand writes the cache (and fills the memory for the last case).
+    rig.OpenMenu()->OnStartGamePlay();
+    rig.Frames(180);
+    toFirstDrivingFrame();
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (sounds != Sounds::InMemory) ClipLibrary::ClearCache();
+        GameUi* menu = rig.OpenMenu();
+        menu->OnStartGamePlay();
+        rig.Frames(180);  // the loading screen's wait
+        state.ResumeTiming();
+        toFirstDrivingFrame();
     }
+    ClipCache::SetFolder({});
 }
-BENCHMARK(BM_MenuToFirstDrivingFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_MenuToFirstDrivingFrame)
+    ->ArgName("sounds")
+    ->DenseRange(0, 2)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
 
 }  // namespace
 }  // namespace rd

@@ -101,6 +101,15 @@ class GameUi : public Behaviour {
     // Developer command behind --dev: plenty of coins, diamonds and fuel.
     void TestButtonClicked();
 
+    // Car shop (GameUiShop.cpp). The arrows step the selection by `id`, wrapping round.
+    void SelectCar(int id);
+    void BuyCar();
+    // The four upgrade buttons show only for an owned car.
+    void ShowHideUpgrade();
+    void HideNotEnoughCoinsDiamondsPanel();
+    // The shop screen's per-frame refresh: price or owned mark, upgrade buttons, bars, values.
+    void RefreshShopScreen();
+
     // City selection, city map and levels (GameUiCity.cpp).
     void OnLocation(int id);
     void OnClickLevel(int id);
@@ -116,8 +125,8 @@ class GameUi : public Behaviour {
     void ShowCounters();
     void PlayClick();
     void RefreshCitySelection();  // GameUiCity.cpp
-    void RefreshShopScreen();     // GameUiShop.cpp
     void ShowSelectedCar();       // GameUiShop.cpp
+    void ShowShopMessage(std::string message);
     Routine LoadGamePlay();
 };
 

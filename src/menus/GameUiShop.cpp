@@ -1,9 +1,94 @@
-// GameUiShop: the car shop's per-frame refresh; the shop's own operations join it here.
+// GameUiShop: the car shop: stepping through the cars, buying one, and the per-frame refresh.
+#include <array>
+#include <cctype>
+#include <cstdio>
+
 #include "menus/GameUi.hpp"
 #include "menus/MenuObjects.hpp"
+#include "menus/layout/ControllerLayout.hpp"
+#include "menus/layout/ShopLayout.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/math/Saturating.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/ui/Text.hpp"
 #include "profile/GameShop.hpp"
 
 namespace rd {
+
+namespace {
+
+using menu::ChildOf;
+using menu::Show;
+
+constexpr int kCarsPerCity = 4;
+constexpr const char* kNotEnoughMoney = "NOT ENOUGH COINS/DIAMONDS AVAILABLE";
+// By the car's city, car / 4.
+constexpr std::array<const char*, 4> kCityLocked{
+    "UNLOCK NEWYORK CITY TO GET THIS VHEHICLE",
+    "UNLOCK DUBAI CITY TO GET THIS VHEHICLE",
+    "UNLOCK TORONTO CITY TO GET THIS VHEHICLE",
+    "UNLOCK CAPETOWN CITY TO GET THIS VHEHICLE",
+};
+// The vehicle kind of each block of four cars, for the name plate.
+constexpr std::array<const char*, 4> kKinds{"FIRE TRUCK", "AMBULANCE", "EMERGENCY CAR",
+                                            "POLICE CAR"};
+
+// The current and maximum ratings of the value rows, in row order.
+struct RowRatings {
+    std::vector<float> GameShop::*current;
+    std::vector<float> GameShop::*maximum;
+};
+constexpr std::array<RowRatings, shop::kRowCount> kRows{{
+    {&GameShop::CurSpeed, &GameShop::MaxSpeed},
+    {&GameShop::CurAccln, &GameShop::MaxAccln},
+    {&GameShop::CurBrake, &GameShop::MaxBrake},
+    {&GameShop::CurSteer, &GameShop::MaxSteer},
+}};
+
+// The last car of each city (3, 7, 11, 15) is sold for diamonds, the others for coins.
+bool PricedInDiamonds(int car) {
+    return car % kCarsPerCity == kCarsPerCity - 1;
+}
+
+template <class T>
+T At(const std::vector<T>& values, int index, T fallback) {
+    return index >= 0 && static_cast<std::size_t>(index) < values.size()
+               ? values[static_cast<std::size_t>(index)]
+               : fallback;
+}
+
+Text* TextOf(GameObject* object) {
+    return object ? object->GetComponent<Text>() : nullptr;
+}
+
+// Per-frame texts are set only when they change, so an unchanged screen builds no strings.
+void SetTextIfChanged(Text* text, const std::string& value) {
+    if (text && text->text() != value) text->SetText(value);
+}
+
+void SetFill(GameObject* bar, float amount) {
+    auto* image = bar ? bar->GetComponent<Image>() : nullptr;
+    if (image && image->fillAmount() != amount) image->SetFillAmount(amount);
+}
+
+// Up to 7 significant digits and no trailing zeros: 7.5 reads "7.5", 10 reads "10".
+std::string General(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.7g", static_cast<double>(value));
+    return text;
+}
+
+std::string Upper(std::string text) {
+    for (char& c : text)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+bool Owned(const GameShop& shop, int car) {
+    return At(shop.CarPrice, car, 1) == 0;
+}
+
+}  // namespace
 
 // Both showcases show only the selected car: the driving scene copies it from "ShopCar".
 void GameUi::ShowSelectedCar() {
@@ -15,9 +100,102 @@ void GameUi::ShowSelectedCar() {
     }
 }
 
-// For now the refresh keeps the showcases on the selected car.
-void GameUi::RefreshShopScreen() {
+void GameUi::SelectCar(int id) {
+    const int cars = mShopCars ? mShopCars->transform()->childCount() : 0;
+    if (cars == 0) return;  // nothing to step through
+    Show(ChildOf(mGameShop, shop::kDragHint), false);
+    GameShop& profile = GameShop::IS();
+    profile.CarSel += id;
+    if (profile.CarSel < 0) {
+        profile.CarSel = cars - 1;
+    } else if (profile.CarSel >= cars) {
+        profile.CarSel = 0;
+    }
     ShowSelectedCar();
+    profile.Save();
+}
+
+// The money test comes first: a player short of money for a car of a locked city reads the
+// money message. Nothing is charged unless the car is bought.
+void GameUi::BuyCar() {
+    GameShop& profile = GameShop::IS();
+    const int car = profile.CarSel;
+    const auto index = static_cast<std::size_t>(car);
+    if (car < 1 || car > 15 || index >= profile.CarPrice.size()) {
+        profile.Save();
+        PlayClick();
+        return;
+    }
+    std::int32_t& money = PricedInDiamonds(car) ? profile.mTotalDiamonds : profile.mTotalCoins;
+    const int city = car / kCarsPerCity;
+    if (money < profile.CarPrice[index]) {
+        ShowShopMessage(kNotEnoughMoney);
+    } else if (At(profile.CityPrice, city, 0) != 0) {
+        ShowShopMessage(kCityLocked[static_cast<std::size_t>(city)]);
+    } else {
+        // A stored price may be anything, even below 0.
+        money = SubtractSaturated(money, profile.CarPrice[index]);
+        profile.CarPrice[index] = 0;
+        profile.Save();
+        PlayClick();
+    }
+}
+
+void GameUi::ShowShopMessage(std::string message) {
+    GameObject* board = ChildOf(NotEnoughCoinsDiamondsPanel, 0);
+    if (Text* text = TextOf(ChildOf(board, 0))) text->SetText(std::move(message));
+    Show(NotEnoughCoinsDiamondsPanel, true);
+    HideTopBarPanel = true;
+    GameShop::IS().Save();
+    PlayClick();
+}
+
+void GameUi::HideNotEnoughCoinsDiamondsPanel() {
+    Show(NotEnoughCoinsDiamondsPanel, false);
+    HideTopBarPanel = false;
+}
+
+void GameUi::ShowHideUpgrade() {
+    const bool owned = Owned(GameShop::IS(), GameShop::IS().CarSel);
+    for (int row = 0; row < shop::kRowCount; ++row) {
+        Show(ChildOf(ChildOf(mGameShop, shop::kFirstRow + row), shop::kUpgrade), owned);
+    }
+}
+
+void GameUi::RefreshShopScreen() {
+    const GameShop& profile = GameShop::IS();
+    const int car = profile.CarSel;
+    Show(ChildOf(gameObject(), controller::kShopHint), false);
+
+    const std::int32_t price = At(profile.CarPrice, car, 0);
+    GameObject* buy = ChildOf(mGameShop, shop::kBuy);
+    Show(buy, price > 0);
+    if (price > 0) {
+        SetTextIfChanged(TextOf(ChildOf(buy, shop::kBuyLabel)),
+                         std::to_string(price) + (PricedInDiamonds(car) ? " Diamonds" : " Coins"));
+    }
+    Show(ChildOf(mGameShop, shop::kOwned), price == 0);
+    ShowHideUpgrade();
+
+    for (int r = 0; r < shop::kRowCount; ++r) {
+        const RowRatings& ratings = kRows[static_cast<std::size_t>(r)];
+        const float current = At(profile.*ratings.current, car, 0.0f);
+        GameObject* row = ChildOf(mGameShop, shop::kFirstRow + r);
+        GameObject* bars = ChildOf(row, shop::kBars);
+        SetFill(ChildOf(bars, shop::kMaximumBar), At(profile.*ratings.maximum, car, 0.0f) / 10);
+        SetFill(ChildOf(bars, shop::kCurrentBar), current / 10);
+        SetTextIfChanged(TextOf(ChildOf(row, shop::kValue)), General(current));
+    }
+
+    // The name plate says which car this is, what kind and from which city.
+    GameObject* plate = ChildOf(mGameShop, shop::kNamePlate);
+    SetTextIfChanged(TextOf(ChildOf(plate, shop::kCarName)),
+                     Upper(At(profile.CarName, car, std::string{})));
+    const auto block = static_cast<std::size_t>(car / kCarsPerCity);
+    if (car >= 0 && block < kKinds.size()) {
+        SetTextIfChanged(TextOf(ChildOf(plate, shop::kCarKind)),
+                         std::string{kKinds[block]} + "  |  " + Upper(CityName[block]));
+    }
 }
 
 }  // namespace rd

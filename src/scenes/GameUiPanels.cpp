@@ -1,5 +1,5 @@
 // GameUiPanels: the menu's top bar and its smaller screens: main menu, settings, game mode,
-// loading, exit, garage and the shop's message.
+// loading, exit and the shop's message.
 #include "menus/GameUi.hpp"
 #include "menus/layout/LoadingLayout.hpp"
 #include "menus/layout/MainMenuLayout.hpp"
@@ -239,28 +239,14 @@ UiNode BuildExit(UiNode canvas, GameUi& menu) {
     return panel;
 }
 
-// The garage: the car on its stand shows through; the shop's rows and buttons go in "Content".
-UiNode BuildShop(UiNode canvas, GameUi& menu) {
-    UiNode panel = ScreenPanel(canvas, "Shop");
-    panel.AddLabel("Title", "GARAGE", 52)
-        .Size(400, 70)
-        .Anchor({0, 1})
-        .At(40, -110)
-        .Align(TextAnchor::MiddleLeft);
-    panel.AddEmpty("Content").Stretch();
-    ActionButton(panel, "Missions", "MISSIONS", 240, 66, kOrange)
-        .Anchor({1, 0})
-        .At(-150, 60)
-        .OnClick(Bind(&menu, &GameUi::OnClick, std::string{"Back"}));
-    return panel;
-}
-
-// The shop's message: the text is the first child of the board; the shop binds the close button.
-UiNode BuildCoinsDiamondsMessage(UiNode canvas) {
+// The shop's message: the text is the first child of the board.
+UiNode BuildCoinsDiamondsMessage(UiNode canvas, GameUi& menu) {
     UiNode panel = canvas.AddImage("NotEnoughCoinsDiamonds", "none", kDim).Stretch();
     UiNode board = Card(panel, "Board", 760, 300);
     board.AddLabel("Message", "NOT ENOUGH COINS/DIAMONDS AVAILABLE", 32).Size(700, 120).At(0, 40);
-    ActionButton(board, "Close", "OK", 200, 64, kOrange).At(0, -90);
+    ActionButton(board, "Close", "OK", 200, 64, kOrange)
+        .At(0, -90)
+        .OnClick(Bind(&menu, &GameUi::HideNotEnoughCoinsDiamondsPanel));
     panel.Closed();
     return panel;
 }

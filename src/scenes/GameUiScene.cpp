@@ -4,6 +4,7 @@
 #include "menus/AddFuel.hpp"
 #include "menus/GameUi.hpp"
 #include "menus/PlayAnimation.hpp"
+#include "menus/UpgradeCars.hpp"
 #include "menus/layout/ControllerLayout.hpp"
 #include "online/AdManager.hpp"
 #include "online/MenuBanner.hpp"
@@ -114,7 +115,10 @@ void BuildGameUiScene() {
 
     canvas.AddEmpty("ShopHint").Stretch().ExpectIndex(controller::kShopHint);
     menu.mGameMenu = BuildMainMenu(canvas, menu).object();
-    menu.mGameShop = BuildShop(canvas, menu).object();
+    // The upgrade timers run on every screen; created after the menu, whose start rebuilds the
+    // profile that the timers' start may complete and save.
+    auto& upgrades = *canvas.object()->AddComponent<UpgradeCars>();
+    menu.mGameShop = BuildShop(canvas, menu, upgrades).object();
     menu.mGameMode = BuildGameMode(canvas, menu).object();
     menu.mGameLoc = BuildCitySelection(canvas, menu).object();
     menu.mWelcomeScreen = BuildWelcome(canvas, menu).object();
@@ -143,7 +147,7 @@ void BuildGameUiScene() {
     fuelCard.object()->transform()->SetLocalScale({0.88f, 0.88f, 1});
     menu.mFuelInfoScreen = fuelInfo.object();
     menu.TopBarPanel = BuildTopBar(canvas, menu).object();
-    menu.NotEnoughCoinsDiamondsPanel = BuildCoinsDiamondsMessage(canvas).object();
+    menu.NotEnoughCoinsDiamondsPanel = BuildCoinsDiamondsMessage(canvas, menu).object();
 }
 
 }  // namespace rd

@@ -9,6 +9,7 @@ namespace rd {
 
 class AdManager;
 class GameUi;
+class UpgradeCars;
 
 namespace menulook {
 
@@ -49,8 +50,9 @@ UiNode BuildLoading(UiNode canvas);
 UiNode BuildExit(UiNode canvas, GameUi& menu);
 // The store; its coins tab carries the coin videos of `ads`.
 UiNode BuildStore(UiNode canvas, GameUi& menu, AdManager& ads);
-UiNode BuildShop(UiNode canvas, GameUi& menu);
-UiNode BuildCoinsDiamondsMessage(UiNode canvas);
+// The shop binds its upgrade buttons and popups to `upgrades`.
+UiNode BuildShop(UiNode canvas, GameUi& menu, UpgradeCars& upgrades);
+UiNode BuildCoinsDiamondsMessage(UiNode canvas, GameUi& menu);
 
 // The picture of a city (0 to 3), or the home picture (4), drawn to fill `parent`.
 void DrawCityPicture(UiNode parent, int city);
