@@ -309,7 +309,6 @@ void BuildRoadPiece(Transform* piece, int city, int variant, std::uint32_t seed)
 }
 
 GameObject* BuildRoadSet(Transform* parent, int city) {
-    const CityLook& look = kCities[static_cast<std::size_t>(city)];
     GameObject* set = Group(parent, "RoadSet" + std::to_string(city));
     set->AddComponent<Track>();
     for (int s = 0; s < kRoadSegments; ++s) {

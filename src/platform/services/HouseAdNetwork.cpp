@@ -99,9 +99,11 @@ struct HouseAdNetwork::Core {
         countdown = card.AddLabel("Countdown", "", 26).At(0, -180).Size(400, 40).Get<Text>();
         UiNode x = card.AddButton("Close", "X").Anchor({1, 1}).At(-40, -40).Size(64, 64);
         std::weak_ptr<Core> weak = self;
-        x.Tint(Color::Bytes(214, 48, 49)).OnClick(UiCall{[weak] {
-            if (auto core = weak.lock()) core->CloseInterstitial();
-        }});
+        x.Tint(Color::Bytes(214, 48, 49))
+            .OnClick(UiCall{[weak] {
+                                if (auto core = weak.lock()) core->CloseInterstitial();
+                            },
+                            "close"});
         close = x.object();
         x.object()->SetActive(false);
         interstitial = canvas.object();
