@@ -89,6 +89,9 @@ GameObject* BuildMenuScenery(GameObject& camera, Vector3 stand) {
     shopOrbit->distance =
         Vector3::Distance(camera.transform()->position(), focus->transform()->position());
     camera.AddComponent<ScriptEnabler>()->baseBehaviour = shopOrbit;
+    // Placeholders the scene carries; neither does anything.
+    camera.AddComponent<CameraController>()->mPlayer = cars;
+    root->AddComponent<DownloadTex>();
     BuildBeacon(stand);
     return root;
 }

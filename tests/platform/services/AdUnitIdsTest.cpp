@@ -18,6 +18,10 @@ struct Case {
     const char* interstitial;
 };
 
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class AdUnitIdsTest : public ::testing::TestWithParam<Case> {};
 
 TEST_P(AdUnitIdsTest, ReadsWhatIsThereAndRefusesWhatIsNotSettings) {
