@@ -27,6 +27,7 @@ enum class Scr : std::int32_t {
 class GameUi {
   public:
     static inline Scr GameScr = Scr::MenuScr;
+    static inline bool saveDataToFirebaseDatabase = false;
 };
 
 }  // namespace rd
