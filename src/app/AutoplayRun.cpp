@@ -1,4 +1,4 @@
-// AutoplayRun: guest sign-in, the profile set-up and the frame loop of the automatic driver.
+// AutoplayRun: the profile set-up and the frame loop of the automatic driver.
 #include "app/AutoplayRun.hpp"
 
 #include <CLI/CLI.hpp>
@@ -8,7 +8,6 @@
 #include "platform/core/Application.hpp"
 #include "platform/core/Debug.hpp"
 #include "platform/core/Engine.hpp"
-#include "platform/store/PlayerPrefs.hpp"
 #include "platform/ui/UiSystem.hpp"
 #include "profile/GameShop.hpp"
 #include "profile/Missions.hpp"
@@ -54,11 +53,7 @@ std::string CheckAutoplayOptions(const AutoplayOptions& options) {
 }
 
 void PrepareAutoplay(const AutoplayOptions& options) {
-    // Signed in as the guest button does, unless this data folder has signed in before.
-    if (!PlayerPrefs::HasKey("LoginMode")) PlayerPrefs::SetString("LoginMode", "Guest");
-    if (!PlayerPrefs::HasKey("PlayerNickName")) {
-        PlayerPrefs::SetString("PlayerNickName", "Autopilot");
-    }
+    // The driver signs in itself, on the sign-in screen, with the guest button.
     GameShop& shop = GameShop::IS();
     shop.mGameLoc = options.city;  // the city map and level list would set these
     shop.curLevel = options.level;

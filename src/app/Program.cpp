@@ -30,6 +30,7 @@
 #include "platform/input/ScriptedInput.hpp"
 #include "platform/render/RenderSystem.hpp"
 #include "platform/resources/Resources.hpp"
+#include "platform/services/backends/ServicesSetup.hpp"
 #include "platform/store/PlayerPrefs.hpp"
 #include "platform/store/PreferenceStoreSystem.hpp"
 #include "profile/GameShop.hpp"
@@ -43,8 +44,8 @@ constexpr double kHeadlessFrame = 1.0 / 60.0;
 
 struct Options {
     bool headless = false;
-    int frames = 0;                    // 0: until the game quits
-    std::string scene = "QuickStart";  // the sign-in screen takes over once it exists
+    int frames = 0;  // 0: until the game quits
+    std::string scene = "SignIn";
     std::optional<std::uint32_t> seed;
     std::string dataDir;
     std::string assetsDir;
@@ -252,6 +253,11 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
             devices.input = std::move(input);
         }
         InstallPlatform(engine, std::move(devices));
+        // --data-dir keeps the settings too; a replay never reaches the player's own services.
+        const std::filesystem::path configFolder =
+            options.dataDir.empty() ? DefaultConfigFolder() : dataFolder;
+        InstallServices(engine, replayFolder ? MakeLocalServices(dataFolder)
+                                             : MakeOnlineServices(dataFolder, configFolder));
         registerScenes();
         if (!SceneManager::IsRegistered(options.scene)) {
             exitCode = Fail("unknown scene '" + options.scene + "'");

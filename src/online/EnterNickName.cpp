@@ -8,6 +8,10 @@
 
 namespace rd {
 
+void EnterNickName::OnEnable() {
+    if (UserNickName) UserNickName->ActivateInputField();
+}
+
 void EnterNickName::OnStartButtonClicked() {
     PlayerPrefs::SetString(kNickNameKey, UserNickName ? UserNickName->text() : std::string{});
     LoadMenuScene();

@@ -4,12 +4,14 @@
 #include "platform/core/Scene.hpp"
 #include "scenes/GamePlayScene.hpp"
 #include "scenes/QuickStartScene.hpp"
+#include "scenes/SignInScene.hpp"
 
 namespace rd {
 
 void RegisterGameScenes() {
     SceneManager::Register(kGamePlayScene, BuildGamePlayScene);
     SceneManager::Register(kQuickStartScene, BuildQuickStartScene);
+    SceneManager::Register(kSignInScene, BuildSignInScene);
 }
 
 }  // namespace rd

@@ -25,7 +25,7 @@ enum class DriveStyle { Clean, Fast };
 // next frame. It never writes game state.
 class Autopilot {
   public:
-    enum class Phase { Menu, StartScreen, Driving, Paused, OutOfCoins, GameOver };
+    enum class Phase { SignIn, Menu, StartScreen, Driving, Paused, OutOfCoins, GameOver };
 
     Autopilot(ScriptedInput& input, UiSystem& ui, DriveStyle style, int car);
 
@@ -45,6 +45,7 @@ class Autopilot {
   private:
     GameObject* Find(std::string_view path);
     bool Shown(std::string_view path);
+    void StepNickName();
     void StepMenu();
     void StepDriving();
     void StepPaused();
@@ -83,7 +84,7 @@ class Autopilot {
     UiSystem& ui_;
     DriveStyle style_;
     int car_;
-    Phase phase_ = Phase::Menu;
+    Phase phase_ = Phase::SignIn;
     std::string tapPath_;
     bool tapDown_ = false;
     int pausedFrames_ = 0;
