@@ -7,7 +7,7 @@ namespace rd {
 
 inline constexpr const char* kFirebaseUserIdKey = "FirebaseUserId";
 // Written in the log where the id would stand: the id itself never goes there.
-inline constexpr const char* kHiddenUserId = "(hidden)";
+inline constexpr const char* kHiddenUserId = "<hidden>";
 
 // True when an id was stored under "FirebaseUserId" and it is a valid database key, so it
 // names exactly the player's own node. Otherwise a warning says that `action` ("Cloud save",

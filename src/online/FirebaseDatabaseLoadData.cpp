@@ -113,7 +113,9 @@ Routine FirebaseDatabaseLoadData::RetrieveDataFromFirebaseDatabase() {
     if (!IsUsableCloudUserId(FirebaseUserId, idStored_, "Cloud load")) co_return;
     const TaskPtr<DataSnapshot> task =
         DBreference.Child("Users").Child(FirebaseUserId).GetValueAsync();
-    co_await WaitUntil{[task] { return task->IsCompleted(); }};
+    // Named, not a temporary inside co_await: g++ 12 destroys such a lambda too early.
+    WaitUntil completed{[task] { return task->IsCompleted(); }};
+    co_await completed;
     if (!task->IsCompletedSuccessfully()) {
         Debug::Log("Failed to register task...");
         Debug::LogWarning("Failed to register task with ",

@@ -53,7 +53,9 @@ Routine FirebaseDatabaseSaveData::UpdateFirebaseDatabaseProperty(std::string DBN
     const TaskPtr<Done> task =
         DBreference.Child("Users").Child(FirebaseUserId).Child(std::move(DBName)).SetValueAsync(
             DBKey);
-    co_await WaitUntil{[task] { return task->IsCompleted(); }};
+    // Named, not a temporary inside co_await: g++ 12 destroys such a lambda too early.
+    WaitUntil completed{[task] { return task->IsCompleted(); }};
+    co_await completed;
     if (task->IsFaulted()) Debug::LogWarning("Failed to register task with ", task->Exception());
 }
 

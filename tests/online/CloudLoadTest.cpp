@@ -55,7 +55,7 @@ TEST_F(CloudLoad, WithDataAndANicknameTheSlotTakesTheCloudValuesAndTheMenuOpens)
     EXPECT_EQ(PlayerPrefs::GetInt("FbCityLevelMissionCompleted[2][7][1]", -1), 1);
     EXPECT_EQ(PlayerPrefs::GetInt("FbIsSensor", -1), 0);
     EXPECT_EQ(PlayerPrefs::GetString("FbCarName[15]"), "Police Car 4");
-    EXPECT_EQ(LinesWith("Firebase User Id: (hidden)"), 1);
+    EXPECT_EQ(LinesWith("Firebase User Id: <hidden>"), 1);
     EXPECT_EQ(LinesAt(LogLevel::Warning), 0);
 }
 

@@ -33,11 +33,11 @@ TEST_F(CrossThread, AWorkerThreadCompletionIsStoredOnceAtTheNextFrames) {
 
 TEST_F(CrossThread, ManySignInsInARowEachHandOverOnce) {
     auth->fromWorkerThread = true;
+    database->failReads = "offline";  // each load fails, so the screen stays for the next try
     Open();
     for (int i = 0; i < 20; ++i) {
         auth->user.userId = "uid-" + std::to_string(i);
-        GameObject::Find(signin::kCanvas)->GetComponent<FacebookAuth>()->Facebook_Login();
-        Frame();
+        Tap(signin::kSocialButton);
     }
     for (int frame = 0; frame < 100; ++frame)
         Frame();

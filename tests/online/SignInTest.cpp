@@ -185,7 +185,7 @@ TEST_F(SignIn, ASuccessfulCloudSignInStoresTheIdOnceAndAsksForTheLoad) {
     Tap(kSocialButton);  // the login answers at the poll of the second frame of the tap
     Frame(3);
     EXPECT_EQ(PlayerPrefs::GetString("FirebaseUserId"), "uid-123");
-    EXPECT_EQ(LinesWith("User signed in successfully: Kim (hidden)"), 1);
+    EXPECT_EQ(LinesWith("User signed in successfully: Kim (<hidden>)"), 1);
     EXPECT_EQ(LinesWith("Firebase Authentication Successful..."), 1);
     EXPECT_EQ(database->reads.size(), 1u) << "the load ran on the request";
     Frame(5);
