@@ -3,6 +3,7 @@
 
 #include <curl/curl.h>
 
+#include <deque>
 #include <mutex>
 #include <unordered_map>
 
@@ -46,7 +47,9 @@ void Release(Transfer& transfer, CURLM* multi) {
 
 struct HttpClient::State {
     CURLM* multi = nullptr;
-    std::unordered_map<CURL*, std::unique_ptr<Transfer>> transfers;
+    std::unordered_map<CURL*, std::unique_ptr<Transfer>> transfers;    // in the multi handle
+    std::deque<std::pair<HttpRequest, HttpClient::Callback>> waiting;  // not handed to curl yet
+    void Begin(HttpRequest request, HttpClient::Callback done);
 };
 
 HttpClient::HttpClient() : state_(std::make_unique<State>()) {
@@ -54,7 +57,8 @@ HttpClient::HttpClient() : state_(std::make_unique<State>()) {
     state_->multi = curl_multi_init();
     curl_multi_setopt(state_->multi, CURLMOPT_MAX_HOST_CONNECTIONS,
                       static_cast<long>(kConnectionsPerHost));
-    curl_multi_setopt(state_->multi, CURLMOPT_MAXCONNECTS, static_cast<long>(kConnectionsPerHost * 4));
+    curl_multi_setopt(state_->multi, CURLMOPT_MAXCONNECTS,
+                      static_cast<long>(kConnectionsPerHost * 4));
     curl_multi_setopt(state_->multi, CURLMOPT_PIPELINING, static_cast<long>(CURLPIPE_MULTIPLEX));
 }
 
@@ -65,6 +69,12 @@ HttpClient::~HttpClient() {
 }
 
 void HttpClient::Start(HttpRequest request, Callback done) {
+    state_->waiting.emplace_back(std::move(request), std::move(done));
+}
+
+// curl walks every transfer in its multi handle on each perform, also those that only wait
+// for a connection: handing it a few at a time keeps each poll short.
+void HttpClient::State::Begin(HttpRequest request, HttpClient::Callback done) {
     auto transfer = std::make_unique<Transfer>();
     transfer->done = std::move(done);
     CURL* easy = curl_easy_init();
@@ -97,8 +107,8 @@ void HttpClient::Start(HttpRequest request, Callback done) {
     for (const std::string& header : request.headers)
         transfer->headers = curl_slist_append(transfer->headers, header.c_str());
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
-    curl_multi_add_handle(state_->multi, easy);
-    state_->transfers.emplace(easy, std::move(transfer));
+    curl_multi_add_handle(multi, easy);
+    transfers.emplace(easy, std::move(transfer));
 }
 
 void HttpClient::Poll(std::chrono::microseconds budget) {
@@ -106,6 +116,11 @@ void HttpClient::Poll(std::chrono::microseconds budget) {
     const auto deadline = Clock::now() + budget;
     std::vector<std::unique_ptr<Transfer>> finished;
     for (;;) {
+        while (state_->transfers.size() < kActiveTransfers && !state_->waiting.empty()) {
+            auto [request, done] = std::move(state_->waiting.front());
+            state_->waiting.pop_front();
+            state_->Begin(std::move(request), std::move(done));
+        }
         int running = 0;
         curl_multi_perform(state_->multi, &running);
         int queued = 0;
@@ -128,7 +143,11 @@ void HttpClient::Poll(std::chrono::microseconds budget) {
             finished.push_back(std::move(found->second));
             state_->transfers.erase(found);
         }
-        if (running == 0 || Clock::now() >= deadline) break;
+        if (Clock::now() >= deadline) break;
+        if (running == 0) {
+            if (state_->waiting.empty()) break;
+            continue;
+        }
         int ready = 0;
         curl_multi_poll(state_->multi, nullptr, 0, 0, &ready);  // a timeout of 0: never waits
         if (ready == 0) break;
@@ -138,7 +157,7 @@ void HttpClient::Poll(std::chrono::microseconds budget) {
 }
 
 std::size_t HttpClient::inFlight() const {
-    return state_->transfers.size();
+    return state_->transfers.size() + state_->waiting.size();
 }
 
 std::string FormBody(const std::vector<std::pair<std::string, std::string>>& fields) {

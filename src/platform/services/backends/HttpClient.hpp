@@ -20,7 +20,7 @@ struct HttpRequest {
 };
 
 struct HttpResponse {
-    int status = 0;     // 0 when no complete reply came
+    int status = 0;  // 0 when no complete reply came
     std::string body;
     std::string error;  // the transport's reason when status is 0; never names the address
 };
@@ -33,16 +33,18 @@ class HttpClient {
     using Callback = std::function<void(const HttpResponse&)>;
     static constexpr std::size_t kMaxReplyBytes = 16u << 20;
     static constexpr int kConnectionsPerHost = 6;
+    // Transfers curl works on at once; the others wait in order.
+    static constexpr std::size_t kActiveTransfers = 2 * kConnectionsPerHost;
 
     HttpClient();
     ~HttpClient();  // drops what is still in flight without calling back
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;
 
-    // Queued at once; the first bytes leave at the next Poll.
+    // Queued at once, in order; the first bytes leave at the next Poll.
     void Start(HttpRequest request, Callback done);
     // Sends and receives what the sockets allow, for at most `budget`, without waiting for any.
-    void Poll(std::chrono::microseconds budget = std::chrono::microseconds{500});
+    void Poll(std::chrono::microseconds budget = std::chrono::microseconds{300});
     std::size_t inFlight() const;
 
   private:
