@@ -7,17 +7,8 @@
 
 namespace rd {
 
-namespace {
-
-SocialLogin* Social() {
-    ServicesSystem* services = ServicesSystem::Current();
-    return services ? services->social() : nullptr;
-}
-
-}  // namespace
-
 void DeviceLoginPanel::Update() {
-    SocialLogin* social = Social();
+    SocialLogin* social = ServicesSystem::CurrentSocial();
     const std::optional<DeviceLoginPrompt> prompt = social ? social->Prompt() : std::nullopt;
     if (Panel && Panel->activeSelf() != prompt.has_value()) Panel->SetActive(prompt.has_value());
     if (!prompt) return;
@@ -26,7 +17,7 @@ void DeviceLoginPanel::Update() {
 }
 
 void DeviceLoginPanel::CancelLogin() {
-    if (SocialLogin* social = Social()) social->CancelLogin();
+    if (SocialLogin* social = ServicesSystem::CurrentSocial()) social->CancelLogin();
 }
 
 }  // namespace rd

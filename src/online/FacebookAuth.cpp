@@ -12,22 +12,8 @@
 
 namespace rd {
 
-namespace {
-
-SocialLogin* Social() {
-    ServicesSystem* services = ServicesSystem::Current();
-    return services ? services->social() : nullptr;
-}
-
-CloudAuth* Auth() {
-    ServicesSystem* services = ServicesSystem::Current();
-    return services ? services->auth() : nullptr;
-}
-
-}  // namespace
-
 void FacebookAuth::Awake() {
-    SocialLogin* social = Social();
+    SocialLogin* social = ServicesSystem::CurrentSocial();
     if (!social) {
         SetDebug("Failed to initialize");
         return;
@@ -47,7 +33,7 @@ void FacebookAuth::Awake() {
 }
 
 void FacebookAuth::InitCallBack() {
-    SocialLogin* social = Social();
+    SocialLogin* social = ServicesSystem::CurrentSocial();
     if (social && social->IsInitialized()) {
         social->ActivateApp();
     } else {
@@ -64,7 +50,7 @@ void FacebookAuth::Start() {
 }
 
 void FacebookAuth::Facebook_Login() {
-    SocialLogin* social = Social();
+    SocialLogin* social = ServicesSystem::CurrentSocial();
     if (!social) return;
     Ref<FacebookAuth> self = this;
     social->LogInWithReadPermissions({"public_profile", "email"},
@@ -74,8 +60,8 @@ void FacebookAuth::Facebook_Login() {
 }
 
 void FacebookAuth::AuthCallBack(const SocialLoginResult&) {
-    SocialLogin* social = Social();
-    CloudAuth* auth = Auth();
+    SocialLogin* social = ServicesSystem::CurrentSocial();
+    CloudAuth* auth = ServicesSystem::CurrentAuth();
     if (!social || !social->IsLoggedIn() || !social->CurrentAccessToken()) {
         SetDebug("User Cancelled login");
         return;
@@ -101,8 +87,7 @@ void FacebookAuth::AuthCallBack(const SocialLoginResult&) {
                 Debug::Log("User signed in successfully: ", result.user.displayName, " (",
                            kHiddenUserId, ")");
                 handOver->FirebaseUserId = result.user.userId;
-                handOver->isFirebaseAuthenticationSucessful.store(true,
-                                                                  std::memory_order_release);
+                handOver->isFirebaseAuthenticationSucessful.store(true, std::memory_order_release);
                 return;
         }
     });

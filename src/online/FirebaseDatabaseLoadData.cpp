@@ -62,8 +62,9 @@ const char* TypeName(const SlotKey& key) {
 
 int CopyIntoFacebookSlot(const DataSnapshot& node) {
     if (!node.HasChildren()) {
-        Debug::LogWarning("Cloud load: the player's cloud node holds no children; the Facebook "
-                          "slot keeps its values");
+        Debug::LogWarning(
+            "Cloud load: the player's cloud node holds no children; the Facebook "
+            "slot keeps its values");
         return 0;
     }
     const std::vector<SlotKey>& children = CloudChildren();
@@ -97,8 +98,7 @@ void FirebaseDatabaseLoadData::Update() {
     if (!loadDataFromFirebaseDatabase) return;
     loadDataFromFirebaseDatabase = false;
     Debug::Log("Setting up Firebase Database");
-    ServicesSystem* services = ServicesSystem::Current();
-    DBreference = DatabaseReference(services ? services->database() : nullptr);
+    DBreference = DatabaseReference(ServicesSystem::CurrentDatabase());
     idStored_ = PlayerPrefs::HasKey(kFirebaseUserIdKey);
     FirebaseUserId = PlayerPrefs::GetString(kFirebaseUserIdKey, FirebaseUserId);
     StartCoroutine(RetrieveDataFromFirebaseDatabase());
@@ -118,9 +118,9 @@ Routine FirebaseDatabaseLoadData::RetrieveDataFromFirebaseDatabase() {
     co_await completed;
     if (!task->IsCompletedSuccessfully()) {
         Debug::Log("Failed to register task...");
-        Debug::LogWarning("Failed to register task with ",
-                          task->IsCanceled() ? std::string{"the read was cancelled"}
-                                             : task->Exception());
+        Debug::LogWarning(
+            "Failed to register task with ",
+            task->IsCanceled() ? std::string{"the read was cancelled"} : task->Exception());
         co_return;
     }
     const DataSnapshot& snapshot = task->Result();

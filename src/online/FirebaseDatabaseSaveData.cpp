@@ -13,8 +13,7 @@ namespace rd {
 
 void FirebaseDatabaseSaveData::Start() {
     Debug::Log("Setting up Firebase Database");
-    ServicesSystem* services = ServicesSystem::Current();
-    DBreference = DatabaseReference(services ? services->database() : nullptr);
+    DBreference = DatabaseReference(ServicesSystem::CurrentDatabase());
     idStored_ = PlayerPrefs::HasKey(kFirebaseUserIdKey);
     FirebaseUserId = PlayerPrefs::GetString(kFirebaseUserIdKey, FirebaseUserId);
 }
@@ -50,9 +49,10 @@ Routine FirebaseDatabaseSaveData::UpdateFirebaseDatabase() {
 
 Routine FirebaseDatabaseSaveData::UpdateFirebaseDatabaseProperty(std::string DBName,
                                                                  CloudValue DBKey) {
-    const TaskPtr<Done> task =
-        DBreference.Child("Users").Child(FirebaseUserId).Child(std::move(DBName)).SetValueAsync(
-            DBKey);
+    const TaskPtr<Done> task = DBreference.Child("Users")
+                                   .Child(FirebaseUserId)
+                                   .Child(std::move(DBName))
+                                   .SetValueAsync(DBKey);
     // Named, not a temporary inside co_await: g++ 12 destroys such a lambda too early.
     WaitUntil completed{[task] { return task->IsCompleted(); }};
     co_await completed;

@@ -16,6 +16,21 @@ ServicesSystem* ServicesSystem::Current() {
     return Engine::exists() ? Engine::current().GetSystem<ServicesSystem>() : nullptr;
 }
 
+SocialLogin* ServicesSystem::CurrentSocial() {
+    ServicesSystem* services = Current();
+    return services ? services->social() : nullptr;
+}
+
+CloudAuth* ServicesSystem::CurrentAuth() {
+    ServicesSystem* services = Current();
+    return services ? services->auth() : nullptr;
+}
+
+CloudDatabase* ServicesSystem::CurrentDatabase() {
+    ServicesSystem* services = Current();
+    return services ? services->database() : nullptr;
+}
+
 void ServicesSystem::BeginFrame() {
     if (services_.social) services_.social->Poll();
     if (services_.auth) services_.auth->Poll();

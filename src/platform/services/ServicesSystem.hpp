@@ -28,6 +28,10 @@ class ServicesSystem : public EngineSystem {
 
     // The current engine's services, or null when none were installed.
     static ServicesSystem* Current();
+    // One service of the current engine, or null.
+    static SocialLogin* CurrentSocial();
+    static CloudAuth* CurrentAuth();
+    static CloudDatabase* CurrentDatabase();
 
     SocialLogin* social() const { return services_.social.get(); }
     CloudAuth* auth() const { return services_.auth.get(); }
