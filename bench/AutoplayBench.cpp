@@ -1,5 +1,5 @@
 // Whole-game benchmarks: headless frames per second with the automatic driver at the wheel,
-// process start to the first frame, and the peak resident memory of a headless run.
+// process start to the first frame, the CPU and the peak resident memory of a headless run.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -131,14 +131,17 @@ void BM_TraceLineOfADrivingFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_TraceLineOfADrivingFrame)->Unit(benchmark::kMicrosecond);
 
-// Runs the program with these arguments in a fresh data folder; its resource use after exit.
+// Runs the program with these arguments in a fresh data folder, with its built-in sounds kept
+// in `cache` (XDG_CACHE_HOME of the child), never in the user's own; its resource use after
+// exit.
 struct ChildRun {
     double seconds = 0;
+    double cpuSeconds = 0;  // user and system
     long peakKiB = 0;
     int status = -1;
 };
 
-ChildRun RunProgram(const std::vector<std::string>& extra) {
+ChildRun RunProgram(const std::vector<std::string>& extra, const std::filesystem::path& cache) {
     char pattern[] = "/tmp/rd-bench-XXXXXX";
     const char* folder = mkdtemp(pattern);
     std::vector<std::string> args{RD_PROGRAM_PATH, "--data-dir", folder ? folder : "/tmp"};
@@ -151,7 +154,8 @@ ChildRun RunProgram(const std::vector<std::string>& extra) {
     const auto start = std::chrono::steady_clock::now();
     const pid_t child = fork();
     if (child == 0) {
-        if (std::freopen("/dev/null", "w", stdout) && std::freopen("/dev/null", "w", stderr)) {
+        if (std::freopen("/dev/null", "w", stdout) && std::freopen("/dev/null", "w", stderr) &&
+            setenv("XDG_CACHE_HOME", cache.c_str(), 1) == 0) {
             execv(argv[0], argv.data());
         }
         _exit(127);
@@ -160,27 +164,61 @@ ChildRun RunProgram(const std::vector<std::string>& extra) {
     if (child > 0 && wait4(child, &run.status, 0, &usage) == child) {
         run.seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        run.cpuSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                         static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
         run.peakKiB = usage.ru_maxrss;
     }
     if (folder) std::filesystem::remove_all(folder);
     return run;
 }
 
-// From the process start to its first frame: one headless frame, then quit.
+// The built-in sounds a start finds: none kept yet (every sound synthesised and written), or
+// kept by an earlier start.
+enum class SoundCache { Cold, Warm };
+
+// From the process start to its first frame: one headless frame, then quit; sounds kept.
 void BM_StartToFirstFrameHeadless(benchmark::State& state) {
+    TemporaryFolder cache;
+    RunProgram({"--headless", "--frames", "1"}, cache.path());
     for (auto _ : state) {
-        const ChildRun run = RunProgram({"--headless", "--frames", "1"});
+        const ChildRun run = RunProgram({"--headless", "--frames", "1"}, cache.path());
         if (run.status != 0) state.SkipWithError("the program failed");
         state.SetIterationTime(run.seconds);
     }
 }
 BENCHMARK(BM_StartToFirstFrameHeadless)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// A whole headless run of city 0 level 0 driven to its end, process start to exit, timed by
+// the CPU the process used; with the sound cache cold or warm.
+void BM_WholeHeadlessRunCpu(benchmark::State& state) {
+    const auto sounds = static_cast<SoundCache>(state.range(0));
+    const std::vector<std::string> args{"--headless", "--autoplay", "--seed", "3"};
+    TemporaryFolder cache;
+    if (sounds == SoundCache::Warm) RunProgram(args, cache.path());
+    double wall = 0;
+    for (auto _ : state) {
+        if (sounds == SoundCache::Cold) std::filesystem::remove_all(cache.path() / "rescue-drive");
+        const ChildRun run = RunProgram(args, cache.path());
+        if (run.status != 0) state.SkipWithError("the run failed");
+        state.SetIterationTime(run.cpuSeconds);
+        wall += run.seconds;
+    }
+    state.counters["wall_ms"] = benchmark::Counter(wall * 1000, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_WholeHeadlessRunCpu)
+    ->ArgName("warm")
+    ->Arg(static_cast<int>(SoundCache::Cold))
+    ->Arg(static_cast<int>(SoundCache::Warm))
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(9);
+
 // A whole headless run of city 0 level 0 driven to its end; its peak resident memory.
 void BM_PeakMemoryOfAHeadlessRun(benchmark::State& state) {
+    TemporaryFolder cache;
     long peak = 0;
     for (auto _ : state) {
-        const ChildRun run = RunProgram({"--headless", "--autoplay", "--seed", "3"});
+        const ChildRun run = RunProgram({"--headless", "--autoplay", "--seed", "3"}, cache.path());
         if (run.status != 0) state.SkipWithError("the run failed");
         state.SetIterationTime(run.seconds);
         peak = std::max(peak, run.peakKiB);

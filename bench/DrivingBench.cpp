@@ -1,10 +1,16 @@
 // DrivingBench: one frame of the driving scene (vehicle and road ring, no traffic) without
-// drawing, with every engine subsystem installed as in a headless run.
+// drawing, with every engine subsystem installed as in a headless run; and building the scene.
 #include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
 
 #include "gameplay/Player.hpp"
 #include "gameplay/RunState.hpp"
 #include "platform/Platform.hpp"
+#include "platform/audio/ClipCache.hpp"
+#include "platform/audio/ClipLibrary.hpp"
+#include "platform/core/DataFolder.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Scene.hpp"
@@ -43,6 +49,38 @@ void BM_DrivingFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DrivingFrame);
+
+// Where the built-in sounds come from when the driving scene is built.
+enum class Sounds { Synthesised, ColdCache, WarmCache, InMemory };
+
+// Building the driving scene and running its first frame on a fresh engine, as a start of the
+// game does: its sounds synthesised with no cache on disk (0), synthesised and written to an
+// empty cache (1), read from a cache a start before wrote (2), or already made in this
+// process (3, the scene's own objects alone).
+void BM_BuildDrivingScene(benchmark::State& state) {
+    const auto sounds = static_cast<Sounds>(state.range(0));
+    TemporaryFolder cache;
+    ClipCache::SetFolder(sounds == Sounds::Synthesised ? std::filesystem::path{} : cache.path());
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (sounds != Sounds::InMemory) ClipLibrary::ClearCache();
+        if (sounds == Sounds::ColdCache) {
+            std::filesystem::remove_all(cache.path());
+        }
+        auto engine = std::make_unique<Engine>(7);
+        InstallPlatform(*engine);
+        GameShop::IS().InitShop();
+        SceneManager::Register(kGamePlayScene, BuildGamePlayScene);
+        state.ResumeTiming();
+        SceneManager::LoadScene(kGamePlayScene);
+        engine->RunFrame(kFrame);
+        state.PauseTiming();
+        engine.reset();
+        state.ResumeTiming();
+    }
+    ClipCache::SetFolder({});
+}
+BENCHMARK(BM_BuildDrivingScene)->ArgName("sounds")->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace rd

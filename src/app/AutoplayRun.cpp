@@ -1,13 +1,15 @@
-// AutoplayRun: the profile set-up and the frame loop of the automatic driver.
+// AutoplayRun: guest sign-in, the profile set-up and the frame loop of the automatic driver.
 #include "app/AutoplayRun.hpp"
 
 #include <CLI/CLI.hpp>
 
+#include "app/CommandLineChecks.hpp"
 #include "app/autopilot/Autopilot.hpp"
 #include "app/replay/RunObserver.hpp"
 #include "platform/core/Application.hpp"
 #include "platform/core/Debug.hpp"
 #include "platform/core/Engine.hpp"
+#include "platform/store/PlayerPrefs.hpp"
 #include "platform/ui/UiSystem.hpp"
 #include "profile/GameShop.hpp"
 #include "profile/Missions.hpp"
@@ -36,7 +38,7 @@ void AddAutoplayOptions(CLI::App& app, AutoplayOptions& options) {
     app.add_option("--style", options.style, "Autoplay: clean (no siren) or fast (siren on)")
         ->check(CLI::IsMember({"clean", "fast"}));
     app.add_option("--runs", options.runs, "Autoplay: runs in a row, with play again")
-        ->check(CLI::PositiveNumber);
+        ->check(AtLeastOne());
 }
 
 std::string CheckAutoplayOptions(const AutoplayOptions& options) {
@@ -53,7 +55,13 @@ std::string CheckAutoplayOptions(const AutoplayOptions& options) {
 }
 
 void PrepareAutoplay(const AutoplayOptions& options) {
-    // The driver signs in itself, on the sign-in screen, with the guest button.
+    // The driver starts on the quick-start menu, past the sign-in screen: signed in as the
+    // guest button does, unless this data folder has signed in before. (From the sign-in
+    // screen it presses the guest button itself.)
+    if (!PlayerPrefs::HasKey("LoginMode")) PlayerPrefs::SetString("LoginMode", "Guest");
+    if (!PlayerPrefs::HasKey("PlayerNickName")) {
+        PlayerPrefs::SetString("PlayerNickName", "Autopilot");
+    }
     GameShop& shop = GameShop::IS();
     shop.mGameLoc = options.city;  // the city map and level list would set these
     shop.curLevel = options.level;
@@ -71,8 +79,8 @@ int RunAutoplay(Engine& engine, ScriptedInput& input, const AutoplayOptions& opt
     int exitCode = 0;
     for (int runNo = 0; runNo < options.runs && exitCode == 0; ++runNo) {
         if (runNo > 0) driver.PlayAgain();
-        const std::size_t resultsBefore = observer.results().size();
-        for (int frames = 0; observer.results().size() == resultsBefore; ++frames) {
+        const int resultsBefore = observer.resultCount();
+        for (int frames = 0; observer.resultCount() == resultsBefore; ++frames) {
             if (interrupted.load() || engine.finished()) {
                 exitCode = 1;
                 break;

@@ -27,8 +27,8 @@ void AddAutoplayOptions(CLI::App& app, AutoplayOptions& options);
 // Empty when the city, level and car exist, else one line naming the valid range.
 std::string CheckAutoplayOptions(const AutoplayOptions& options);
 
-// Before the first frame: chooses the city and level as the menus would. The driver signs in
-// on the sign-in screen as a player does.
+// Before the first frame: signs in as a guest, unless the data folder has signed in before,
+// and chooses the city and level as the menus would.
 void PrepareAutoplay(const AutoplayOptions& options);
 
 // Lets the driver play options.runs runs through the real screens of an engine whose input is

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <map>
 #include <random>
@@ -13,15 +14,20 @@
 #include <thread>
 
 #include "app/AutoplayRun.hpp"
+#include "app/CommandLineChecks.hpp"
+#include "app/SaveNotice.hpp"
 #include "app/WindowLoop.hpp"
 #include "app/replay/Recording.hpp"
 #include "app/replay/ReplayInput.hpp"
 #include "app/replay/ReplayRun.hpp"
 #include "app/replay/RunObserver.hpp"
+#include "menus/GameUi.hpp"
 #include "platform/Platform.hpp"
+#include "platform/audio/ClipCache.hpp"
 #include "platform/clock/Clock.hpp"
 #include "platform/core/Application.hpp"
 #include "platform/core/DataFolder.hpp"
+#include "platform/core/DataFolderLock.hpp"
 #include "platform/core/Debug.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/EngineSystem.hpp"
@@ -44,8 +50,8 @@ constexpr double kHeadlessFrame = 1.0 / 60.0;
 
 struct Options {
     bool headless = false;
-    int frames = 0;  // 0: until the game quits
-    std::string scene = "SignIn";
+    int frames = 0;     // 0: until the game quits
+    std::string scene;  // empty: the sign-in screen, or the quick-start menu for the driver
     std::optional<std::uint32_t> seed;
     std::string dataDir;
     std::string assetsDir;
@@ -58,7 +64,14 @@ struct Options {
     std::string record;  // write the run's input here, to replay it
     std::string replay;  // play this recording instead of live input
     std::string trace;   // write the run's state here, a line per frame
+    bool dev = false;    // developer commands on the menu's screens
 };
+
+// The menu scene opens the game (the sign-in screen will come before it); the automatic driver
+// still plays from the quick-start menu.
+constexpr const char* kMenuScene = "GameUi";
+constexpr const char* kQuickStartScene = "QuickStart";
+constexpr const char* kSignInScene = "SignIn";
 
 // "1280x720" into 1280 and 720; false for anything else.
 bool ParseWindowSize(const std::string& text, int& width, int& height) {
@@ -125,6 +138,7 @@ ObserverOptions ObserverFor(const Options& options, std::uint32_t seed) {
     observing.tracePath = options.trace;
     observing.recordPath = options.record;
     observing.checkTrace = !options.replay.empty();
+    observing.keepResults = !options.replay.empty();
     observing.header = HeaderOfStart(seed, options.scene);
     if (options.autoplay.enabled) {
         observing.header.driver = options.autoplay.style;
@@ -137,6 +151,23 @@ ObserverOptions ObserverFor(const Options& options, std::uint32_t seed) {
     return observing;
 }
 
+// A replay writes the recording's profile over whatever its data folder holds, so a folder
+// named by --data-dir must be missing or empty: a player's saves are never there to lose.
+std::string CheckReplayFolder(const std::filesystem::path& folder) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(folder, error);
+    if (status.type() == std::filesystem::file_type::not_found) return {};
+    const std::string named = "--data-dir " + folder.string();
+    if (error) return named + " cannot be read: " + error.message();
+    if (!std::filesystem::is_directory(status)) return named + " is not a folder";
+    const std::filesystem::directory_iterator first(folder, error);
+    if (error) return named + " cannot be read: " + error.message();
+    if (first == std::filesystem::directory_iterator{}) return {};
+    return named +
+           " is not empty: a replay runs in a folder of its own (leave --data-dir out, "
+           "or name an empty or missing folder)";
+}
+
 }  // namespace
 
 int RunProgram(int argc, const char* const* argv, const std::function<void()>& registerScenes) {
@@ -147,14 +178,15 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
                          std::string{kProgram} + " " + std::string{Application::version()});
     app.add_flag("--headless", options.headless, "Run without a window, in fixed 1/60 s frames");
     app.add_option("--frames", options.frames, "Run this many frames, then quit")
-        ->check(CLI::PositiveNumber);
+        ->check(AtLeastOne());
     app.add_option("--scene", options.scene, "Start in this scene");
     app.add_option("--seed", options.seed, "Seed of the shared random generator");
     app.add_option("--data-dir", options.dataDir, "Folder for saves, settings and the log");
     app.add_option("--assets-dir", options.assetsDir, "Folder of the game's data files")
         ->check(CLI::ExistingDirectory);
     app.add_option("--clock-offset", options.clockOffset,
-                   "Move the game's clock by this many seconds (negative: back)");
+                   "Move the game's clock by this many seconds (negative: back)")
+        ->check(CheckClockOffset);
     const std::map<std::string, LogLevel> levels{{"debug", LogLevel::Debug},
                                                  {"info", LogLevel::Info},
                                                  {"warning", LogLevel::Warning},
@@ -176,7 +208,9 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
     CLI::Option* replay =
         app.add_option("--replay", options.replay, "Replay this recording (with --headless)");
     app.add_option("--trace", options.trace, "Write the run's state here, one line per frame");
+    app.add_flag("--dev", options.dev, "Developer commands on the menu (plenty of money)");
     replay->excludes("--autoplay")->excludes("--scene")->excludes("--seed");
+    RefuseEmptyValues(app);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -192,6 +226,10 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
             return Fail(error);
         }
     }
+    if (options.scene.empty()) {
+        options.scene = options.autoplay.enabled ? kQuickStartScene : kSignInScene;
+    }
+    GameUi::developerCommands = options.dev;
     const bool drivenRun = options.autoplay.enabled || !options.replay.empty();
     if (drivenRun && !options.screenshot.empty() && options.frames <= 0) {
         return Fail("--screenshot with --autoplay or --replay needs --frames N, the frame to keep");
@@ -199,26 +237,58 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
     std::optional<Recording> recording;
     if (!options.replay.empty()) {
         if (!options.headless) return Fail("--replay needs --headless");
-        std::string error;
-        recording = ReadRecording(options.replay, error);
-        if (!recording) return Fail(error);
+        Result<Recording> read = ReadRecording(options.replay);
+        if (!read) return Fail(read.error());
+        recording = std::move(read).value();
         options.scene = recording->header.scene;
         options.seed = recording->header.seed;
+        if (!options.dataDir.empty()) {
+            if (std::string problem = CheckReplayFolder(options.dataDir); !problem.empty()) {
+                return Fail(problem);
+            }
+        }
     }
 
     Debug::SetStderrLevel(options.logLevel);
     // The file keeps info and up; asking for debug lines writes them to the file too.
     if (options.logLevel == LogLevel::Debug) Debug::SetFileLevel(LogLevel::Debug);
-    // A replay starts from the recording's profile and must not touch the player's own.
+    // A replay starts from the recording's profile and must not touch the player's own: it
+    // runs in a throwaway folder unless --data-dir named an empty one (checked above).
     std::optional<TemporaryFolder> replayFolder;
     if (recording && options.dataDir.empty()) replayFolder.emplace();
     const std::filesystem::path dataFolder = replayFolder ? replayFolder->path()
                                              : options.dataDir.empty()
                                                  ? DefaultDataFolder()
                                                  : std::filesystem::path(options.dataDir);
-    if (EnsurePrivateFolder(dataFolder)) Debug::OpenLogFile(dataFolder);
+    // Pointed at the store or the log, an output file would destroy the saves. The player's
+    // own folder counts even for a replay, which keeps its store elsewhere.
+    for (const auto& [flag, target] :
+         {std::pair{"--trace", options.trace}, std::pair{"--record", options.record},
+          std::pair{"--screenshot", options.screenshot}}) {
+        if (target.empty()) continue;
+        const std::string refused =
+            CheckOutputTarget(flag, target, {dataFolder, DefaultDataFolder()});
+        if (!refused.empty()) return Fail(refused);
+    }
+    // One copy per data folder, decided before the log or the store is touched: a second copy
+    // would play from a store it could not read and later write over the first copy's saves.
+    std::optional<DataFolderLock> folderLock;
+    if (EnsurePrivateFolder(dataFolder)) {
+        folderLock.emplace(dataFolder);
+        if (folderLock->outcome() == DataFolderLock::Outcome::Held) {
+            std::fprintf(stderr, "%s: the game is already running with the data folder %s\n",
+                         kProgram, dataFolder.string().c_str());
+            return 1;
+        }
+        Debug::OpenLogFile(dataFolder);
+        if (folderLock->outcome() == DataFolderLock::Outcome::Unlockable) {
+            Debug::LogWarning("Data folder: no lock (", folderLock->error(),
+                              "); a second copy of the game would not be noticed");
+        }
+    }
     Clock::SetOffsetSeconds(options.clockOffset);
     Resources::SetAssetsFolder(options.assetsDir);  // empty: found next to the program
+    ClipCache::SetFolder(DefaultCacheFolder());     // the built-in sounds, made once a machine
 
     const std::uint32_t seed = options.seed ? *options.seed : std::random_device{}();
     int exitCode = 0;
@@ -265,6 +335,12 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
             Debug::Log("Rescue Drive ", Application::version(), " starts in scene '", options.scene,
                        "' with seed ", seed);
             if (autopilotInput) PrepareAutoplay(options.autoplay);
+            // Until the sign-in screen comes before it, the menu plays as a guest: without a
+            // login mode no save slot is chosen and every return to the menu would forget the
+            // stars just won.
+            if (options.scene == kMenuScene && !PlayerPrefs::HasKey("LoginMode")) {
+                PlayerPrefs::SetString("LoginMode", "Guest");
+            }
             RunObserver* observer = nullptr;
             if (autopilotInput || replayInput || !options.record.empty() ||
                 !options.trace.empty()) {
@@ -277,6 +353,7 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
                 }
                 observer = engine.AddSystem(std::move(made));
             }
+            if (window) SaveNotice::Create();  // a picture shows it too, as the player would
             RenderSystem* renderer = engine.GetSystem<RenderSystem>();
             if (drivenRun && !options.screenshot.empty() && renderer) {
                 renderer->SetDrawOnlyPictures(true);
@@ -309,6 +386,12 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
                 std::fprintf(stderr,
                              "%s: the picture %s could not be saved (the run has %d frames)\n",
                              kProgram, options.screenshot.c_str(), Time::frameCount());
+                if (exitCode == 0) exitCode = 1;
+            }
+            // The store retried all along; what is still in memory now is lost with the process.
+            if (!PlayerPrefs::FilePath().empty() && !PlayerPrefs::Save()) {
+                std::fprintf(stderr, "%s: the progress of this run could not be saved to %s\n",
+                             kProgram, PlayerPrefs::FilePath().string().c_str());
                 if (exitCode == 0) exitCode = 1;
             }
         }

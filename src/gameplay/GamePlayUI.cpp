@@ -1,13 +1,19 @@
 // GamePlayUI: the steps of a run, from the start screen to the game-over screen.
 #include "gameplay/GamePlayUI.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <string>
+#include <utility>
 
+#include "gameplay/DrivingCanvasChildren.hpp"
+#include "gameplay/DrivingControlsChildren.hpp"
+#include "gameplay/GameOverPanelChildren.hpp"
 #include "gameplay/LevelParameters.hpp"
 #include "gameplay/Opponent.hpp"
 #include "gameplay/Player.hpp"
 #include "gameplay/RunState.hpp"
+#include "gameplay/SettingsPanelChildren.hpp"
 #include "gameplay/Track.hpp"
 #include "menus/GameUi.hpp"
 #include "platform/audio/AudioResources.hpp"
@@ -18,6 +24,7 @@
 #include "platform/core/Scene.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/math/Quaternion.hpp"
+#include "platform/math/Saturating.hpp"
 #include "platform/store/PlayerPrefs.hpp"
 #include "platform/ui/Animator.hpp"
 #include "platform/ui/RectTransform.hpp"
@@ -30,6 +37,7 @@ namespace {
 
 constexpr const char* kWonLastGameKey = "PlayerWonLastGame";
 constexpr const char* kMenuScene = "GameUi";
+constexpr int kCrashesBeforeLoss = 5;  // a run survives this many crashes; one more loses it
 
 void Show(GameObject* object, bool shown) {
     if (object) object->SetActive(shown);
@@ -87,7 +95,7 @@ Player* GamePlayUI::player() const {
     return mCar ? mCar->GetComponent<Player>() : nullptr;
 }
 
-// ---- A. creation and B. start -----------------------------------------------------------
+// ---- creation and start -----------------------------------------------------------------
 
 void GamePlayUI::Awake() {
     Application::SetVSyncCount(0);
@@ -118,7 +126,7 @@ void GamePlayUI::Start() {
     } else {
         Debug::LogError("GamePlayUI: no road set for city ", shop.mGameLoc);
     }
-    OpenPanel(0, true);
+    OpenPanel(DrivingCanvasChild::Controls, true);
 
     MusicClickShort = gameObject()->AddComponent<AudioSource>();
     MusicClickShort->SetClip(Resources::LoadAudioClip("sound/RPG_Menu_Twinkle_03"));
@@ -140,19 +148,21 @@ void GamePlayUI::OnApplicationQuit() {
     PlayerPrefs::DeleteKey(kWonLastGameKey);
 }
 
-// ---- C. the frame ------------------------------------------------------------------------
+// ---- the frame --------------------------------------------------------------------------
 
 void GamePlayUI::Update() {
     Debug::LogDebug("Crash Number : ", Player::CrashNumber,
                     " GameShop.IS.mTotalCoins : ", GameShop::IS().mTotalCoins);
     if (Shown(GameOverPanel) || Shown(StartPanel)) {
+        HoldVehicle();
         if (Player* vehicle = player()) vehicle->spd = 0;
     } else if (GameUi::GameScr != Scr::GamePauseScr) {
         TimeValue -= Time::deltaTime() * Factor;
-        SetText(TimeValueText, std::to_string(static_cast<int>(TimeValue)) + " S");
+        SetText(TimeValueText, std::to_string(ToIntClamped(TimeValue)) + " S");
     }
     const float accident = LevelParameters::AccidentPointDistance;
-    if ((M::mDistance > accident - 21 || TimeValue < 1 || Player::CrashNumber > 5) &&
+    if ((M::mDistance > accident - 21 || TimeValue < 1 ||
+         Player::CrashNumber > kCrashesBeforeLoss) &&
         !GameOverScreenShown) {
         GameOverScreenShown = true;
         ShowGameOverScreen();
@@ -163,53 +173,60 @@ void GamePlayUI::Update() {
         site->SetActive(true);
         isAccidentPointSpawned = true;
     }
-    if (Player::isPlayerCrashed && !isPauseWindowShown) {
+    // The run's last crash ends it: no offer opens over the game-over screen.
+    if (Player::isPlayerCrashed && !isPauseWindowShown && !GameOverScreenShown) {
         isReachedWithoutCrash = false;
         isPauseWindowShown = true;
+        offersShown_ += 1;  // a label reset still pending from before must not undo this offer
         DisplayWatchAdToResume();
-        GameOverClick(3);
+        GameOverClick(Code(GameOverButton::Pause));
     }
     if (Application::targetFrameRate() != TargetFrame) Application::SetTargetFrameRate(TargetFrame);
 }
 
-// ---- D. to L. ----------------------------------------------------------------------------
+// ---- the screens and their buttons ------------------------------------------------------
 
 void GamePlayUI::HideStartScreen() {
     PlayClick();
     Show(StartPanel, false);
+    HoldVehicle();
     TimeValue = LevelParameters::TimeLimit;
 }
 
 void GamePlayUI::ShowStartScreen() {
     Show(StartPanel, true);
-    SetText(TimeLimitText, std::to_string(static_cast<int>(LevelParameters::TimeLimit)) + " Sec");
+    HoldVehicle();
+    SetText(TimeLimitText, std::to_string(ToIntClamped(LevelParameters::TimeLimit)) + " Sec");
 }
 
 Text* GamePlayUI::ResultText(int child) const {
-    Transform* block = GameOverPanel ? GameOverPanel->transform()->GetChild(1) : nullptr;
+    Transform* block =
+        GameOverPanel ? GameOverPanel->transform()->GetChild(GameOverPanelChild::Result) : nullptr;
     Transform* node = block ? block->GetChild(child) : nullptr;
     return node ? node->GetComponent<Text>() : nullptr;
 }
 
 void GamePlayUI::ShowGameOverScreen() {
+    using R = GameOverResultChild;
     GameShop& shop = GameShop::IS();
-    Transform* block = GameOverPanel ? GameOverPanel->transform()->GetChild(1) : nullptr;
-    Transform* mainButton = block ? block->GetChild(2) : nullptr;
-    Text* mainLabel = mainButton && mainButton->GetChild(0)
-                          ? mainButton->GetChild(0)->GetComponent<Text>()
-                          : nullptr;
-    GameObject* winOnly = block && block->GetChild(3) ? block->GetChild(3)->gameObject() : nullptr;
-    GameObject* banner = GameOverPanel && GameOverPanel->transform()->GetChild(0)
-                             ? GameOverPanel->transform()->GetChild(0)->gameObject()
-                             : nullptr;
-    if (TimeValue < 1 || Player::CrashNumber >= 6) {
+    CloseRunPanels();
+    Transform* panel = GameOverPanel ? GameOverPanel->transform() : nullptr;
+    Transform* block = panel ? panel->GetChild(GameOverPanelChild::Result) : nullptr;
+    Transform* mainButton = block ? block->GetChild(R::MainButton) : nullptr;
+    Transform* mainText = mainButton ? mainButton->GetChild(R::kMainButtonLabel) : nullptr;
+    Text* mainLabel = mainText ? mainText->GetComponent<Text>() : nullptr;
+    Transform* winOnlyPart = block ? block->GetChild(R::WinOnly) : nullptr;
+    GameObject* winOnly = winOnlyPart ? winOnlyPart->gameObject() : nullptr;
+    Transform* bannerPart = panel ? panel->GetChild(GameOverPanelChild::WinBanner) : nullptr;
+    GameObject* banner = bannerPart ? bannerPart->gameObject() : nullptr;
+    if (TimeValue < 1 || Player::CrashNumber > kCrashesBeforeLoss) {
         SetText(mainLabel, "MAIN MENU");
         Show(winOnly, false);
         SetText(GameOverText, "You Lost");
         Show(banner, false);
-        if (shop.IsUnlimitedFuel != 1) shop.mTotalFuel -= 1;
-        SetText(ResultText(5), "0");
-        SetText(ResultText(7), "0");
+        if (shop.IsUnlimitedFuel != 1) shop.mTotalFuel = SubtractSaturated(shop.mTotalFuel, 1);
+        SetText(ResultText(R::Coins), "0");
+        SetText(ResultText(R::Diamonds), "0");
     }
     const float accident = LevelParameters::AccidentPointDistance;
     if (M::mDistance > accident - 21) {
@@ -225,16 +242,26 @@ void GamePlayUI::ShowGameOverScreen() {
         }
         // The level's first star and the run's coins, then its two missions.
         if (LevelInGrid(shop)) shop.CityLevelMissionCompleted(shop.mGameLoc, shop.curLevel, 0) = 1;
-        SetText(ResultText(5), "100");
-        shop.mTotalCoins += 100;
+        SetText(ResultText(R::Coins), "100");
+        shop.mTotalCoins = AddSaturated(shop.mTotalCoins, 100);
         UpdateStars(isReachedWithoutCrash, isPlayerWonWithoutHorn);
     }
+    SetText(ResultText(R::Score), "Score: " + std::to_string(ToIntClamped(M::mScore)));
     Show(GameOverPanel, true);
+    HoldVehicle();
     shop.Save();
 }
 
 void GamePlayUI::DisplayWatchAdToResume() {
     Show(SettingButton, false);
+    SetText(PauseTitleText, "CRASHED");
+    if (OfferInfoText) {
+        // Crashes after this one that still leave a way back: the sixth ends the run.
+        const int left = std::max(0, kCrashesBeforeLoss - Player::CrashNumber);
+        OfferInfoText->SetText("Coins: " + std::to_string(GameShop::IS().mTotalCoins) +
+                               "   Crashes left: " + std::to_string(left));
+        OfferInfoText->gameObject()->SetActive(true);
+    }
     if (ContinueButton) {
         if (auto* rect = ContinueButton->GetComponent<RectTransform>())
             rect->SetSizeDelta({400, 60});
@@ -244,27 +271,29 @@ void GamePlayUI::DisplayWatchAdToResume() {
 }
 
 void GamePlayUI::GameOverClick(int val) {
-    switch (val) {
-        case 0:
+    switch (static_cast<GameOverButton>(val)) {
+        case GameOverButton::Menu:
             GameUi::GameScr = Scr::MenuScr;
             SceneManager::LoadScene(kMenuScene);
             break;
-        case 1:
+        case GameOverButton::Shop:
             GameUi::GameScr = Scr::ShopScr;
             SceneManager::LoadScene(kMenuScene);
             break;
-        case 2:
+        case GameOverButton::PlayAgain:
             Show(GameOverPanel, false);
             Show(StarsEffect, false);
+            CloseRunPanels();
+            HoldVehicle();
             Reset();
             break;
-        case 3:
+        case GameOverButton::Pause:
             if (Player::isHornOn) {
                 isHornOnBeforePause = true;
                 Player::isHornOn = false;
                 if (Player::MusicHorn) Player::MusicHorn->Pause();
             }
-            OpenPanel(1, true);
+            OpenPanel(DrivingCanvasChild::PauseMenu, true);
             GameUi::GameScr = Scr::GamePauseScr;
             if (MusicBG) MusicBG->Pause();
             break;
@@ -276,20 +305,21 @@ void GamePlayUI::GameOverClick(int val) {
 
 void GamePlayUI::GamePauseClick(int val) {
     GameShop& shop = GameShop::IS();
-    switch (val) {
-        case 0:
+    switch (static_cast<PauseButton>(val)) {
+        case PauseButton::Continue:
             if (Player::isPlayerCrashed) {
                 const std::int32_t price = ResumePriceCharged(Player::CrashNumber);
-                shop.mTotalCoins -= price;
-                if (shop.mTotalCoins < 0) {
-                    shop.mTotalCoins += price;
+                // Paying would leave the wallet below 0: compared, not subtracted, so that
+                // no stored balance can overflow.
+                if (shop.mTotalCoins < price) {
                     Show(CoinsNotAvailablePanel, true);
                     return;  // the offer stays up and the run stays paused
                 }
+                shop.mTotalCoins -= price;
             }
             Player::isPlayerCrashed = false;
             GameUi::GameScr = Scr::GamePlayScr;
-            OpenPanel(1, false);
+            OpenPanel(DrivingCanvasChild::PauseMenu, false);
             PlayMusic();
             if (isHornOnBeforePause) {
                 isHornOnBeforePause = false;
@@ -297,21 +327,22 @@ void GamePlayUI::GamePauseClick(int val) {
                 if (Player::MusicHorn) Player::MusicHorn->Play();
             }
             break;
-        case 1:
-            OpenPanel(1, false);
-            OpenPanel(2, true);
-            break;
-        case 2:
+        case PauseButton::Settings:
+            OpenPanel(DrivingCanvasChild::PauseMenu, false);
+            OpenPanel(DrivingCanvasChild::Settings, true);
+            PlayClick();
+            return;  // a crash's offer stays pending behind the settings panel
+        case PauseButton::Restart:
             Reset();
-            OpenPanel(1, false);
+            OpenPanel(DrivingCanvasChild::PauseMenu, false);
             GameUi::GameScr = Scr::GamePlayScr;
             PlayMusic();
             break;
-        case 3:
+        case PauseButton::Menu:
             GameUi::GameScr = Scr::MenuScr;
             SceneManager::LoadScene(kMenuScene);
             break;
-        case 4:
+        case PauseButton::Modes:
             GameUi::GameScr = Scr::GameModeScr;
             SceneManager::LoadScene(kMenuScene);
             break;
@@ -325,8 +356,9 @@ void GamePlayUI::GamePauseClick(int val) {
 }
 
 Routine GamePlayUI::DelayDisplayContinue() {
+    const std::uint32_t offer = offersShown_;
     co_await WaitForSeconds{2};
-    DisplayContinue();
+    if (offer == offersShown_) DisplayContinue();
 }
 
 void GamePlayUI::DisplayContinue() {
@@ -336,23 +368,31 @@ void GamePlayUI::DisplayContinue() {
     }
     SetText(ResumeContinueText, "Continue");
     Show(SettingButton, true);
+    SetText(PauseTitleText, "PAUSED");
+    if (OfferInfoText) OfferInfoText->gameObject()->SetActive(false);
 }
 
 void GamePlayUI::GameSettingClick(int val) {
     GameShop& shop = GameShop::IS();
-    switch (val) {
-        case 0:
-        case 1: {
-            bool& mode = val == 0 ? shop.isSenser : shop.isAuto;  // steering, accelerator
+    const auto button = static_cast<SettingsButton>(val);
+    switch (button) {
+        case SettingsButton::Steering:
+        case SettingsButton::Accelerator: {
+            bool& mode = button == SettingsButton::Steering ? shop.isSenser : shop.isAuto;
             mode = !mode;
             ShowSettingTexts();
             setBreatpos();
             shop.Save();
             break;
         }
-        case 2:
+        case SettingsButton::Close:
+            OpenPanel(DrivingCanvasChild::Settings, false);
+            if (Player::isPlayerCrashed) {
+                OpenPanel(DrivingCanvasChild::PauseMenu,
+                          true);  // back to the crash's offer: only paying resumes
+                break;
+            }
             GameUi::GameScr = Scr::GamePlayScr;
-            OpenPanel(2, false);
             PlayMusic();
             break;
         default:
@@ -366,12 +406,13 @@ void GamePlayUI::HideCoinsNotAvailable() {
 }
 
 void GamePlayUI::setBreatpos() {
-    Transform* controls = transform()->GetChild(0);
+    Transform* controls = transform()->GetChild(DrivingCanvasChild::Controls);
     if (!controls) return;
     const GameShop& shop = GameShop::IS();
-    if (Transform* steering = controls->GetChild(4))
+    if (Transform* steering = controls->GetChild(DrivingControlsChild::Steering))
         steering->gameObject()->SetActive(!shop.isSenser);
-    if (Transform* pedals = controls->GetChild(2)) pedals->gameObject()->SetActive(!shop.isAuto);
+    if (Transform* pedals = controls->GetChild(DrivingControlsChild::Pedals))
+        pedals->gameObject()->SetActive(!shop.isAuto);
 }
 
 void GamePlayUI::Reset() {
@@ -383,11 +424,13 @@ void GamePlayUI::Reset() {
     if (mTrack) {
         if (auto* track = mTrack->GetComponent<Track>()) track->ResetGame();
     }
-    if (Transform* controls = transform()->GetChild(0)) controls->gameObject()->SetActive(true);
-    OpenPanel(0, true);
+    if (Transform* controls = transform()->GetChild(DrivingCanvasChild::Controls))
+        controls->gameObject()->SetActive(true);
+    OpenPanel(DrivingCanvasChild::Controls, true);
     GameOverScreenShown = false;
     TimeValue = LevelParameters::TimeLimit;
     Player::isHornOn = false;
+    isHornOnBeforePause = false;  // a pause of the run before must not sound it in this one
     if (Player::MusicHorn) Player::MusicHorn->Pause();
     Show(HornTurnOnButton, true);
     Show(HornTurnOffButton, false);
@@ -395,6 +438,26 @@ void GamePlayUI::Reset() {
 }
 
 // ---- helpers -----------------------------------------------------------------------------
+
+// Whatever of the run is still open: the pause menu and its settings, a crash's offer and the
+// coins message. The run is no longer paused.
+void GamePlayUI::CloseRunPanels() {
+    OpenPanel(DrivingCanvasChild::PauseMenu, false);
+    OpenPanel(DrivingCanvasChild::Settings, false);
+    Show(CoinsNotAvailablePanel, false);
+    if (Player::isPlayerCrashed || isPauseWindowShown) {
+        Player::isPlayerCrashed = false;
+        isPauseWindowShown = false;
+        offersShown_ += 1;  // a label reset still pending has nothing left to do
+        DisplayContinue();
+    }
+    if (GameUi::GameScr == Scr::GamePauseScr) GameUi::GameScr = Scr::GamePlayScr;
+}
+
+// The vehicle learns it at once, so that it never moves in the frame a screen comes up.
+void GamePlayUI::HoldVehicle() {
+    if (Player* vehicle = player()) vehicle->isHeld = Shown(GameOverPanel) || Shown(StartPanel);
+}
 
 void GamePlayUI::PlayClick() {
     if (MusicClickShort) MusicClickShort->Play();  // at full volume, whatever the sound switch
@@ -416,15 +479,16 @@ void GamePlayUI::OpenPanel(int child, bool open) {
 
 void GamePlayUI::ShowSettingTexts() {
     const GameShop& shop = GameShop::IS();
-    Transform* settings = transform()->GetChild(2);
-    Transform* rows = settings ? settings->GetChild(0) : nullptr;
-    const std::string modes[2] = {ModeText(shop.isSenser, "TILT", "TOUCH"),
-                                  ModeText(shop.isAuto, "AUTO", "MANUAL")};
-    for (int row = 0; row < 2 && rows; ++row) {
-        Transform* line = rows->GetChild(row);
-        Transform* box = line ? line->GetChild(1) : nullptr;
-        Transform* label = box ? box->GetChild(0) : nullptr;
-        if (label) SetText(label->GetComponent<Text>(), modes[row]);
+    Transform* settings = transform()->GetChild(DrivingCanvasChild::Settings);
+    Transform* rows = settings ? settings->GetChild(SettingsPanelChild::Rows) : nullptr;
+    const std::pair<int, std::string> modes[] = {
+        {SettingsRow::Steering, ModeText(shop.isSenser, "TILT", "TOUCH")},
+        {SettingsRow::Accelerator, ModeText(shop.isAuto, "AUTO", "MANUAL")}};
+    for (const auto& [row, text] : modes) {
+        Transform* line = rows ? rows->GetChild(row) : nullptr;
+        Transform* box = line ? line->GetChild(SettingsRowChild::ModeSwitch) : nullptr;
+        Transform* label = box ? box->GetChild(SettingsRowChild::kModeText) : nullptr;
+        if (label) SetText(label->GetComponent<Text>(), text);
     }
 }
 

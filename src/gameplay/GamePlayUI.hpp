@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <type_traits>
 
 #include "platform/core/Component.hpp"
 #include "platform/core/Ref.hpp"
@@ -16,12 +17,20 @@ class AudioSource;
 class Player;
 class Text;
 
-// Sits on the driving screen's canvas, whose child 0 is the driving controls panel (its
-// child 2 the manual accelerator, child 4 the steering buttons), child 1 the pause menu and
-// child 2 the settings panel (under its child 0, row 0 steering and row 1 accelerator, each
-// with the mode text at child 1 / child 0). Made with the "GamePlay" scene.
+// Sits on the driving screen's canvas and reaches its panels, and the parts of the game-over
+// screen, by the child indexes that DrivingCanvasChildren.hpp, DrivingControlsChildren.hpp,
+// SettingsPanelChildren.hpp and GameOverPanelChildren.hpp name. Made with the "GamePlay" scene.
 class GamePlayUI : public Behaviour {
   public:
+    // The codes the buttons pass, as the int of GameOverClick, GamePauseClick and
+    // GameSettingClick; any other code only plays the click.
+    enum class GameOverButton : int { Menu = 0, Shop = 1, PlayAgain = 2, Pause = 3 };
+    enum class PauseButton : int { Continue = 0, Settings = 1, Restart = 2, Menu = 3, Modes = 4 };
+    enum class SettingsButton : int { Steering = 0, Accelerator = 1, Close = 2 };
+    template <class Button>
+    requires std::is_enum_v<Button>
+    static constexpr int Code(Button button) { return static_cast<int>(button); }
+
     static inline Ref<AudioSource> MusicBG;
     // Cleared by the siren, set again at every run start; judged at the end of a won run.
     static inline bool isPlayerWonWithoutHorn = true;
@@ -40,6 +49,8 @@ class GamePlayUI : public Behaviour {
     GameObject* GameOverPanel = nullptr;
     GameObject* ContinueButton = nullptr;
     Text* ResumeContinueText = nullptr;
+    Text* PauseTitleText = nullptr;  // "PAUSED", or "CRASHED" while a resume offer is up
+    Text* OfferInfoText = nullptr;   // the player's coins and the crashes left, with an offer
     GameObject* HornTurnOnButton = nullptr;
     GameObject* HornTurnOffButton = nullptr;
     GameObject* StarsEffect = nullptr;
@@ -68,9 +79,9 @@ class GamePlayUI : public Behaviour {
 
     // Bound to the buttons.
     void HideStartScreen();
-    void GameOverClick(int val);     // 0 menu, 1 shop, 2 play again, 3 pause
-    void GamePauseClick(int val);    // 0 continue, 1 settings, 2 restart, 3 menu, 4 game modes
-    void GameSettingClick(int val);  // 0 steering mode, 1 accelerator mode, 2 close
+    void GameOverClick(int val);     // a GameOverButton
+    void GamePauseClick(int val);    // a PauseButton
+    void GameSettingClick(int val);  // a SettingsButton
     void HideCoinsNotAvailable();
 
     void ShowStartScreen();
@@ -84,6 +95,9 @@ class GamePlayUI : public Behaviour {
     void UpdateStars(bool isWithoutCrash, bool isWithoutSiren);
 
   private:
+    void HoldVehicle();
+    void ShowMissionRow(int m, bool earned);
+    void CloseRunPanels();
     void PlayClick();
     void PlayMusic();
     void OpenPanel(int child, bool open);
@@ -91,6 +105,9 @@ class GamePlayUI : public Behaviour {
     void ShowContinueButton(Vector2 size, std::string label);
     Text* ResultText(int child) const;
     Player* player() const;
+
+    // Crash offers shown in this scene: a label reset started before the latest one is void.
+    std::uint32_t offersShown_ = 0;
 };
 
 }  // namespace rd

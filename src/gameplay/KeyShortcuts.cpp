@@ -1,20 +1,41 @@
-// KeyShortcuts: a key press becomes a click on the first live button of its shortcut.
+// KeyShortcuts: a key press becomes a click on the first button of its shortcut that a click
+// would reach.
 #include "gameplay/KeyShortcuts.hpp"
 
 #include "platform/core/GameObject.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/ui/Button.hpp"
+#include "platform/ui/RectTransform.hpp"
+#include "platform/ui/UiSystem.hpp"
 
 namespace rd {
+
+namespace {
+
+// On screen, pressable and not covered: a click at its centre lands on it or inside it.
+bool Reachable(GameObject& object) {
+    if (!object.activeInHierarchy()) return false;
+    auto* button = object.GetComponent<Button>();
+    if (!button || !button->IsInteractable()) return false;
+    const UiSystem* ui = UiSystem::active();
+    const auto* rect = object.GetComponent<RectTransform>();
+    if (!ui || !rect) return true;  // no screen to cover it
+    for (GameObject* hit = ui->layout().Raycast(rect->screenRect().center()); hit;) {
+        if (hit == &object) return true;
+        Transform* parent = hit->transform()->parent();
+        hit = parent ? parent->gameObject() : nullptr;
+    }
+    return false;
+}
+
+}  // namespace
 
 void KeyShortcuts::Update() {
     for (const Shortcut& shortcut : shortcuts) {
         if (!Input::GetKeyDown(shortcut.key)) continue;
         for (GameObject* object : shortcut.buttons) {
-            if (!object || !object->activeInHierarchy()) continue;
-            auto* button = object->GetComponent<Button>();
-            if (!button || !button->IsInteractable()) continue;
-            button->onClick.Invoke();
+            if (!object || !Reachable(*object)) continue;
+            object->GetComponent<Button>()->onClick.Invoke();
             break;
         }
     }

@@ -8,8 +8,9 @@
 
 namespace rd {
 
-// Each shortcut clicks the first of its buttons that is on screen and can be pressed, so a key
-// does exactly what the button under a finger would: no game rule of its own.
+// Each shortcut clicks the first of its buttons that is on screen, can be pressed and is not
+// covered by a panel in front, so a key does exactly what a finger on that button would: no
+// game rule of its own.
 class KeyShortcuts : public Behaviour {
   public:
     struct Shortcut {

@@ -1,7 +1,11 @@
 // Mission result: judging slots 1 and 2 of the level just won and paying their diamonds.
+#include "gameplay/GameOverPanelChildren.hpp"
 #include "gameplay/GamePlayUI.hpp"
 #include "gameplay/Player.hpp"
 #include "platform/core/GameObject.hpp"
+#include "platform/math/Saturating.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/ui/Sprite.hpp"
 #include "platform/ui/Text.hpp"
 #include "profile/GameShop.hpp"
 #include "profile/Missions.hpp"
@@ -37,17 +41,43 @@ void GamePlayUI::UpdateStars(bool isWithoutCrash, bool isWithoutSiren) {
     const int l = shop.curLevel;
     const bool inTable = c >= 0 && c < missions.TotalCities && l >= 0 && l < missions.TotalLevels;
     int reward = 0;
+    ShowMissionRow(0, true);  // a won run always has the time trial's star
     for (int m = 1; m <= 2 && inTable; ++m) {
-        if (!Accomplished(missions.CityLevelMissions(c, l, m), isWithoutCrash, isWithoutSiren)) {
-            continue;
-        }
+        const bool accomplished =
+            Accomplished(missions.CityLevelMissions(c, l, m), isWithoutCrash, isWithoutSiren);
+        ShowMissionRow(m, accomplished);
+        if (!accomplished) continue;
         if (shop.CityLevelMissionCompleted.size() == missions.CityLevelMissions.size()) {
             shop.CityLevelMissionCompleted(c, l, m) = 1;
         }
-        shop.mTotalDiamonds += 25;
+        shop.mTotalDiamonds = AddSaturated(shop.mTotalDiamonds, 25);
         reward += 25;
     }
-    if (Text* diamonds = ResultText(7)) diamonds->SetText(std::to_string(reward));
+    if (Text* diamonds = ResultText(GameOverResultChild::Diamonds))
+        diamonds->SetText(std::to_string(reward));
+}
+
+// Row m of the win screen's missions: the title of the level's mission in slot m and its star,
+// lit when this run earned it.
+void GamePlayUI::ShowMissionRow(int m, bool earned) {
+    Transform* panel = GameOverPanel ? GameOverPanel->transform() : nullptr;
+    Transform* block = panel ? panel->GetChild(GameOverPanelChild::Result) : nullptr;
+    Transform* missions = block ? block->GetChild(GameOverResultChild::WinOnly) : nullptr;
+    Transform* row = missions ? missions->GetChild(m) : nullptr;
+    if (!row) return;
+    const GameShop& shop = GameShop::IS();
+    const Missions& table = Missions::IM();
+    const bool inTable = shop.mGameLoc >= 0 && shop.mGameLoc < table.TotalCities &&
+                         shop.curLevel >= 0 && shop.curLevel < table.TotalLevels;
+    if (Transform* title = row->GetChild(MissionRowChild::Title); title && inTable) {
+        if (auto* text = title->GetComponent<Text>())
+            text->SetText(std::string(
+                MissionTitle(table.CityLevelMissions(shop.mGameLoc, shop.curLevel, m))));
+    }
+    if (Transform* star = row->GetChild(MissionRowChild::Star)) {
+        if (auto* image = star->GetComponent<Image>())
+            image->SetSprite(earned ? SpriteId::YellowStar : SpriteId::WhiteStar);
+    }
 }
 
 }  // namespace rd

@@ -23,6 +23,13 @@ float SelectedSpeedRating() {
     return shop.CarSel >= 0 && car < shop.CurSpeed.size() ? shop.CurSpeed[car] : 0.0f;
 }
 
+// The rear vehicle of a contact falls back by 0.05, but a slow-down never turns a vehicle
+// round or starts a standing one: a speed it would take across 0 becomes 0.
+float SlowedDown(float speed) {
+    const float slower = speed - 0.05f;
+    return speed >= 0 && slower < 0 ? 0.0f : slower;
+}
+
 }  // namespace
 
 void OppObj::setOpp(float _spd, Vector3 vec) {
@@ -35,6 +42,7 @@ void OppObj::setOpp(float _spd, Vector3 vec) {
     transform()->SetPosition(vec);
     takeside = vec.x;
     getscore = false;
+    ShowIndicators(vec.x);  // both off: a vehicle retired mid lane change comes back idle
 }
 
 void OppObj::GiveSide(float val) {
@@ -106,9 +114,9 @@ void OppObj::OnTriggerEnter(Collider& other) {
         them->spd = spd;
     }
     if (them->transform()->position().z > transform()->position().z) {
-        spd -= 0.05f;
+        spd = SlowedDown(spd);
     } else {
-        them->spd -= 0.05f;
+        them->spd = SlowedDown(them->spd);
     }
 }
 

@@ -16,6 +16,7 @@
 #include "platform/input/Input.hpp"
 #include "platform/math/Mathf.hpp"
 #include "platform/math/Quaternion.hpp"
+#include "platform/math/Saturating.hpp"
 #include "platform/physics/BoxCollider.hpp"
 #include "platform/physics/Collision.hpp"
 #include "platform/physics/Rigidbody.hpp"
@@ -37,12 +38,12 @@ Player::CarType Player::CarTypeOf(std::int32_t carNumber) {
     if (carNumber >= 0 && carNumber <= 3) return CarType::FireTruck;
     if (carNumber >= 4 && carNumber <= 7) return CarType::Ambulance;
     if (carNumber >= 8 && carNumber <= 11) return CarType::EmergencyCar;
-    if (carNumber >= 12 && carNumber <= 14) return CarType::PoliceCar;
+    if (carNumber >= 12 && carNumber <= 15) return CarType::PoliceCar;
     return CarType::FireTruck;
 }
 
 std::string DistanceText(float distance) {
-    const int e = static_cast<int>(distance / 10);
+    const int e = ToIntClamped(distance / 10);
     const float v = static_cast<float>(e) / 100.0f;
     char digits[32];
     const auto written = std::to_chars(digits, digits + sizeof digits, v);
@@ -55,7 +56,7 @@ std::string DistanceText(float distance) {
     return text;
 }
 
-// ---- A. set-up and B. start --------------------------------------------------------------
+// ---- set-up and start -------------------------------------------------------------------
 
 void Player::Awake() {
     GetCurrentCarType();
@@ -107,7 +108,7 @@ void Player::Start() {
     }
 }
 
-// ---- C. reset ----------------------------------------------------------------------------
+// ---- reset for a new run ----------------------------------------------------------------
 
 void Player::reset() {
     GamePlayUI::isPlayerWonWithoutHorn = true;
@@ -126,7 +127,7 @@ void Player::reset() {
     blink = 50000;
 }
 
-// ---- D. the frame step -------------------------------------------------------------------
+// ---- the frame step ---------------------------------------------------------------------
 
 void Player::Update() {
     if (GameUi::GameScr == Scr::GamePauseScr) {
@@ -134,7 +135,9 @@ void Player::Update() {
         return;
     }
     if (GameUi::GameScr == Scr::GamePlayScr) SelectEngineLoop();
-    if (M::mDistance < LevelParameters::AccidentPointDistance - tuning::kStopBeforeSite) {
+    if (isHeld) {
+        spd = 0;  // no control, the automatic accelerator included, moves it
+    } else if (M::mDistance < LevelParameters::AccidentPointDistance - tuning::kStopBeforeSite) {
         Drive();
     } else {
         spd = 0;  // stopped in front of the accident site
@@ -261,11 +264,11 @@ void Player::BodyAndWheels() {
 }
 
 void Player::UpdateHud() {
-    if (_TxtSPEED) _TxtSPEED->SetText(std::to_string(static_cast<int>(spd * 100)));
+    if (_TxtSPEED) _TxtSPEED->SetText(std::to_string(ToIntClamped(spd * 100)));
     if (_TxtDIST) _TxtDIST->SetText(DistanceText(M::mDistance));
 }
 
-// ---- K. crash and L. the ghost window ----------------------------------------------------
+// ---- crash and the ghost window ---------------------------------------------------------
 
 void Player::OnCollisionEnter(const Collision& collision) {
     if (!collision.gameObject() || !collision.gameObject()->CompareTag("Opp")) return;
@@ -274,7 +277,7 @@ void Player::OnCollisionEnter(const Collision& collision) {
     }
     Debug::Log("Player Collided with Opponent Car...");
     isPlayerCrashed = true;
-    CrashNumber += 1;
+    CrashNumber = AddSaturated(CrashNumber, 1);
     StartCoroutine(Recover());
     blink = 0;
     if (GameShop::IS().isSound && GameUi::GameScr == Scr::GamePlayScr && MusicCresh) {

@@ -30,14 +30,27 @@ class Player : public Behaviour {
         PoliceCar = 3
     };
 
+    // The on-screen driving buttons' press and release codes, as the int of OnClick.
+    enum class DrivingButton : int {
+        RacePressed = 0,
+        RaceReleased = 1,
+        BrakePressed = 2,
+        BrakeReleased = 3,
+        LeftPressed = 4,
+        LeftReleased = 5,
+        RightPressed = 6,
+        RightReleased = 7,
+    };
+    static constexpr int Code(DrivingButton button) { return static_cast<int>(button); }
+
     static inline CarType CurrentCarType = CarType::FireTruck;
     static inline bool isPlayerCrashed = false;
     static inline std::int32_t CrashNumber = 0;
     static inline bool isHornOn = false;
     static inline Ref<AudioSource> MusicHorn;
 
-    // The kind of a car number: 0-3 fire trucks, 4-7 ambulances, 8-11 emergency cars, 12-14
-    // police cars, and anything else (car 15 too) a fire truck.
+    // The kind of a car number: 0-3 fire trucks, 4-7 ambulances, 8-11 emergency cars, 12-15
+    // police cars (as the catalogue names them), and anything else a fire truck.
     static CarType CarTypeOf(std::int32_t carNumber);
 
     // Set by the scene.
@@ -53,6 +66,8 @@ class Player : public Behaviour {
 
     // Run time.
     float spd = 0.1f;
+    // Set by the run controller while its start or game-over screen is up: the vehicle stands.
+    bool isHeld = false;
     float maxSPD = 0;
     float powerBreak = 0;
     float Acceleration = 0;
@@ -74,8 +89,7 @@ class Player : public Behaviour {
     void OnCollisionEnter(const Collision& collision) override;
 
     void reset();
-    // The on-screen driving buttons: 0/1 accelerator, 2/3 brake, 4/5 left, 6/7 right
-    // (press/release).
+    // A DrivingButton; any other code does nothing.
     void OnClick(int button);
     void SenserMove();
     void arrowMove();

@@ -153,32 +153,32 @@ void Player::PedalSoundsFromAxis(float vertical) {
 }
 
 void Player::OnClick(int button) {
-    switch (button) {
-        case 0:
+    switch (static_cast<DrivingButton>(button)) {
+        case DrivingButton::RacePressed:
             isForword = true;
             PedalSound(Pedal::Accelerator);
             break;
-        case 1:
+        case DrivingButton::RaceReleased:
             isForword = false;
             PedalSound(Pedal::Released);
             break;
-        case 2:
+        case DrivingButton::BrakePressed:
             isBreak = true;
             PedalSound(Pedal::Brake);
             break;
-        case 3:
+        case DrivingButton::BrakeReleased:
             isBreak = false;
             break;
-        case 4:
+        case DrivingButton::LeftPressed:
             isLeft = true;
             break;
-        case 5:
+        case DrivingButton::LeftReleased:
             isLeft = false;
             break;
-        case 6:
+        case DrivingButton::RightPressed:
             isRight = true;
             break;
-        case 7:
+        case DrivingButton::RightReleased:
             isRight = false;
             break;
         default:

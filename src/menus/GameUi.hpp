@@ -1,9 +1,22 @@
-// GameUi: the menu scene's controller; for now the screen state every scene reads.
+// GameUi: the menu scene's controller: the screen state every scene reads, the screens, the top
+// bar.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/core/Component.hpp"
+#include "platform/core/Ref.hpp"
 
 namespace rd {
+
+class Animator;
+class AsyncOperation;
+class AudioSource;
+class Routine;
+class Text;
 
 // Which screen is up, for the whole process. The driving scene uses GamePlayScr while driving
 // and GamePauseScr while paused; every driving component idles while paused.
@@ -23,11 +36,89 @@ enum class Scr : std::int32_t {
     MissionsScr = 12,
     FuelInfoScr = 13,
 };
+inline constexpr int kScreenCount = 14;
 
-class GameUi {
+// Made by the menu scene's builder on the menu canvas, each time the menu scene loads, and gone
+// with it; the statics live for the whole process. Shows one panel at a time through its
+// "isOpen" Animator, keeps the top bar current and starts a run behind the loading screen. The
+// city, level and store operations are in GameUiCity.cpp, the shop's in GameUiShop.cpp.
+class GameUi : public Behaviour {
   public:
     static inline Scr GameScr = Scr::MenuScr;
+    static inline Ref<AudioSource> MusicBG;
     static inline bool saveDataToFirebaseDatabase = false;
+    static inline bool HideTopBarPanel = false;
+    static inline bool isUpdateMissionScreen = false;
+    // Set by the program's --dev flag: the developer's money command is reachable.
+    static inline bool developerCommands = false;
+
+    static constexpr const char* kGamePlayScene = "GamePlay";
+    static constexpr float kLoadingSeconds = 3;
+    static constexpr float kLoadingStep = 0.005f;
+
+    int mPrevScr = 0;
+    std::shared_ptr<AsyncOperation> asysc;
+    std::array<std::string, 4> CityName;
+
+    GameObject* mGameShop = nullptr;
+    GameObject* mGameMenu = nullptr;
+    GameObject* mGameSetting = nullptr;
+    GameObject* mGameMode = nullptr;
+    GameObject* mGameLoc = nullptr;
+    GameObject* mGameLoading = nullptr;
+    GameObject* mGameBitCoin = nullptr;
+    GameObject* mGameInApp = nullptr;
+    GameObject* mWelcomeScreen = nullptr;
+    GameObject* mCityMap = nullptr;
+    GameObject* mMissions = nullptr;
+    GameObject* mFuelInfoScreen = nullptr;
+    GameObject* TopBarPanel = nullptr;
+    GameObject* NotEnoughCoinsDiamondsPanel = nullptr;
+    GameObject* mShopCars = nullptr;
+    GameObject* mShopCars2 = nullptr;
+    GameObject* PlatformObject = nullptr;
+    Animator* mOpenPanel = nullptr;
+    AudioSource* MusicClickShort = nullptr;
+    Text* TotalCoins = nullptr;
+    Text* TotalDiamonds = nullptr;
+    Text* SteeringText = nullptr;      // the settings' steering label
+    Text* AccelerationText = nullptr;  // the settings' accelerator label
+    float LoadingProgressValue = 0;
+
+    GameUi();
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void FixedUpdate() override;
+    void OnApplicationQuit() override;
+
+    void setScreen(Scr gameScr);
+    // Buttons send their command as text; one that matches nothing only clicks.
+    void OnClick(const std::string& str);
+    void OnStartGamePlay();
+    void UpdateFuelBottlesInTopBar();
+    // Developer command behind --dev: plenty of coins, diamonds and fuel.
+    void TestButtonClicked();
+
+    // City selection, city map and levels (GameUiCity.cpp).
+    void OnLocation(int id);
+    void OnClickLevel(int id);
+    void UpdateStarsInCityMapScreen();
+    void UpdateCityPrice();
+
+  private:
+    GameObject* PanelOf(Scr screen) const;
+    void OpenOverlay(Scr overlay);
+    void Back();
+    void ShowStoreSubPanel(int shown);
+    void ShowModeLabels();
+    void ShowCounters();
+    void PlayClick();
+    void RefreshCitySelection();  // GameUiCity.cpp
+    void RefreshShopScreen();     // GameUiShop.cpp
+    void ShowSelectedCar();       // GameUiShop.cpp
+    Routine LoadGamePlay();
 };
 
 }  // namespace rd

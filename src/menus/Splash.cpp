@@ -125,42 +125,42 @@ void Splash::ShowSettingTexts() {
 void Splash::OnClick(int Val) {
     GameShop& shop = GameShop::IS();
     const int cars = CarCount(mShopCars);
-    switch (Val) {
-        case 0:
+    switch (static_cast<Button>(Val)) {
+        case Button::Drive:
             SceneManager::LoadScene("GamePlay");
             break;
-        case 1:
+        case Button::Settings:
             if (mAniSet) mAniSet->SetBool("isOpen", true);
             break;
-        case 2:
+        case Button::PreviousCar:
             if (cars > 0) {
                 shop.CarSel -= 1;
                 if (shop.CarSel < 0) shop.CarSel = cars - 1;
                 SelectCar();
             }
             break;
-        case 3:
+        case Button::NextCar:
             if (cars > 0) {
                 shop.CarSel = (shop.CarSel + 1) % cars;
                 SelectCar();
             }
             break;
-        case 4:
+        case Button::ClosePanels:
             if (mAniDoNot) mAniDoNot->SetBool("isOpen", false);
             if (mAniSet) mAniSet->SetBool("isOpen", false);
             break;
-        case 5:
+        case Button::Music:
             Debug::Log("One");
             if (auto* music = Control<Toggle>(mAniSet, "GO/Music")) shop.isMusic = music->isOn();
             break;
-        case 6:
+        case Button::Sound:
             if (auto* sound = Control<Toggle>(mAniSet, "GO/SOUND")) shop.isSound = sound->isOn();
             break;
-        case 7:
+        case Button::Steering:
             shop.isSenser = !shop.isSenser;
             ShowSettingTexts();
             break;
-        case 8:
+        case Button::Accelerator:
             shop.isAuto = !shop.isAuto;
             ShowSettingTexts();
             break;

@@ -18,6 +18,20 @@ class Splash : public Behaviour {
     Animator* mAniSet = nullptr;
     AudioSource* MusicClick = nullptr;
 
+    // The codes the menu's controls pass, as the int of OnClick; any other code only clicks.
+    enum class Button : int {
+        Drive = 0,
+        Settings = 1,
+        PreviousCar = 2,
+        NextCar = 3,
+        ClosePanels = 4,
+        Music = 5,
+        Sound = 6,
+        Steering = 7,
+        Accelerator = 8,
+    };
+    static constexpr int Code(Button button) { return static_cast<int>(button); }
+
     void Start() override;
     // Keys and a pad work the menu's buttons: left/right (arrows, A/D, the stick) step through
     // the cars, Return or the pad's south or start button drives, Escape or the pad's east or
@@ -25,8 +39,6 @@ class Splash : public Behaviour {
     // the closing keys act.
     void Update() override;
     void SelectCar();
-    // 0 drive, 1 settings, 2/3 previous/next car, 4 close panels, 5 music, 6 sound,
-    // 7 steering mode, 8 accelerator mode; anything else only clicks.
     void OnClick(int Val);
 
   private:

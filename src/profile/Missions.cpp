@@ -4,6 +4,26 @@
 
 namespace rd {
 
+std::string_view MissionTitle(MissionType kind) {
+    switch (kind) {
+        case MissionType::TimeTrial:
+            return "TIME TRIAL";
+        case MissionType::WithFireTruck:
+            return "WITH FIRETRUCK";
+        case MissionType::WithAmbulance:
+            return "WITH AMBULANCE";
+        case MissionType::WithEmergencyCar:
+            return "WITH EMERGENCY CAR";
+        case MissionType::WithPoliceCar:
+            return "WITH POLICE CAR";
+        case MissionType::WithoutSiren:
+            return "NO SIREN";
+        case MissionType::WithoutAccident:
+            return "NO ACCIDENT";
+    }
+    return "";
+}
+
 Missions& Missions::IM() {
     static Missions instance;
     return instance;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "profile/Grid3.hpp"
 
@@ -16,6 +17,9 @@ enum class MissionType : std::int32_t {
     WithoutSiren = 5,
     WithoutAccident = 6,
 };
+
+// The title the player reads for a mission kind ("NO SIREN"); "" for a value outside the kinds.
+std::string_view MissionTitle(MissionType kind);
 
 // One per process, made on first use; it holds no progress (that is the profile's star grid).
 class Missions {

@@ -1,9 +1,14 @@
 // GamePlayHud: the child order here is the one the run controller and the vehicle address.
 #include "scenes/GamePlayHud.hpp"
 
+#include "gameplay/DrivingCanvasChildren.hpp"
+#include "gameplay/DrivingControlsChildren.hpp"
+#include "gameplay/GameOverPanelChildren.hpp"
 #include "gameplay/GamePlayUI.hpp"
 #include "gameplay/KeyShortcuts.hpp"
 #include "gameplay/Player.hpp"
+#include "gameplay/SettingsPanelChildren.hpp"
+#include "platform/core/Debug.hpp"
 #include "platform/ui/Text.hpp"
 #include "platform/ui/UiBuilder.hpp"
 
@@ -13,29 +18,66 @@ namespace {
 
 constexpr Color kClear = Color::Bytes(0, 0, 0, 0);
 constexpr Color kGold = Color::Bytes(250, 200, 40);
+// What a text shows until the run controller writes it: no value the game could write itself.
+constexpr const char* kUnwritten = "-";
 
-// Child 0: speed, distance, pedals (2), siren, steering (4), time left, pause button.
+// The game reaches this child by the index its screen's header names: it must have landed there.
+UiNode Indexed(UiNode node, int index) {
+    const int actual = node.object()->transform()->GetSiblingIndex();
+    if (actual != index) {
+        Debug::LogError("GamePlayHud: ", node.object()->name(), " is child ", actual,
+                        " where the game looks for child ", index);
+    }
+    return node;
+}
+
+// The button codes of the vehicle and the run controller, bound by name.
+using Driving = Player::DrivingButton;
+using Over = GamePlayUI::GameOverButton;
+using Pause = GamePlayUI::PauseButton;
+using Setting = GamePlayUI::SettingsButton;
+UiCall Send(Player& player, Driving button) {
+    return Bind(&player, &Player::OnClick, Player::Code(button));
+}
+UiCall Send(GamePlayUI& run, Over button) {
+    return Bind(&run, &GamePlayUI::GameOverClick, GamePlayUI::Code(button));
+}
+UiCall Send(GamePlayUI& run, Pause button) {
+    return Bind(&run, &GamePlayUI::GamePauseClick, GamePlayUI::Code(button));
+}
+UiCall Send(GamePlayUI& run, Setting button) {
+    return Bind(&run, &GamePlayUI::GameSettingClick, GamePlayUI::Code(button));
+}
+
+// Speed, distance, pedals, siren, steering, time left, pause button.
 void BuildControls(UiNode canvas, GamePlayUI& run, Player& player) {
-    UiNode controls = canvas.AddPanel("Controls", kClear);
-    player._TxtSPEED =
-        controls.AddLabel("Speed", "0", 44).Anchor({0.5f, 1}).At(-110, -45).Get<Text>();
-    player._TxtDIST =
-        controls.AddLabel("Distance", "0.00", 44).Anchor({0.5f, 1}).At(110, -45).Get<Text>();
+    using C = DrivingControlsChild;
+    UiNode controls = Indexed(canvas.AddPanel("Controls", kClear), DrivingCanvasChild::Controls);
+    player._TxtSPEED = Indexed(controls.AddLabel("Speed", "0", 44), C::Speed)
+                           .Anchor({0.5f, 1})
+                           .At(-110, -45)
+                           .Get<Text>();
+    player._TxtDIST = Indexed(controls.AddLabel("Distance", "0.00", 44), C::Distance)
+                          .Anchor({0.5f, 1})
+                          .At(110, -45)
+                          .Get<Text>();
 
-    UiNode pedals = controls.AddEmpty("Pedals").Anchor({1, 0}).Size(260, 160).At(-150, 100);
+    UiNode pedals =
+        Indexed(controls.AddEmpty("Pedals"), C::Pedals).Anchor({1, 0}).Size(260, 160).At(-150, 100);
     pedals.AddButton("Brake", "BRAKE")
         .Size(110, 130)
         .At(-65, 0)
-        .OnPress(Bind(&player, &Player::OnClick, 2))
-        .OnRelease(Bind(&player, &Player::OnClick, 3));
+        .OnPress(Send(player, Driving::BrakePressed))
+        .OnRelease(Send(player, Driving::BrakeReleased));
     pedals.AddButton("Race", "RACE")
         .Size(110, 130)
         .At(65, 0)
-        .OnPress(Bind(&player, &Player::OnClick, 0))
-        .OnRelease(Bind(&player, &Player::OnClick, 1));
+        .OnPress(Send(player, Driving::RacePressed))
+        .OnRelease(Send(player, Driving::RaceReleased));
 
     // On the right edge, within the thumb's reach and clear of the vehicle and the pedals.
-    UiNode siren = controls.AddEmpty("Siren").Anchor({1, 0.5f}).Size(130, 130).At(-110, 20);
+    UiNode siren =
+        Indexed(controls.AddEmpty("Siren"), C::Siren).Anchor({1, 0.5f}).Size(130, 130).At(-110, 20);
     UiNode hornOn = siren.AddButton("HornOn").Stretch();
     hornOn.AddImage("Icon", "siren_off").Stretch(10);
     hornOn.OnClick(Bind(&player, &Player::TurnOnHorn));
@@ -45,104 +87,137 @@ void BuildControls(UiNode canvas, GamePlayUI& run, Player& player) {
     player.HornTurnOnGo = run.HornTurnOnButton = hornOn.object();
     player.HornTurnOffGo = run.HornTurnOffButton = hornOff.object();
 
-    UiNode steering = controls.AddEmpty("Steering").Anchor({0, 0}).Size(280, 160).At(160, 100);
+    UiNode steering = Indexed(controls.AddEmpty("Steering"), C::Steering)
+                          .Anchor({0, 0})
+                          .Size(280, 160)
+                          .At(160, 100);
     UiNode left = steering.AddButton("Left").Size(120, 130).At(-70, 0);
     left.AddImage("Icon", "arrow_left").Stretch(20);
-    left.OnPress(Bind(&player, &Player::OnClick, 4)).OnRelease(Bind(&player, &Player::OnClick, 5));
+    left.OnPress(Send(player, Driving::LeftPressed)).OnRelease(Send(player, Driving::LeftReleased));
     UiNode right = steering.AddButton("Right").Size(120, 130).At(70, 0);
     right.AddImage("Icon", "arrow_right").Stretch(20);
-    right.OnPress(Bind(&player, &Player::OnClick, 6)).OnRelease(Bind(&player, &Player::OnClick, 7));
+    right.OnPress(Send(player, Driving::RightPressed))
+        .OnRelease(Send(player, Driving::RightReleased));
 
-    run.TimeValueText =
-        controls.AddLabel("Time", "150", 40).Anchor({0, 1}).At(110, -45).Get<Text>();
-    run.SettingButton = controls.AddButton("Pause", "II")
+    run.TimeValueText = Indexed(controls.AddLabel("Time", kUnwritten, 40), C::TimeLeft)
+                            .Anchor({0, 1})
+                            .At(110, -45)
+                            .Get<Text>();
+    run.SettingButton = Indexed(controls.AddButton("Pause", "II"), C::PauseButton)
                             .Anchor({1, 1})
                             .Size(90, 90)
                             .At(-70, -60)
-                            .OnClick(Bind(&run, &GamePlayUI::GameOverClick, 3))
+                            .OnClick(Send(run, Over::Pause))
                             .object();
 }
 
-// Child 1: continue (its label shows the resume offer), settings, restart, menu.
+// Continue (its label shows the resume offer), settings, restart, menu.
 void BuildPauseMenu(UiNode canvas, GamePlayUI& run) {
-    UiNode pause = canvas.AddPanel("PauseMenu").Closed();
-    pause.AddLabel("Title", "PAUSED", 56).At(0, 200);
+    UiNode pause = Indexed(canvas.AddPanel("PauseMenu"), DrivingCanvasChild::PauseMenu).Closed();
+    run.PauseTitleText = pause.AddLabel("Title", "PAUSED", 56).At(0, 200).Get<Text>();
+    UiNode offer = pause.AddLabel("OfferInfo", kUnwritten, 30).Size(640, 40).At(0, 145).Closed();
+    run.OfferInfoText = offer.Get<Text>();
     UiNode resume = pause.AddButton("Continue", "Continue").Size(300, 60).At(0, 90);
-    resume.OnClick(Bind(&run, &GamePlayUI::GamePauseClick, 0));
+    resume.OnClick(Send(run, Pause::Continue));
     run.ContinueButton = resume.object();
     run.ResumeContinueText = resume.Child(0).Get<Text>();
     pause.AddButton("Settings", "SETTINGS")
         .Size(300, 60)
         .At(0, 10)
-        .OnClick(Bind(&run, &GamePlayUI::GamePauseClick, 1));
+        .OnClick(Send(run, Pause::Settings));
     pause.AddButton("Restart", "RESTART")
         .Size(300, 60)
         .At(0, -70)
-        .OnClick(Bind(&run, &GamePlayUI::GamePauseClick, 2));
-    pause.AddButton("Menu", "MAIN MENU")
-        .Size(300, 60)
-        .At(0, -150)
-        .OnClick(Bind(&run, &GamePlayUI::GamePauseClick, 3));
+        .OnClick(Send(run, Pause::Restart));
+    pause.AddButton("Menu", "MAIN MENU").Size(300, 60).At(0, -150).OnClick(Send(run, Pause::Menu));
 }
 
-// Child 2: under "Rows", row 0 steering and row 1 accelerator; each row's child 1 is the
-// switch whose child 0 shows the mode.
+// Under "Rows" the steering and accelerator rows, each a name and the switch that shows the mode.
 void BuildSettings(UiNode canvas, GamePlayUI& run) {
-    UiNode settings = canvas.AddPanel("Settings").Closed();
-    UiNode rows = settings.AddEmpty("Rows").Size(600, 200).At(0, 60);
-    const char* names[2] = {"STEERING", "ACCELERATOR"};
-    for (int row = 0; row < 2; ++row) {
-        UiNode line = rows.AddEmpty(names[row]).Size(600, 80).At(0, 50 - row * 100.0f);
-        line.AddLabel("Label", names[row], 32).At(-150, 0);
-        line.AddButton("Mode", "TILT")
-            .Size(220, 64)
-            .At(150, 0)
-            .OnClick(Bind(&run, &GamePlayUI::GameSettingClick, row));
+    UiNode settings = Indexed(canvas.AddPanel("Settings"), DrivingCanvasChild::Settings).Closed();
+    UiNode rows =
+        Indexed(settings.AddEmpty("Rows"), SettingsPanelChild::Rows).Size(600, 200).At(0, 60);
+    struct Row {
+        const char* name;
+        int index;
+        Setting button;
+    };
+    const Row modes[] = {{"STEERING", SettingsRow::Steering, Setting::Steering},
+                         {"ACCELERATOR", SettingsRow::Accelerator, Setting::Accelerator}};
+    for (const Row& mode : modes) {
+        UiNode line = Indexed(rows.AddEmpty(mode.name), mode.index)
+                          .Size(600, 80)
+                          .At(0, 50 - static_cast<float>(mode.index) * 100);
+        Indexed(line.AddLabel("Label", mode.name, 32), SettingsRowChild::Label).At(-150, 0);
+        UiNode modeSwitch =
+            Indexed(line.AddButton("Mode", kUnwritten), SettingsRowChild::ModeSwitch)
+                .Size(220, 64)
+                .At(150, 0)
+                .OnClick(Send(run, mode.button));
+        Indexed(modeSwitch.Child(SettingsRowChild::kModeText), SettingsRowChild::kModeText);
     }
-    settings.AddButton("Close", "CLOSE")
+    Indexed(settings.AddButton("Close", "CLOSE"), SettingsPanelChild::Close)
         .Size(240, 60)
         .At(0, -160)
-        .OnClick(Bind(&run, &GamePlayUI::GameSettingClick, 2));
+        .OnClick(Send(run, Setting::Close));
 }
 
-void BuildStartPanel(UiNode canvas, GamePlayUI& run) {
-    UiNode start = canvas.AddPanel("StartPanel");
+// Returns the START button, which the keys press too.
+GameObject* BuildStartPanel(UiNode canvas, GamePlayUI& run) {
+    UiNode start = Indexed(canvas.AddPanel("StartPanel"), DrivingCanvasChild::StartPanel);
     start.AddLabel("Title", "REACH THE ACCIDENT SITE", 48).At(0, 150);
-    run.TimeLimitText = start.AddLabel("TimeLimit", "150 Sec", 64).At(0, 40).Get<Text>();
-    start.AddButton("Start", "START")
-        .Size(300, 80)
-        .At(0, -120)
-        .OnClick(Bind(&run, &GamePlayUI::HideStartScreen));
+    run.TimeLimitText = start.AddLabel("TimeLimit", kUnwritten, 64).At(0, 40).Get<Text>();
+    UiNode button = start.AddButton("Start", "START").Size(300, 80).At(0, -120);
+    button.OnClick(Bind(&run, &GamePlayUI::HideStartScreen));
     run.StartPanel = start.object();
+    return button.object();
 }
 
-// Child 0 shows after a win; child 1 is the result block: main button (2) with its label,
-// the win-only stars (3), coins (5) and diamonds (7), and play again.
+// The banner shown after a win, then the result block: headline, main button, the level's
+// missions with this run's stars (after a win), coins and diamonds earned, play again, score.
 void BuildGameOverPanel(UiNode canvas, GamePlayUI& run) {
-    UiNode over = canvas.AddPanel("GameOverPanel");
-    over.AddLabel("WinBanner", "MISSION COMPLETE", 40).Anchor({0.5f, 1}).At(0, -70).Tint(kGold);
-    UiNode result = over.AddEmpty("Result").Size(700, 460);
-    run.GameOverText = result.AddLabel("Headline", "You Won", 64).At(0, 180).Get<Text>();
-    result.AddImage("Frame", "panel", Color::Bytes(255, 255, 255, 40)).Size(640, 220).At(0, 40);
-    UiNode main = result.AddButton("Main", "OK").Size(280, 64).At(-160, -180);
-    main.OnClick(Bind(&run, &GamePlayUI::GameOverClick, 0));
-    UiNode stars = result.AddEmpty("WinOnly").Size(300, 80).At(0, 100);
-    for (int i = 0; i < 3; ++i) {
-        stars.AddImage("Star", "star_yellow").Size(70, 70).At(-90 + i * 90.0f, 0);
+    using R = GameOverResultChild;
+    UiNode over = Indexed(canvas.AddPanel("GameOverPanel"), DrivingCanvasChild::GameOverPanel);
+    Indexed(over.AddLabel("WinBanner", "MISSION COMPLETE", 40), GameOverPanelChild::WinBanner)
+        .Anchor({0.5f, 1})
+        .At(0, -70)
+        .Tint(kGold)
+        .Closed();
+    UiNode result = Indexed(over.AddEmpty("Result"), GameOverPanelChild::Result).Size(700, 460);
+    run.GameOverText =
+        Indexed(result.AddLabel("Headline", kUnwritten, 64), R::Headline).At(0, 180).Get<Text>();
+    Indexed(result.AddImage("Frame", "panel", Color::Bytes(255, 255, 255, 40)), R::Frame)
+        .Size(640, 220)
+        .At(0, 40);
+    UiNode main =
+        Indexed(result.AddButton("Main", kUnwritten), R::MainButton).Size(280, 64).At(-160, -180);
+    Indexed(main.Child(R::kMainButtonLabel), R::kMainButtonLabel);
+    main.OnClick(Send(run, Over::Menu));
+    UiNode missions =
+        Indexed(result.AddEmpty("WinOnly"), R::WinOnly).Size(660, 110).At(0, 85).Closed();
+    for (const int slot :
+         {WinOnlyChild::Mission0, WinOnlyChild::Mission1, WinOnlyChild::Mission2}) {
+        UiNode row = Indexed(missions.AddEmpty("Mission" + std::to_string(slot)), slot)
+                         .Size(220, 110)
+                         .At(-220 + 220 * static_cast<float>(slot), 0);
+        Indexed(row.AddImage("Star", "star_white"), MissionRowChild::Star).Size(64, 64).At(0, 20);
+        Indexed(row.AddLabel("Title", kUnwritten, 20), MissionRowChild::Title).At(0, -35);
     }
-    result.AddImage("CoinIcon", "coin").Size(56, 56).At(-140, 10);
-    result.AddLabel("Coins", "0", 40).At(-60, 10);
-    result.AddImage("DiamondIcon", "diamond").Size(56, 56).At(60, 10);
-    result.AddLabel("Diamonds", "0", 40).At(140, 10);
-    result.AddButton("PlayAgain", "PLAY AGAIN")
+    Indexed(result.AddImage("CoinIcon", "coin"), R::CoinIcon).Size(56, 56).At(-140, 10);
+    Indexed(result.AddLabel("Coins", kUnwritten, 40), R::Coins).At(-60, 10);
+    Indexed(result.AddImage("DiamondIcon", "diamond"), R::DiamondIcon).Size(56, 56).At(60, 10);
+    Indexed(result.AddLabel("Diamonds", kUnwritten, 40), R::Diamonds).At(140, 10);
+    Indexed(result.AddButton("PlayAgain", "PLAY AGAIN"), R::PlayAgain)
         .Size(280, 64)
         .At(160, -180)
-        .OnClick(Bind(&run, &GamePlayUI::GameOverClick, 2));
+        .OnClick(Send(run, Over::PlayAgain));
+    Indexed(result.AddLabel("Score", kUnwritten, 32), R::Score).At(0, -60);
     run.GameOverPanel = over.object();
 }
 
 void BuildCoinsMessage(UiNode canvas, GamePlayUI& run) {
-    UiNode message = canvas.AddPanel("CoinsNotAvailable", Color::Bytes(10, 10, 20, 220));
+    UiNode message = Indexed(canvas.AddPanel("CoinsNotAvailable", Color::Bytes(10, 10, 20, 220)),
+                             DrivingCanvasChild::CoinsMessage);
     message.AddLabel("Message", "Not enough coins", 44).At(0, 40);
     message.AddButton("Ok", "OK")
         .Size(200, 60)
@@ -159,14 +234,16 @@ GamePlayUI& BuildGamePlayHud(Player& player) {
     BuildControls(canvas, run, player);
     BuildPauseMenu(canvas, run);
     BuildSettings(canvas, run);
-    BuildStartPanel(canvas, run);
+    GameObject* startButton = BuildStartPanel(canvas, run);
     BuildGameOverPanel(canvas, run);
     BuildCoinsMessage(canvas, run);
 
-    // Space switches the siren; P and Escape (the back key) pause and continue.
+    // Return and Space press START; then Space switches the siren, P and Escape (the back key)
+    // pause and continue. A key reaches only what a click would.
     auto* keys = canvas.object()->AddComponent<KeyShortcuts>();
     const std::vector<GameObject*> pauseOrContinue{run.ContinueButton, run.SettingButton};
-    keys->shortcuts = {{KeyCode::Space, {run.HornTurnOnButton, run.HornTurnOffButton}},
+    keys->shortcuts = {{KeyCode::Return, {startButton}},
+                       {KeyCode::Space, {startButton, run.HornTurnOnButton, run.HornTurnOffButton}},
                        {KeyCode::P, pauseOrContinue},
                        {KeyCode::Escape, pauseOrContinue}};
     return run;

@@ -56,7 +56,11 @@ GameObject* InactiveHolder(const char* name) {
 }  // namespace
 
 void BuildGamePlayScene() {
-    const Color sky = ApplyCityAir(GameShop::IS().mGameLoc);
+    // Started on its own (--scene GamePlay) no menu has built the profile, and without its
+    // ratings the vehicle could not drive: build it here as the menus would.
+    GameShop& shop = GameShop::IS();
+    if (shop.CurSpeed.empty()) shop.InitShop();
+    const Color sky = ApplyCityAir(shop.mGameLoc);
     GameObject::Create("LevelParameters")->AddComponent<LevelParameters>();
     Transform* camera = BuildCamera(sky);
     BuildLight();

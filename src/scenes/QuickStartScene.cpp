@@ -51,7 +51,8 @@ void BuildSettingsPanel(UiNode menu, Splash& splash) {
     UiNode settings = menu.AddPanel("setScr").Closed();
     UiNode go = settings.AddEmpty("GO").Size(600, 420);
     // A toggle's change calls the menu with the toggle's own number; the menu reads the state.
-    const std::pair<const char*, int> toggles[] = {{"Music", 5}, {"SOUND", 6}};
+    const std::pair<const char*, int> toggles[] = {{"Music", Splash::Code(Splash::Button::Music)},
+                                                   {"SOUND", Splash::Code(Splash::Button::Sound)}};
     float y = 150;
     for (const auto& [name, command] : toggles) {
         UiNode toggle = go.AddToggle(name, true, name).At(0, y);
@@ -66,15 +67,15 @@ void BuildSettingsPanel(UiNode menu, Splash& splash) {
     go.AddButton("STEERING", "TILT")
         .Size(260, 60)
         .At(0, -10)
-        .OnClick(Bind(&splash, &Splash::OnClick, 7));
+        .OnClick(Bind(&splash, &Splash::OnClick, Splash::Code(Splash::Button::Steering)));
     go.AddButton("ACCELARATION", "AUTO")
         .Size(260, 60)
         .At(0, -90)
-        .OnClick(Bind(&splash, &Splash::OnClick, 8));
+        .OnClick(Bind(&splash, &Splash::OnClick, Splash::Code(Splash::Button::Accelerator)));
     go.AddButton("Close", "CLOSE")
         .Size(200, 60)
         .At(0, -180)
-        .OnClick(Bind(&splash, &Splash::OnClick, 4));
+        .OnClick(Bind(&splash, &Splash::OnClick, Splash::Code(Splash::Button::ClosePanels)));
 }
 
 }  // namespace
@@ -92,21 +93,21 @@ void BuildQuickStartScene() {
         .Size(100, 100)
         .Anchor({0, 0.5f})
         .At(90, 0)
-        .OnClick(Bind(&splash, &Splash::OnClick, 2));
+        .OnClick(Bind(&splash, &Splash::OnClick, Splash::Code(Splash::Button::PreviousCar)));
     menu.Find("Previous").AddImage("Icon", "arrow_left").Stretch(20);
     menu.AddButton("Next").Size(100, 100).Anchor({1, 0.5f}).At(-90, 0).OnClick(
-        Bind(&splash, &Splash::OnClick, 3));
+        Bind(&splash, &Splash::OnClick, Splash::Code(Splash::Button::NextCar)));
     menu.Find("Next").AddImage("Icon", "arrow_right").Stretch(20);
     menu.AddButton("Drive", "DRIVE")
         .Size(320, 90)
         .Anchor({0.5f, 0})
         .At(0, 110)
-        .OnClick(Bind(&splash, &Splash::OnClick, 0));
+        .OnClick(Bind(&splash, &Splash::OnClick, Splash::Code(Splash::Button::Drive)));
     menu.AddButton("Settings", "SETTINGS")
         .Size(220, 70)
         .Anchor({1, 1})
         .At(-140, -60)
-        .OnClick(Bind(&splash, &Splash::OnClick, 1));
+        .OnClick(Bind(&splash, &Splash::OnClick, Splash::Code(Splash::Button::Settings)));
     UiNode donot = menu.AddPanel("Donot").Closed();
     donot.AddLabel("Message", "Keep your eyes on the road", 40);
     BuildSettingsPanel(menu, splash);

@@ -3,6 +3,7 @@
 
 #include "platform/core/Scene.hpp"
 #include "scenes/GamePlayScene.hpp"
+#include "scenes/GameUiScene.hpp"
 #include "scenes/QuickStartScene.hpp"
 #include "scenes/SignInScene.hpp"
 
@@ -10,6 +11,7 @@ namespace rd {
 
 void RegisterGameScenes() {
     SceneManager::Register(kGamePlayScene, BuildGamePlayScene);
+    SceneManager::Register(kGameUiScene, BuildGameUiScene);
     SceneManager::Register(kQuickStartScene, BuildQuickStartScene);
     SceneManager::Register(kSignInScene, BuildSignInScene);
 }

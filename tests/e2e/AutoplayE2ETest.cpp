@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -171,6 +172,50 @@ TEST(AutoplayProgram, AFolderThatSignedInBeforeKeepsItsNickname) {
     ReopenedStore store(folder.path());
     EXPECT_EQ(PlayerPrefs::GetString("PlayerNickName"), "Kim");
     EXPECT_EQ(PlayerPrefs::GetInt("GuestTotalCoins", -1), 5200);
+}
+
+TEST(AutoplayProgram, AFullWalletStaysFullInsteadOfWrapping) {
+    TempFolder folder("e2e");
+    constexpr std::int32_t kMost = 2'147'483'647;
+    {
+        ReopenedStore store(folder.path());
+        PlayerPrefs::SetString("LoginMode", "Guest");
+        PlayerPrefs::SetInt("GuestTotalCoins", kMost);
+        PlayerPrefs::SetInt("GuestTotalDiamonds", kMost - 30);
+        ASSERT_TRUE(PlayerPrefs::Save());
+    }
+    const ProgramRun run = RunRescueDrive(
+        {"--headless", "--autoplay", "--seed", "3", "--style", "clean"}, folder.path());
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string line = run.out.substr(run.out.rfind('{'));
+    ASSERT_EQ(Field(line, "stars"), "[1,1,1]") << line;  // 100 coins and 2 x 25 diamonds won
+    EXPECT_EQ(Field(line, "coins"), std::to_string(kMost));
+    EXPECT_EQ(Field(line, "diamonds"), std::to_string(kMost));
+    ReopenedStore store(folder.path());
+    EXPECT_EQ(PlayerPrefs::GetInt("GuestTotalCoins"), kMost);
+    EXPECT_EQ(PlayerPrefs::GetInt("GuestTotalDiamonds"), kMost);
+}
+
+// Stored ratings are used as stored, whatever they hold; a run on them must still end (and,
+// under the sanitizers, do nothing undefined on the way).
+TEST(AutoplayProgram, RunsOnExtremeStoredRatingsEndWithoutFault) {
+    const float kInfinity = std::numeric_limits<float>::infinity();
+    for (const float rating :
+         {kInfinity, -kInfinity, std::numeric_limits<float>::quiet_NaN(), 3.0e38f, -1.0e9f}) {
+        SCOPED_TRACE("rating " + std::to_string(rating));
+        TempFolder folder("e2e");
+        {
+            ReopenedStore store(folder.path());
+            PlayerPrefs::SetString("LoginMode", "Guest");
+            for (const char* name : {"CurSpeed", "MaxSpeed", "CurAccln", "MaxAccln", "CurBrake",
+                                     "MaxBrake", "CurSteer", "MaxSteer"})
+                PlayerPrefs::SetFloat(std::string{"Guest"} + name + "[0]", rating);
+            ASSERT_TRUE(PlayerPrefs::Save());
+        }
+        const ProgramRun run =
+            RunRescueDrive({"--headless", "--autoplay", "--seed", "3"}, folder.path());
+        EXPECT_NE(run.out.find("{\"result\""), std::string::npos) << run.err;
+    }
 }
 
 struct OutOfRange {

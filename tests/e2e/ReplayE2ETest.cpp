@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,11 +36,13 @@ namespace {
 constexpr double kFrame = 1.0 / 60.0;
 
 // The program itself in a process of its own, as a player or a bug report would run it.
-ProgramRun RunProgramProcess(const std::string& args, const fs::path& folder) {
+// `environment` is a list of NAME=VALUE settings for the program's process, or empty.
+ProgramRun RunProgramProcess(const std::string& args, const fs::path& folder,
+                             const std::string& environment = "") {
     const fs::path out = folder / "stdout.txt";
     const fs::path err = folder / "stderr.txt";
-    const std::string command =
-        std::string{RD_PROGRAM_PATH} + " " + args + " >" + out.string() + " 2>" + err.string();
+    const std::string command = environment + " " + RD_PROGRAM_PATH + " " + args + " >" +
+                                out.string() + " 2>" + err.string();
     const int status = std::system(command.c_str());
     ProgramRun child;
     child.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -129,6 +132,78 @@ TEST_F(Replay, ARecordingThatIsCutShortIsRefusedWithItsLineAndNothingRuns) {
     EXPECT_NE(replayed.err.find("cut.jsonl:1:"), std::string::npos) << replayed.err;
     EXPECT_EQ(std::count(replayed.err.begin(), replayed.err.end(), '\n'), 1) << replayed.err;
     EXPECT_FALSE(fs::exists(Path("t"))) << "refused before anything was written";
+}
+
+// Every file of a folder, by name, with its bytes: what a player would lose if it changed.
+std::map<std::string, std::string> FolderBytes(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file())
+            files[fs::relative(entry.path(), folder).string()] = ReadBytes(entry.path());
+    }
+    return files;
+}
+
+// A replay never touches a player's saves: not in the default data folder, and not in a
+// folder given with --data-dir that already holds something.
+class ReplayFolder : public Replay {
+  protected:
+    void SetUp() override {
+        // An autoplay run signs in as a guest and pays its winnings into the store.
+        const ProgramRun recorded = RunProgramProcess("--headless --autoplay --seed 3 --data-dir " +
+                                                          Path("saves").string() + " --record " +
+                                                          Path("run.jsonl").string(),
+                                                      folder.path());
+        ASSERT_EQ(recorded.exitCode, 0) << recorded.err;
+        resultLines = recorded.out;
+        ASSERT_TRUE(fs::exists(Path("saves") / "prefs.sqlite3"));
+        saves = FolderBytes(Path("saves"));
+    }
+    // The recording played back with --data-dir naming this folder of the test's.
+    ProgramRun ReplayInto(const std::string& name) {
+        return RunProgramProcess("--headless --replay " + Path("run.jsonl").string() +
+                                     " --data-dir " + Path(name).string(),
+                                 folder.path());
+    }
+    std::string resultLines;
+    std::map<std::string, std::string> saves;
+};
+
+TEST_F(ReplayFolder, AFolderThatHoldsSavesOrAFileIsRefusedInOneLineAndLeftAsItWas) {
+    WriteBytes(Path("notes.txt"), "a file of the player's");
+    for (const char* name : {"saves", "notes.txt"}) {
+        SCOPED_TRACE(name);
+        const ProgramRun replayed = ReplayInto(name);
+        EXPECT_EQ(replayed.exitCode, 2);
+        EXPECT_NE(replayed.err.find(Path(name).string()), std::string::npos) << replayed.err;
+        EXPECT_EQ(std::count(replayed.err.begin(), replayed.err.end(), '\n'), 1) << replayed.err;
+        EXPECT_TRUE(replayed.out.empty()) << "nothing ran: " << replayed.out;
+    }
+    EXPECT_EQ(FolderBytes(Path("saves")), saves);
+    EXPECT_EQ(ReadBytes(Path("notes.txt")), "a file of the player's");
+}
+
+TEST_F(ReplayFolder, WithoutADataFolderThePlayersOwnIsLeftAlone) {
+    fs::create_directories(Path("home") / "rescue-drive");
+    fs::copy(Path("saves"), Path("home") / "rescue-drive", fs::copy_options::recursive);
+    const ProgramRun replayed =
+        RunProgramProcess("--headless --replay " + Path("run.jsonl").string(), folder.path(),
+                          "XDG_DATA_HOME=" + Path("home").string());
+    EXPECT_EQ(replayed.exitCode, 0) << replayed.err;
+    EXPECT_EQ(replayed.out, resultLines);
+    EXPECT_EQ(FolderBytes(Path("home") / "rescue-drive"), saves);
+}
+
+TEST_F(ReplayFolder, AMissingOrEmptyDataFolderTakesTheReplay) {
+    fs::create_directories(Path("empty"));
+    for (const char* name : {"missing", "empty"}) {
+        SCOPED_TRACE(name);
+        const ProgramRun replayed = ReplayInto(name);
+        EXPECT_EQ(replayed.exitCode, 0) << replayed.err;
+        EXPECT_EQ(replayed.out, resultLines);
+        EXPECT_TRUE(fs::exists(Path(name) / "prefs.sqlite3")) << "the replay kept its store there";
+    }
+    EXPECT_EQ(FolderBytes(Path("saves")), saves);
 }
 
 // A run played by a script in this process, recorded as the program would record it: the

@@ -1,6 +1,11 @@
 // Mission result: a won run's stars, coins and diamonds for each kind of mission.
+#include <array>
+#include <string>
+
 #include "DrivingFixture.hpp"
 #include "gameplay/RunState.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/ui/Sprite.hpp"
 #include "platform/ui/Text.hpp"
 
 namespace rd::test {
@@ -72,6 +77,46 @@ TEST_F(MissionResult, AReplayPaysAgain) {
     EXPECT_EQ(shop.mTotalCoins, coins + 100);
     EXPECT_EQ(shop.mTotalDiamonds, diamonds + 50);
     EXPECT_EQ(Star(0) + Star(1) + Star(2), 3);
+}
+
+// The win screen shows this run's stars, lit only where the run earned them, under the titles
+// of the level's missions, and the run's score.
+TEST_F(MissionResult, TheWinScreenShowsTheStarsOfThisRunWithTheMissionTitles) {
+    struct Case {
+        int city;
+        int car;
+        bool siren;
+        bool crashed;
+        std::array<const char*, 3> titles;
+        std::array<bool, 3> earned;
+    };
+    const Case cases[] = {
+        {0, 0, false, false, {"TIME TRIAL", "NO SIREN", "NO ACCIDENT"}, {true, true, true}},
+        {0, 0, true, false, {"TIME TRIAL", "NO SIREN", "NO ACCIDENT"}, {true, false, true}},
+        {0, 0, false, true, {"TIME TRIAL", "NO SIREN", "NO ACCIDENT"}, {true, true, false}},
+        {3, 0, true, false, {"TIME TRIAL", "NO SIREN", "WITH POLICE CAR"}, {true, false, false}},
+        {3, 12, false, false, {"TIME TRIAL", "NO SIREN", "WITH POLICE CAR"}, {true, true, true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.titles[2]);
+        SCOPED_TRACE(c.siren ? "siren" : c.crashed ? "crash" : "clean");
+        GameShop::IS().curLevel = 0;
+        Load(c.car, c.city);
+        M::mScore = 1234.5f;
+        Win(c.crashed, c.siren);
+        for (int m = 0; m < 3; ++m) {
+            const std::string row =
+                "GamePlayCanvas/GameOverPanel/Result/WinOnly/Mission" + std::to_string(m);
+            EXPECT_EQ(Result(("WinOnly/Mission" + std::to_string(m) + "/Title").c_str()),
+                      c.titles[static_cast<std::size_t>(m)])
+                << m;
+            const auto* star = GameObject::Find(row + "/Star")->GetComponent<Image>();
+            EXPECT_EQ(star->sprite(), c.earned[static_cast<std::size_t>(m)] ? SpriteId::YellowStar
+                                                                            : SpriteId::WhiteStar)
+                << m;
+        }
+        EXPECT_EQ(Result("Score"), "Score: 1234");
+    }
 }
 
 TEST_F(MissionResult, ALossEarnsNothing) {

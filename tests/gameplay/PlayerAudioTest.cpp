@@ -173,7 +173,7 @@ TEST_F(VehicleAudio, TheSirenButtonsSwitchTheSirenAndFailTheNoSirenMission) {
     Load(15);
     EXPECT_EQ(Player::MusicHorn->clip(),
               Resources::LoadAudioClip(
-                  "SirenSounds/FeuerwehrautoSirenen-GermanFiretruckSound-MP3Klingelton"));
+                  "SirenSounds/SireneDeutschesPolizeiAuto-GermanPoliceCarMP3Klingelton"));
     GameObject* on = GameObject::Find("GamePlayCanvas/Controls/Siren/HornOn");
     ASSERT_NE(on, nullptr);
     EXPECT_EQ(GameObject::Find("GamePlayCanvas/Controls/Siren/HornOff"), nullptr)

@@ -18,12 +18,12 @@ float TwoSin(float degrees) {
     return 2 * std::sin(degrees * Mathf::Deg2Rad);
 }
 
-TEST(CarTypes, FollowTheCarNumberAndCarFifteenIsAFireTruck) {
+TEST(CarTypes, FollowTheCarNumberAndCarFifteenIsAPoliceCar) {
     using T = Player::CarType;
     const T expected[16] = {T::FireTruck,    T::FireTruck,    T::FireTruck,    T::FireTruck,
                             T::Ambulance,    T::Ambulance,    T::Ambulance,    T::Ambulance,
                             T::EmergencyCar, T::EmergencyCar, T::EmergencyCar, T::EmergencyCar,
-                            T::PoliceCar,    T::PoliceCar,    T::PoliceCar,    T::FireTruck};
+                            T::PoliceCar,    T::PoliceCar,    T::PoliceCar,    T::PoliceCar};
     for (int car = 0; car < 16; ++car)
         EXPECT_EQ(Player::CarTypeOf(car), expected[car]) << car;
     EXPECT_EQ(Player::CarTypeOf(-1), T::FireTruck);
@@ -212,14 +212,18 @@ TEST_F(Driving, TheVehicleStopsInFrontOfTheAccidentSite) {
     }
 }
 
-// The run controller's game-over screen holds the vehicle too.
+// The run controller's game-over screen holds the vehicle too, where it won.
 TEST_F(Driving, TheWonRunEndsStandingAtTheSite) {
     GameShop::IS().isAuto = true;
     Load();
     M::mDistance = 4979.5f;
+    Frame();
+    ASSERT_TRUE(run->GameOverScreenShown);
+    const float distance = M::mDistance;
     Frame(300);
     EXPECT_EQ(player->spd, 0);
-    EXPECT_EQ(player->_TxtDIST->text(), "4.98");
+    EXPECT_EQ(M::mDistance, distance) << "no creeping under the game-over screen";
+    EXPECT_EQ(player->_TxtDIST->text(), "4.97");
 }
 
 // A run starts from no score and no distance, whatever an earlier run left.

@@ -1,7 +1,7 @@
 // Run flow: the start screen and countdown, pause and paid resume offers, losing by time or
 // crashes, winning at the accident site, restarts and the settings panel — played through the
 // real screens.
-#include "DrivingFixture.hpp"
+#include "OpponentFixture.hpp"
 #include "gameplay/LevelParameters.hpp"
 #include "gameplay/RunState.hpp"
 #include "platform/audio/AudioSource.hpp"
@@ -11,7 +11,7 @@
 namespace rd::test {
 namespace {
 
-class RunFlow : public DrivingFixture {
+class RunFlow : public OpponentFixture {
   protected:
     std::string TextAt(const std::string& path) {
         GameObject* object = GameObject::Find(path);
@@ -30,6 +30,17 @@ class RunFlow : public DrivingFixture {
         Tap("GamePlayCanvas/PauseMenu/Continue");
     }
     std::string OfferText() { return run->ResumeContinueText->text(); }
+    // A real crash: a standing traffic vehicle just ahead in the vehicle's own lane, driven
+    // into within two seconds.
+    void CrashIntoTraffic() {
+        traffic = GameObject::Find("Traffic")->GetComponent<Opponent>();
+        ClearRoad();
+        Put(24, X(), 6);
+        const int before = Player::CrashNumber;
+        for (int i = 0; i < 100 && Player::CrashNumber == before; ++i)
+            Frame();
+        ASSERT_EQ(Player::CrashNumber, before + 1) << "the vehicle ran into it";
+    }
 };
 
 TEST_F(RunFlow, TheStartScreenShowsTheLimitAndTheCountdownStartsAfterIt) {
@@ -45,6 +56,27 @@ TEST_F(RunFlow, TheStartScreenShowsTheLimitAndTheCountdownStartsAfterIt) {
     EXPECT_FALSE(IsShown("GamePlayCanvas/StartPanel"));
     Frame(30);
     EXPECT_EQ(run->TimeValueText->text(), "149 S");
+}
+
+TEST_F(RunFlow, TheAutomaticAcceleratorLeavesTheVehicleStandingOnTheStartAndGameOverScreens) {
+    GameShop::IS().isAuto = true;
+    LoadWithStartScreen();
+    const Vector3 start = player->transform()->position();
+    Frame(60);
+    EXPECT_EQ(player->transform()->position(), start) << "start screen";
+    EXPECT_EQ(M::mDistance, 0);
+    Tap("GamePlayCanvas/StartPanel/Start");
+    Frame(30);
+    ASSERT_GT(M::mDistance, 1) << "driving once the start screen is gone";
+    run->TimeValue = 0.5f;
+    Frame();
+    ASSERT_TRUE(run->GameOverScreenShown);
+    Frame();
+    const Vector3 over = player->transform()->position();
+    const float distance = M::mDistance;
+    Frame(60);
+    EXPECT_EQ(player->transform()->position(), over) << "game-over screen";
+    EXPECT_EQ(M::mDistance, distance);
 }
 
 TEST_F(RunFlow, RunningOutOfTimeLosesAndCostsAFuelBottle) {
@@ -95,6 +127,79 @@ TEST_F(RunFlow, ACrashPausesWithAnOfferAndContinuingPaysItsPrice) {
     EXPECT_TRUE(run->SettingButton->activeSelf());
 }
 
+TEST_F(RunFlow, ClosingTheSettingsAfterACrashReturnsToTheOfferAtItsPrice) {
+    Load();
+    const int coins = GameShop::IS().mTotalCoins;
+    Crash();
+    Frame(20);
+    Tap("GamePlayCanvas/PauseMenu/Settings");
+    Frame(20);
+    Tap("GamePlayCanvas/Settings/Close");
+    Frame(150);  // longer than the label's two seconds
+    EXPECT_EQ(GameUi::GameScr, Scr::GamePauseScr) << "closing the settings is no free resume";
+    EXPECT_TRUE(Player::isPlayerCrashed);
+    EXPECT_TRUE(IsShown("GamePlayCanvas/PauseMenu"));
+    EXPECT_FALSE(IsShown("GamePlayCanvas/Settings"));
+    EXPECT_EQ(OfferText(), "Spend 25 coins to resume");
+    EXPECT_FALSE(run->SettingButton->activeSelf());
+    Tap("GamePlayCanvas/PauseMenu/Continue");
+    EXPECT_EQ(GameShop::IS().mTotalCoins, coins - 25);
+    EXPECT_EQ(GameUi::GameScr, Scr::GamePlayScr);
+}
+
+TEST_F(RunFlow, ClosingTheSettingsAfterAPlainPauseResumes) {
+    Load();
+    Tap("GamePlayCanvas/Controls/Pause");
+    Frame(20);
+    Tap("GamePlayCanvas/PauseMenu/Settings");
+    Frame(20);
+    Tap("GamePlayCanvas/Settings/Close");
+    EXPECT_EQ(GameUi::GameScr, Scr::GamePlayScr);
+    Frame(20);
+    EXPECT_FALSE(IsShown("GamePlayCanvas/PauseMenu"));
+}
+
+TEST_F(RunFlow, ACrashSoonAfterAResumeKeepsItsOfferUntilPaid) {
+    GameShop::IS().isAuto = true;
+    Load();
+    Tap("GamePlayCanvas/Controls/Pause");
+    Continue();  // the label's two-second routine is now pending
+    CrashIntoTraffic();
+    Frame(150);
+    EXPECT_EQ(GameUi::GameScr, Scr::GamePauseScr);
+    EXPECT_EQ(OfferText(), "Spend 25 coins to resume") << "the earlier routine is cancelled";
+    EXPECT_EQ(run->ContinueButton->GetComponent<RectTransform>()->sizeDelta().x, 400);
+    EXPECT_FALSE(run->SettingButton->activeSelf());
+    const int coins = GameShop::IS().mTotalCoins;
+    Tap("GamePlayCanvas/PauseMenu/Continue");
+    EXPECT_EQ(GameShop::IS().mTotalCoins, coins - 25);
+    Frame(125);
+    EXPECT_EQ(OfferText(), "Continue");
+    EXPECT_TRUE(run->SettingButton->activeSelf());
+}
+
+TEST_F(RunFlow, TheCrashOfferShowsTheCoinsAndTheCrashesLeft) {
+    GameShop::IS().mTotalCoins = 140;
+    Load();
+    Tap("GamePlayCanvas/Controls/Pause");
+    Frame(20);
+    EXPECT_EQ(TextAt("GamePlayCanvas/PauseMenu/Title"), "PAUSED");
+    EXPECT_FALSE(IsShown("GamePlayCanvas/PauseMenu/OfferInfo")) << "a plain pause offers nothing";
+    Continue();
+    Player::CrashNumber = 1;
+    Crash();  // the second: three more leave a way back, the sixth loses
+    Frame(20);
+    EXPECT_EQ(TextAt("GamePlayCanvas/PauseMenu/Title"), "CRASHED");
+    EXPECT_EQ(TextAt("GamePlayCanvas/PauseMenu/OfferInfo"), "Coins: 140   Crashes left: 3");
+    Tap("GamePlayCanvas/PauseMenu/Continue");
+    Frame(125);
+    EXPECT_EQ(OfferText(), "Continue");
+    Tap("GamePlayCanvas/Controls/Pause");
+    Frame(20);
+    EXPECT_EQ(TextAt("GamePlayCanvas/PauseMenu/Title"), "PAUSED");
+    EXPECT_FALSE(IsShown("GamePlayCanvas/PauseMenu/OfferInfo"));
+}
+
 TEST_F(RunFlow, TooFewCoinsKeepTheRunPausedAndTheCoinsUntouched) {
     GameShop::IS().mTotalCoins = 40;
     Load();
@@ -109,15 +214,40 @@ TEST_F(RunFlow, TooFewCoinsKeepTheRunPausedAndTheCoinsUntouched) {
     EXPECT_FALSE(IsShown("GamePlayCanvas/CoinsNotAvailable"));
 }
 
-TEST_F(RunFlow, TheSixthCrashLosesAndItsOfferCostsNothing) {
+TEST_F(RunFlow, TheSixthCrashLosesWithNoOfferLeftOverTheGameOverScreen) {
+    GameShop::IS().isAuto = true;
     Load();
     Player::CrashNumber = 5;
     const int coins = GameShop::IS().mTotalCoins;
-    Crash();
+    CrashIntoTraffic();
+    Frame(30);
     EXPECT_EQ(run->GameOverText->text(), "You Lost");
-    EXPECT_EQ(OfferText(), "Spend 25 coins to resume");
-    Continue();
+    EXPECT_TRUE(IsShown("GamePlayCanvas/GameOverPanel"));
+    EXPECT_FALSE(IsShown("GamePlayCanvas/PauseMenu")) << "no offer for a run that is over";
+    EXPECT_NE(GameUi::GameScr, Scr::GamePauseScr);
+    EXPECT_EQ(OfferText(), "Continue");
     EXPECT_EQ(GameShop::IS().mTotalCoins, coins);
+}
+
+TEST_F(RunFlow, PlayAgainAfterLosingByCrashesDrivesAFreshRun) {
+    GameShop::IS().isAuto = true;
+    Load();
+    Player::CrashNumber = 5;
+    CrashIntoTraffic();
+    Frame();
+    ASSERT_TRUE(run->GameOverScreenShown);
+    Tap("GamePlayCanvas/GameOverPanel/Result/PlayAgain");
+    EXPECT_FALSE(IsShown("GamePlayCanvas/GameOverPanel"));
+    EXPECT_FALSE(IsShown("GamePlayCanvas/StartPanel")) << "a restart has no start screen";
+    Frame(30);
+    EXPECT_FALSE(IsShown("GamePlayCanvas/PauseMenu"));
+    EXPECT_EQ(GameUi::GameScr, Scr::GamePlayScr);
+    EXPECT_FALSE(Player::isPlayerCrashed);
+    EXPECT_EQ(Player::CrashNumber, 0);
+    EXPECT_GT(M::mDistance, 2) << "the new run drives";
+    EXPECT_EQ(run->TimeValueText->text(),
+              std::to_string(static_cast<int>(LevelParameters::TimeLimit) - 1) + " S");
+    EXPECT_TRUE(run->SettingButton->activeSelf()) << "the pause button is back";
 }
 
 TEST_F(RunFlow, PausingWithTheSirenOnResumesItAndARestartLeavesItOff) {
@@ -139,6 +269,21 @@ TEST_F(RunFlow, PausingWithTheSirenOnResumesItAndARestartLeavesItOff) {
     EXPECT_FALSE(Player::isHornOn);
     EXPECT_TRUE(IsShown("GamePlayCanvas/Controls/Siren/HornOn"));
     EXPECT_EQ(GameUi::GameScr, Scr::GamePlayScr);
+}
+
+TEST_F(RunFlow, ARestartForgetsTheSirenOfTheRunBefore) {
+    Load();
+    Tap("GamePlayCanvas/Controls/Siren/HornOn");
+    Tap("GamePlayCanvas/Controls/Pause");
+    Frame(20);
+    Tap("GamePlayCanvas/PauseMenu/Restart");
+    ASSERT_TRUE(GamePlayUI::isPlayerWonWithoutHorn) << "a fresh run";
+    Tap("GamePlayCanvas/Controls/Pause");
+    Continue();
+    EXPECT_FALSE(Player::isHornOn);
+    EXPECT_FALSE(Player::MusicHorn->isPlaying());
+    EXPECT_TRUE(IsShown("GamePlayCanvas/Controls/Siren/HornOn"));
+    EXPECT_TRUE(GamePlayUI::isPlayerWonWithoutHorn) << "the no-siren mission stays open";
 }
 
 TEST_F(RunFlow, TheSettingsPanelSwitchesSteeringAndSavesTheProfile) {
@@ -204,6 +349,54 @@ TEST_F(RunFlow, PlayAgainStartsAFreshRunInTheSameScene) {
     EXPECT_FALSE(IsShown("GamePlayCanvas/StartPanel")) << "a restart has no start screen";
 }
 
+// Every text and part of the game-over screen is written at each end, whatever the end
+// before it left there; on a level of 125 seconds, so no text is the screens' own.
+TEST_F(RunFlow, EachEndRewritesTheWholeGameOverScreen) {
+    GameShop::IS().curLevel = 1;
+    LoadWithStartScreen();
+    EXPECT_EQ(TextAt("GamePlayCanvas/StartPanel/TimeLimit"), "125 Sec");
+    EXPECT_EQ(run->TimeValueText->text(), "125");
+    Tap("GamePlayCanvas/StartPanel/Start");
+    struct End {
+        const char* how;
+        bool won;
+        const char* headline;
+        const char* mainLabel;
+        const char* coins;
+        const char* diamonds;
+    };
+    const End ends[] = {
+        {"lost by time", false, "You Lost", "MAIN MENU", "0", "0"},
+        {"won with the siren", true, "You Won", "OK", "100", "25"},  // no-siren star missed
+        {"lost by time after a win", false, "You Lost", "MAIN MENU", "0", "0"},
+    };
+    bool first = true;
+    for (const End& end : ends) {
+        SCOPED_TRACE(end.how);
+        if (!first) Tap("GamePlayCanvas/GameOverPanel/Result/PlayAgain");
+        first = false;
+        Frame(30);
+        ASSERT_FALSE(IsShown("GamePlayCanvas/GameOverPanel"));
+        EXPECT_EQ(run->TimeValueText->text(), "124 S");
+        if (end.won) {
+            Tap("GamePlayCanvas/Controls/Siren/HornOn");
+            M::mDistance = 4985;
+        } else {
+            run->TimeValue = 0.5f;
+        }
+        Frame();
+        ASSERT_TRUE(IsShown("GamePlayCanvas/GameOverPanel"));
+        EXPECT_EQ(run->GameOverText->text(), end.headline);
+        EXPECT_EQ(TextAt("GamePlayCanvas/GameOverPanel/Result/Main/Text"), end.mainLabel);
+        EXPECT_EQ(IsShown("GamePlayCanvas/GameOverPanel/WinBanner"), end.won);
+        EXPECT_EQ(IsShown("GamePlayCanvas/GameOverPanel/Result/WinOnly"), end.won);
+        EXPECT_EQ(TextAt("GamePlayCanvas/GameOverPanel/Result/Coins"), end.coins);
+        EXPECT_EQ(TextAt("GamePlayCanvas/GameOverPanel/Result/Diamonds"), end.diamonds);
+        EXPECT_EQ(TextAt("GamePlayCanvas/GameOverPanel/Result/Score"),
+                  "Score: " + std::to_string(static_cast<int>(M::mScore)));
+    }
+}
+
 TEST_F(RunFlow, QuittingForgetsTheLastWin) {
     Load();
     PlayerPrefs::SetInt("PlayerWonLastGame", 1);
@@ -226,6 +419,35 @@ TEST_F(RunFlow, KeysPressTheSameButtonsAsFingers) {
     script->Tap(KeyCode::Escape);
     Frame();
     EXPECT_EQ(GameUi::GameScr, Scr::GamePlayScr);
+}
+
+// A key does what a click on the screen in front would: on the start screen only START, and
+// nothing of what a panel covers.
+TEST_F(RunFlow, KeysPressOnlyTheButtonsOfTheScreenInFront) {
+    for (const KeyCode start : {KeyCode::Space, KeyCode::Return}) {
+        SCOPED_TRACE(static_cast<int>(start));
+        LoadWithStartScreen();
+        for (const KeyCode key : {KeyCode::Escape, KeyCode::P}) {
+            script->Tap(key);
+            Frame(20);
+            EXPECT_NE(GameUi::GameScr, Scr::GamePauseScr) << "no pause behind the start screen";
+            EXPECT_FALSE(IsShown("GamePlayCanvas/PauseMenu"));
+        }
+        script->Tap(start);
+        Frame();
+        EXPECT_FALSE(IsShown("GamePlayCanvas/StartPanel")) << "the key pressed START";
+        EXPECT_FALSE(Player::isHornOn);
+        EXPECT_TRUE(GamePlayUI::isPlayerWonWithoutHorn) << "the no-siren mission is still open";
+    }
+    run->TimeValue = 0.5f;
+    Frame();
+    ASSERT_TRUE(IsShown("GamePlayCanvas/GameOverPanel"));
+    for (const KeyCode key : {KeyCode::Space, KeyCode::Escape, KeyCode::P}) {
+        script->Tap(key);
+        Frame(20);
+        EXPECT_FALSE(Player::isHornOn) << "the siren button is behind the game-over screen";
+        EXPECT_FALSE(IsShown("GamePlayCanvas/PauseMenu"));
+    }
 }
 
 TEST(ResumePrices, FollowTheCrashCount) {

@@ -97,14 +97,15 @@ void TraceLine::Traffic() {
         line_.BeginObject();
         line_.Key("i").Value(i);
         line_.Key("active").Value(active);
-        // A vehicle waiting in the pool takes no part in the rules: its place is left out.
+        // A vehicle waiting in the pool still stands somewhere, and the side probe of the
+        // lane changes counts it there: its place is written so a checker can run the probe.
+        const Vector3 at = vehicle->transform()->position();
+        line_.Key("x").Value(at.x);
+        line_.Key("z").Value(at.z);
         if (!active) {
             line_.EndObject();
             continue;
         }
-        const Vector3 at = vehicle->transform()->position();
-        line_.Key("x").Value(at.x);
-        line_.Key("z").Value(at.z);
         line_.Key("spd").Value(vehicle->spd);
         line_.Key("takeside").Value(vehicle->takeside);
         line_.Key("getscore").Value(vehicle->getscore);

@@ -11,9 +11,9 @@ namespace rd {
 class Player;
 
 // Written after the frame's updates: the screen, the input the vehicle drove by, the vehicle,
-// the run's counters, the clock of the run and every pooled traffic vehicle (its place and
-// speed only while it is on the road). Parts that do not exist in the current scene are null
-// (the vehicle) or empty (the traffic).
+// the run's counters, the clock of the run and every pooled traffic vehicle (its place always,
+// its speed and lane change only while it is on the road). Parts that do not exist in the current
+// scene are null (the vehicle) or empty (the traffic).
 class TraceLine {
   public:
     // The line of the frame just run, without the newline.

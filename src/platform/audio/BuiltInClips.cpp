@@ -13,26 +13,27 @@ namespace {
 using namespace recipes;
 
 // Every sound path the game loads. The sirens loop for as long as the siren is on; the engine
-// loops and music run under everything; the rest are one-shots.
+// loops and music run under everything; the rest are one-shots. The last number of a row is
+// its recipe's version.
 constexpr std::array kClips = {
     BuiltInClip{"SirenSounds/FeuerwehrautoSirenen-GermanFiretruckSound-MP3Klingelton", 2.6, true,
-                &FireTruckHorn},
+                &FireTruckHorn, 1},
     BuiltInClip{"SirenSounds/RettungswagenSireneSound-GermanAmbulanceMP3Klingelton", 1.8, true,
-                &AmbulanceHiLo},
+                &AmbulanceHiLo, 1},
     BuiltInClip{"SirenSounds/SireneDeutschesPolizeiAuto-GermanPoliceCarMP3Klingelton", 4.0, true,
-                &PoliceWail},
-    BuiltInClip{"SirenSounds/mixkit-emergency-car-arrival-1655", 1.92, true, &EmergencyYelp},
-    BuiltInClip{"NewSound/low_off", 1.0, true, &EngineLow},
-    BuiltInClip{"NewSound/high_off", 1.0, true, &EngineHigh},
-    BuiltInClip{"NewSound/demo_acceleration", 1.8, false, &Accelerate},
-    BuiltInClip{"NewSound/demo_deceleration", 1.6, false, &Decelerate},
-    BuiltInClip{"sound/break", 1.0, false, &BrakeSqueal},
-    BuiltInClip{"sound/small_impact", 0.4, false, &SmallImpact},
-    BuiltInClip{"sound/click", 0.05, false, &Click},
-    BuiltInClip{"sound/RPG_Menu_Twinkle_03", 0.45, false, &Twinkle},
-    BuiltInClip{"sound/Win_01B", 1.8, false, &WinJingle},
-    BuiltInClip{"sound/gameover", 8.0, true, &DrivingMusic},  // the driving scene's music
-    BuiltInClip{"sound/CrazyPuzzleElectronic", 8.0, true, &MenuMusic},
+                &PoliceWail, 1},
+    BuiltInClip{"SirenSounds/mixkit-emergency-car-arrival-1655", 1.92, true, &EmergencyYelp, 1},
+    BuiltInClip{"NewSound/low_off", 1.0, true, &EngineLow, 1},
+    BuiltInClip{"NewSound/high_off", 1.0, true, &EngineHigh, 1},
+    BuiltInClip{"NewSound/demo_acceleration", 1.8, false, &Accelerate, 1},
+    BuiltInClip{"NewSound/demo_deceleration", 1.6, false, &Decelerate, 1},
+    BuiltInClip{"sound/break", 1.0, false, &BrakeSqueal, 1},
+    BuiltInClip{"sound/small_impact", 0.4, false, &SmallImpact, 1},
+    BuiltInClip{"sound/click", 0.05, false, &Click, 1},
+    BuiltInClip{"sound/RPG_Menu_Twinkle_03", 0.45, false, &Twinkle, 1},
+    BuiltInClip{"sound/Win_01B", 1.8, false, &WinJingle, 1},
+    BuiltInClip{"sound/gameover", 8.0, true, &DrivingMusic, 1},  // the driving scene's music
+    BuiltInClip{"sound/CrazyPuzzleElectronic", 8.0, true, &MenuMusic, 1},
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 // BuiltInClips: the synthesised sound of every sound resource path the game uses.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -15,6 +16,9 @@ struct BuiltInClip {
     double seconds;                                    // the clip's length
     bool loop;                                         // made to loop without a seam
     std::vector<float> (*render)(std::size_t frames);  // raw mono samples at synth::kRate
+    // Raised whenever the recipe's sound changes, so that no clip kept on disk by an older
+    // build is played in its place (see ClipCache).
+    std::uint32_t version;
 };
 
 std::span<const BuiltInClip> BuiltInClips();

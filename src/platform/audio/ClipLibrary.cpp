@@ -4,6 +4,7 @@
 #include <map>
 
 #include "platform/audio/BuiltInClips.hpp"
+#include "platform/audio/ClipCache.hpp"
 #include "platform/audio/WavReader.hpp"
 #include "platform/core/Debug.hpp"
 
@@ -28,7 +29,7 @@ std::shared_ptr<const AudioClip> Synthesise(std::string_view path) {
         Debug::LogError("Audio: no sound file and no built-in sound for \"", path, "\"");
         return nullptr;
     }
-    return SynthesiseClip(*recipe);
+    return ClipCache::Load(*recipe);
 }
 
 }  // namespace

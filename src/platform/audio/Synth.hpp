@@ -9,6 +9,9 @@
 namespace rd::synth {
 
 inline constexpr int kRate = 44100;
+// Raised whenever a building block below (or the finishing in SynthesiseClip) changes what it
+// makes: every clip kept on disk by an older build is then made again (see ClipCache).
+inline constexpr std::uint32_t kVersion = 1;
 
 inline std::size_t Frames(double seconds) {
     return static_cast<std::size_t>(std::llround(seconds * kRate));

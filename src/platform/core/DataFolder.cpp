@@ -31,6 +31,10 @@ std::filesystem::path DefaultConfigFolder() {
     return XdgFolder("XDG_CONFIG_HOME", ".config");
 }
 
+std::filesystem::path DefaultCacheFolder() {
+    return XdgFolder("XDG_CACHE_HOME", ".cache");
+}
+
 bool EnsurePrivateFolder(const std::filesystem::path& folder) {
     namespace fs = std::filesystem;
     std::error_code error;

@@ -1,4 +1,4 @@
-// DataFolder: where saves, settings and the log live ($XDG_DATA_HOME/rescue-drive by default).
+// DataFolder: where saves, settings, the log and the cache live (the XDG folders by default).
 #pragma once
 
 #include <filesystem>
@@ -10,6 +10,9 @@ namespace rd {
 std::filesystem::path DefaultDataFolder();
 // $XDG_CONFIG_HOME/rescue-drive, else ~/.config/rescue-drive; empty if neither is known.
 std::filesystem::path DefaultConfigFolder();
+// $XDG_CACHE_HOME/rescue-drive, else ~/.cache/rescue-drive; empty if neither is known. What is
+// kept there can be made again: losing it costs time, never a save.
+std::filesystem::path DefaultCacheFolder();
 // Creates the folder (and its parents) readable by the user alone; false with a logged error.
 bool EnsurePrivateFolder(const std::filesystem::path& folder);
 

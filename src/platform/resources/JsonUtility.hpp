@@ -13,8 +13,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/core/Result.hpp"
 #include "platform/resources/JsonFields.hpp"
-#include "platform/resources/Result.hpp"
 
 namespace rd {
 

@@ -85,7 +85,7 @@ std::optional<fs::path> FindAsset(std::string_view path,
     return std::nullopt;
 }
 
-std::optional<std::string> LoadText(std::string_view path) {
+std::optional<std::string> LoadText(std::string_view path, std::uintmax_t maxBytes) {
     if (!IsSafe(path)) {
         LogRefused(path);
         return std::nullopt;
@@ -96,6 +96,13 @@ std::optional<std::string> LoadText(std::string_view path) {
         Debug::LogError("Resources: no text resource \"", path, "\" (no ", path, ".json or ", path,
                         ".txt in ",
                         folder.empty() ? std::string("any assets folder") : folder.string(), ")");
+        return std::nullopt;
+    }
+    std::error_code sizeError;
+    const std::uintmax_t size = fs::file_size(*file, sizeError);
+    if (!sizeError && size > maxBytes) {
+        Debug::LogError("Resources: ", file->string(), " is ", size, " bytes, more than the ",
+                        maxBytes, " the resource \"", path, "\" may have");
         return std::nullopt;
     }
     std::ifstream stream(*file, std::ios::binary);

@@ -1,8 +1,10 @@
 // Resources: files under the assets folder, found by resource path ("CarSpecs/CarSpecsJson").
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <initializer_list>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,7 +28,9 @@ std::optional<std::filesystem::path> FindAsset(std::string_view path,
                                                std::initializer_list<std::string_view> extensions);
 
 // The text of assets/<path>.json or assets/<path>.txt; nothing, and a logged error, when the
-// path is refused or no such file can be read.
-std::optional<std::string> LoadText(std::string_view path);
+// path is refused, no such file can be read or it is larger than maxBytes (checked before it
+// is read).
+std::optional<std::string> LoadText(
+    std::string_view path, std::uintmax_t maxBytes = std::numeric_limits<std::uintmax_t>::max());
 
 }  // namespace rd::Resources

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/resources/Result.hpp"
+#include "platform/core/Result.hpp"
 
 namespace rd {
 

@@ -43,6 +43,16 @@ UiNode UiNode::Find(std::string_view path) const {
     return UiNode(found ? found->gameObject() : nullptr);
 }
 
+UiNode& UiNode::ExpectIndex(int index) {
+    if (!object_) return *this;
+    const int actual = object_->transform()->GetSiblingIndex();
+    if (actual != index) {
+        Debug::LogError("[ui] ", object_->name(), " is child ", actual, " of its parent, not ",
+                        index, " as the screen's layout says");
+    }
+    return *this;
+}
+
 UiNode UiNode::AddChild(std::string name, Vector2 size) const {
     if (!object_) return UiNode(nullptr);
     GameObject* child = GameObject::Create(std::move(name), object_->transform());

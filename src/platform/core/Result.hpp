@@ -38,6 +38,8 @@ class Result {
         assert(ok());
         return std::move(*value_);
     }
+    const T* operator->() const { return &value(); }
+    T* operator->() { return &value(); }
     T value_or(T fallback) const& { return ok() ? *value_ : std::move(fallback); }
 
     // Empty when ok().

@@ -1,0 +1,158 @@
+// GameUiCity: which cities and levels are open, the city map's marks and the city cards.
+#include "menus/GameUi.hpp"
+
+#include "menus/MenuObjects.hpp"
+#include "menus/layout/CityMapLayout.hpp"
+#include "menus/layout/CitySelectionLayout.hpp"
+#include "menus/layout/StoreLayout.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/ui/Animation.hpp"
+#include "platform/ui/Text.hpp"
+#include "profile/GameShop.hpp"
+
+namespace rd {
+
+namespace {
+
+using menu::ChildOf;
+using menu::Show;
+
+// More than 21 of a city's 30 stars open the next city, once every time trial is won.
+constexpr int kStarsToOpenNextCity = 22;
+
+bool IsCity(const GameShop& shop, int city) {
+    return city >= 0 && static_cast<std::size_t>(city) < shop.CityPrice.size() &&
+           city < shop.CityLevelMissionCompleted.GetLength(0);
+}
+
+bool CityOpen(const GameShop& shop, int city) {
+    return shop.CityPrice[static_cast<std::size_t>(city)] == 0;
+}
+
+bool AnyMissionWon(const GameShop& shop, int city, int level) {
+    for (int m = 0; m < citymap::kMissionCount; ++m) {
+        if (shop.CityLevelMissionCompleted(city, level, m) == 1) return true;
+    }
+    return false;
+}
+
+void SetPulse(GameObject* button, bool playing) {
+    auto* pulse = button ? button->GetComponent<Animation>() : nullptr;
+    if (!pulse) return;
+    if (playing) {
+        pulse->Play();
+    } else {
+        pulse->Stop();
+    }
+}
+
+}  // namespace
+
+void GameUi::OnLocation(int id) {
+    GameShop& shop = GameShop::IS();
+    if (!IsCity(shop, id)) return;
+    if (!CityOpen(shop, id)) {
+        // A locked city opens the store on its cities, as an overlay of where the player was.
+        if (GameScr != Scr::SettingScr && GameScr != Scr::GameInAppScr &&
+            GameScr != Scr::FuelInfoScr) {
+            mPrevScr = static_cast<int>(GameScr);
+        }
+        ShowStoreSubPanel(store::kCities);
+        setScreen(Scr::GameInAppScr);
+    } else {
+        shop.mGameLoc = id;
+        const auto city = static_cast<std::size_t>(id);
+        if (city < shop.WelcomeScreenShown.size() && shop.WelcomeScreenShown[city] != 0) {
+            UpdateStarsInCityMapScreen();
+            setScreen(Scr::CityMapScr);
+        } else {
+            setScreen(Scr::WelcomeScr);
+            if (city < shop.WelcomeScreenShown.size()) shop.WelcomeScreenShown[city] = 1;
+            shop.Save();
+        }
+    }
+    PlayClick();
+}
+
+// Free unlock: a city whose ten time trials are all won and which holds at least 22 stars
+// opens the next one. Saved by the menu's start right after.
+void GameUi::UpdateCityPrice() {
+    GameShop& shop = GameShop::IS();
+    for (int city = 0; city + 1 < 4; ++city) {
+        if (!IsCity(shop, city + 1) || CityOpen(shop, city + 1)) continue;
+        bool everyTimeTrial = true;
+        int stars = 0;
+        for (int level = 0; level < citymap::kLevelCount; ++level) {
+            everyTimeTrial = everyTimeTrial && shop.CityLevelMissionCompleted(city, level, 0) == 1;
+            for (int m = 0; m < citymap::kMissionCount; ++m) {
+                stars += shop.CityLevelMissionCompleted(city, level, m);
+            }
+        }
+        if (everyTimeTrial && stars >= kStarsToOpenNextCity) {
+            shop.CityPrice[static_cast<std::size_t>(city + 1)] = 0;
+        }
+    }
+}
+
+void GameUi::UpdateStarsInCityMapScreen() {
+    const GameShop& shop = GameShop::IS();
+    const int city = shop.mGameLoc;
+    GameObject* levels = ChildOf(mCityMap, citymap::kLevels);
+    if (!levels || !IsCity(shop, city)) return;
+    for (int level = 0; level < citymap::kLevelCount; ++level) {
+        GameObject* button = ChildOf(levels, level);
+        for (int m = 0; m < citymap::kMissionCount; ++m) {
+            const bool won = shop.CityLevelMissionCompleted(city, level, m) != 0;
+            Show(ChildOf(button, citymap::kFirstWonStar + m), won);
+            Show(ChildOf(button, citymap::kFirstEmptyStar + m), !won);
+        }
+    }
+    // Levels stay open up to the first one without a won mission: that one is played next.
+    int next = 0;
+    for (;;) {
+        GameObject* button = ChildOf(levels, next);
+        Show(ChildOf(button, citymap::kLockMark), false);
+        SetPulse(button, false);
+        if (!AnyMissionWon(shop, city, next)) break;
+        if (++next == citymap::kLevelCount) break;
+    }
+    // With every level won there is no next level to mark.
+    if (next < citymap::kLevelCount) SetPulse(ChildOf(levels, next), true);
+    for (int level = next + 1; level < citymap::kLevelCount; ++level) {
+        GameObject* button = ChildOf(levels, level);
+        Show(ChildOf(button, citymap::kLockMark), true);
+        SetPulse(button, false);
+    }
+}
+
+void GameUi::OnClickLevel(int id) {
+    GameShop& shop = GameShop::IS();
+    const int city = shop.mGameLoc;
+    if (id < 1 || id > citymap::kLevelCount || !IsCity(shop, city)) return;
+    if (id > 1 && !AnyMissionWon(shop, city, id - 2)) return;  // locked: not even a click
+    shop.curLevel = id - 1;
+    isUpdateMissionScreen = true;
+    setScreen(Scr::MissionsScr);
+    PlayClick();
+}
+
+void GameUi::RefreshCitySelection() {
+    const GameShop& shop = GameShop::IS();
+    GameObject* holder = ChildOf(mGameLoc, cityselection::kCardsHolder);
+    GameObject* row = ChildOf(holder, cityselection::kCardsRow);
+    for (int city = 1; city < cityselection::kCities && IsCity(shop, city); ++city) {
+        GameObject* card = ChildOf(row, city);
+        const bool locked = shop.CityPrice[static_cast<std::size_t>(city)] > 0;
+        GameObject* button = ChildOf(card, cityselection::kButton);
+        if (GameObject* label = ChildOf(button, cityselection::kButtonLabel)) {
+            if (auto* text = label->GetComponent<Text>()) {
+                const char* shown = locked ? "UNLOCK" : "SELECT";
+                if (text->text() != shown) text->SetText(shown);
+            }
+        }
+        Show(ChildOf(card, cityselection::kLockMark), locked);
+        Show(ChildOf(card, cityselection::kPriceTag), locked);
+    }
+}
+
+}  // namespace rd

@@ -1,0 +1,51 @@
+// IAPScreen: the store's three sub-panels, the diamond unlocks of cities and the coin-ad refill.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/core/Component.hpp"
+
+namespace rd {
+
+// Made by the menu scene's builder on the menu canvas, beside the controller: it starts with
+// each visit of the menu and runs every frame, with the store's panels as its fields.
+class IAPScreen : public Behaviour {
+  public:
+    static constexpr const char* kLastAdKey = "LastTimeLastAdFinished";
+    static constexpr int kAllCitiesPrice = 2700;
+    static constexpr std::int32_t kCoinAds = 3;
+
+    float secondsToWaitToAddAds = 7200;
+    // The moment the last coin ad of a set was requested (also written by the ad rewards).
+    static inline std::uint64_t lastTimeLastAdFinished = 0;
+    std::uint64_t diff = 0;
+    bool canAddAds = false;
+    GameObject* BuyCoins = nullptr;
+    GameObject* BuyDiamonds = nullptr;
+    GameObject* BuyCity = nullptr;
+    GameObject* BuyCity01Button = nullptr;
+    GameObject* BuyCity02Button = nullptr;
+    GameObject* BuyCity03Button = nullptr;
+    GameObject* BuyCityAllButton = nullptr;
+    GameObject* NotEnoughDiamondsPanel = nullptr;
+
+    void Start() override;
+    void Update() override;
+
+    void AddAds();
+    void OnBuyCoinsClicked();
+    void OnBuyDiamondsClicked();
+    void OnBuyCityClicked();
+    void UnlockCity01();
+    void UnlockCity02();
+    void UnlockCity03();
+    void UnlockCityAll();
+    void HideNotEnoughDiamondsPanel();
+
+  private:
+    void ShowOnly(GameObject* subPanel);
+    // Pays `price` for the cities first..last, or shows the not-enough panel.
+    void Unlock(int first, int last, int price);
+};
+
+}  // namespace rd

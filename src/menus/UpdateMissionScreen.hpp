@@ -1,0 +1,36 @@
+// UpdateMissionScreen: the missions screen's three rows, redrawn once per request of the menu.
+#pragma once
+
+#include <array>
+
+#include "platform/core/Component.hpp"
+#include "platform/ui/Sprite.hpp"
+
+namespace rd {
+
+class Image;
+class Text;
+
+// Sits on the missions panel, made by the menu scene's builder, which also fills its arrays;
+// runs while the panel is open.
+class UpdateMissionScreen : public Behaviour {
+  public:
+    std::array<Image*, 3> MissionStar{};
+    std::array<Image*, 3> MissionIcon{};
+    std::array<Text*, 3> MissionText{};
+    std::array<Text*, 3> MissionDetailsText{};
+    SpriteId WhiteStar = SpriteId::WhiteStar;
+    SpriteId YellowStar = SpriteId::YellowStar;
+    SpriteId TimeTrialMissionIcon = SpriteId::TimeTrialMissionIcon;
+    SpriteId NoSirenMissionIcon = SpriteId::NoSirenMissionIcon;
+    SpriteId NoAccidentMissionIcon = SpriteId::NoAccidentMissionIcon;
+    SpriteId WithFireTruckMissionIcon = SpriteId::WithFireTruckMissionIcon;
+    SpriteId WithAmbulanceMissionIcon = SpriteId::WithAmbulanceMissionIcon;
+    SpriteId WithEmergencyCarMissionIcon = SpriteId::WithEmergencyCarMissionIcon;
+    SpriteId WithPoliceCarMissionIcon = SpriteId::WithPoliceCarMissionIcon;
+
+    void Update() override;
+    void UpdateMissionScreenMissions();
+};
+
+}  // namespace rd

@@ -1,0 +1,35 @@
+// ClipCache: built-in sounds kept on disk between starts, so a start reads them back instead of
+// synthesising them again.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "platform/audio/AudioClip.hpp"
+#include "platform/audio/BuiltInClips.hpp"
+
+namespace rd {
+
+// The program names the folder at start ($XDG_CACHE_HOME/rescue-drive); with none (the default,
+// and what tests get unless they name one) nothing is read or written and every clip is made in
+// memory. One file per recipe, named by its path and by its version and the building blocks'
+// (synth::kVersion), which the file repeats inside: a recipe changed since a file was written
+// never reads it. Files are written under a temporary name and renamed into place, so a reader
+// (another start at the same moment) finds a whole file or none; a file that is short, damaged
+// or not of this recipe is ignored and written again. Called on the main thread only.
+class ClipCache {
+  public:
+    static void SetFolder(std::filesystem::path folder);  // empty: keep nothing on disk
+    static const std::filesystem::path& folder();
+    // Where the recipe's samples are kept; empty with no folder.
+    static std::filesystem::path FileFor(const BuiltInClip& recipe);
+
+    // The clip as kept, else synthesised and kept for the next start.
+    static std::shared_ptr<const AudioClip> Load(const BuiltInClip& recipe);
+    // The kept clip, or null when there is no whole file of exactly this recipe.
+    static std::shared_ptr<const AudioClip> Read(const BuiltInClip& recipe);
+    // Keeps the clip; false (logged once a process) when the folder or file cannot be written.
+    static bool Write(const BuiltInClip& recipe, const AudioClip& clip);
+};
+
+}  // namespace rd

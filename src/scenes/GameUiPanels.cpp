@@ -1,0 +1,254 @@
+// GameUiPanels: the menu's top bar and its smaller screens: main menu, settings, game mode,
+// loading, exit, garage and the shop's message.
+#include "menus/GameUi.hpp"
+#include "menus/layout/LoadingLayout.hpp"
+#include "menus/layout/MainMenuLayout.hpp"
+#include "menus/layout/TopBarLayout.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/ui/Text.hpp"
+#include "scenes/GameUiScreens.hpp"
+
+namespace rd {
+
+namespace {
+
+using namespace menulook;
+
+// A counter pill of the top bar: icon, number, and a "+" that opens the store on it.
+UiNode CounterPill(UiNode bar, std::string name, std::string_view icon, float x, GameUi& menu,
+                   const char* command, Text*& counter) {
+    UiNode pill = Card(bar, std::move(name), 230, 54, Color::Bytes(8, 14, 28, 220));
+    pill.Anchor({0, 0.5f}).At(x, 0);
+    pill.AddImage("Icon", icon).Size(44, 44).Anchor({0, 0.5f}).At(8, 0);
+    counter = pill.AddLabel("Count", "0", 30)
+                  .Size(120, 44)
+                  .Anchor({0, 0.5f})
+                  .At(58, 0)
+                  .Align(TextAnchor::MiddleLeft)
+                  .Get<Text>();
+    ActionButton(pill, "Add", "+", 44, 44, kGreen, 34)
+        .Anchor({1, 0.5f})
+        .At(-6, 0)
+        .OnClick(Bind(&menu, &GameUi::OnClick, std::string{command}));
+    return pill;
+}
+
+}  // namespace
+
+UiNode BuildTopBar(UiNode canvas, GameUi& menu) {
+    UiNode bar = canvas.AddImage("TopBar", "none", Color::Bytes(10, 16, 32, 200))
+                     .Anchors({0, 1}, {1, 1})
+                     .Pivot({0.5f, 1})
+                     .Size(0, 84)
+                     .At(0, 0);
+    CounterPill(bar, "Coins", "coin", 120, menu, "BuyCoins", menu.TotalCoins)
+        .ExpectIndex(topbar::kCoins);
+    CounterPill(bar, "Diamonds", "diamond", 370, menu, "BuyDiamonds", menu.TotalDiamonds)
+        .ExpectIndex(topbar::kDiamonds);
+
+    // The gauge's frame is the button; the bottles stand over it in five slots.
+    constexpr float kGaugeRight = -180;
+    UiNode gauge = ActionButton(bar, "Fuel", "", 300, 58, Color::Bytes(8, 14, 28, 220));
+    gauge.Anchor({1, 0.5f}).At(kGaugeRight, 0).ExpectIndex(topbar::kFuel);
+    gauge.OnClick(Bind(&menu, &GameUi::OnClick, std::string{"FuelInfo"}));
+    gauge.AddLabel("Caption", "FUEL", 20).Size(64, 30).Anchor({0, 0.5f}).At(10, 0).Tint(kPale);
+    UiNode row = bar.AddEmpty("FuelRow").Anchor({1, 0.5f}).Size(220, 50).At(kGaugeRight - 10, 0);
+    row.ExpectIndex(topbar::kFuelRow);
+    for (int place = 0; place < topbar::kBottlePlaces; ++place) {
+        const bool full = place >= topbar::kFirstFullBottle;
+        const int slot = place % topbar::kTankSize;
+        UiNode bottle =
+            row.AddImage("Bottle" + std::to_string(place), full ? "bottle_full" : "bottle_empty")
+                .Size(34, 46)
+                .Anchor({0, 0.5f})
+                .At(8 + 42.0f * static_cast<float>(slot), 0);
+        bottle.Get<Image>()->SetRaycastTarget(false);  // a press lands on the gauge
+        bottle.ExpectIndex(place);
+    }
+
+    ActionButton(bar, "Settings", "SETTINGS", 150, 54, kBlue, 22)
+        .Anchor({1, 0.5f})
+        .At(-14, 0)
+        .OnClick(Bind(&menu, &GameUi::OnClick, std::string{"Setting"}))
+        .ExpectIndex(topbar::kSettings);
+    UiNode back = ActionButton(bar, "Back", "", 84, 54, kRed);
+    back.Anchor({0, 0.5f}).At(14, 0).ExpectIndex(topbar::kBack);
+    back.OnClick(Bind(&menu, &GameUi::OnClick, std::string{"Back"}));
+    back.AddImage("Icon", "arrow_left").Size(40, 40).Get<Image>()->SetRaycastTarget(false);
+    return bar;
+}
+
+UiNode BuildMainMenu(UiNode canvas, GameUi& menu) {
+    UiNode panel = ScreenPanel(canvas, "MainMenu", Color::Bytes(6, 10, 20, 90));
+    panel.AddLabel("Greeting", "Welcome", 30)
+        .Size(700, 50)
+        .Anchor({0, 1})
+        .At(40, -24)
+        .Align(TextAnchor::MiddleLeft)
+        .ExpectIndex(mainmenu::kGreeting);
+    panel.AddLabel("Title", "RESCUE DRIVE", 96).Size(1000, 120).Anchor({0.5f, 1}).At(0, -110);
+    panel.AddLabel("Tagline", "EVERY SECOND COUNTS", 30)
+        .Size(800, 50)
+        .Anchor({0.5f, 1})
+        .At(0, -222)
+        .Tint(kGold);
+    const auto command = [&menu](const char* text) {
+        return Bind(&menu, &GameUi::OnClick, std::string{text});
+    };
+    ActionButton(panel, "Play", "PLAY", 380, 96, kOrange, 48)
+        .At(0, -40)
+        .OnClick(command("Location"));
+    ActionButton(panel, "Garage", "GARAGE", 260, 70, kBlue, 28)
+        .At(-140, -160)
+        .OnClick(command("ShopCar"));
+    ActionButton(panel, "GameMode", "GAME MODE", 260, 70, kBlue, 28)
+        .At(140, -160)
+        .OnClick(command("GameMode"));
+    ActionButton(panel, "Settings", "SETTINGS", 200, 56, Color::Bytes(60, 70, 96), 22)
+        .Anchor({0, 0})
+        .At(130, 50)
+        .OnClick(command("Setting"));
+    ActionButton(panel, "Exit", "EXIT", 160, 56, kRed, 22)
+        .Anchor({1, 0})
+        .At(-110, 50)
+        .OnClick(command("exit"));
+    return panel;
+}
+
+UiNode BuildSettings(UiNode canvas, GameUi& menu) {
+    UiNode panel = ScreenPanel(canvas, "Settings", kDim);
+    UiNode card = Card(panel, "Card", 620, 440).At(0, -30);
+    card.AddLabel("Title", "SETTINGS", 44).Anchor({0.5f, 1}).At(0, -50);
+    struct Row {
+        const char* name;
+        const char* caption;
+        const char* command;
+        Text* GameUi::*label;
+    };
+    const Row rows[] = {{"Steering", "STEERING", "Tilt", &GameUi::SteeringText},
+                        {"Acceleration", "ACCELERATION", "Manual", &GameUi::AccelerationText}};
+    float y = 60;
+    for (const Row& row : rows) {
+        UiNode line = card.AddEmpty(row.name).Size(540, 80).At(0, y);
+        line.AddLabel("Caption", row.caption, 28)
+            .Size(260, 60)
+            .Anchor({0, 0.5f})
+            .Align(TextAnchor::MiddleLeft)
+            .Tint(kPale);
+        UiNode mode = ActionButton(line, "Mode", "TOUCH", 220, 64, kBlue, 28).Anchor({1, 0.5f});
+        mode.OnClick(Bind(&menu, &GameUi::OnClick, std::string{row.command}));
+        menu.*row.label = mode.Child(0).Get<Text>();
+        y -= 100;
+    }
+    ActionButton(card, "Back", "BACK", 220, 64, kOrange)
+        .Anchor({0.5f, 0})
+        .At(0, 50)
+        .OnClick(Bind(&menu, &GameUi::OnClick, std::string{"Back"}));
+    // Only a developer's build of the screen offers the money command; no player sees it.
+    if (GameUi::developerCommands) {
+        ActionButton(panel, "DevMoney", "DEV: 100000", 220, 50, Color::Bytes(120, 40, 160), 20)
+            .Anchor({1, 0})
+            .At(-130, 40)
+            .OnClick(Bind(&menu, &GameUi::TestButtonClicked));
+    }
+    return panel;
+}
+
+// Two ways to play: the career through the cities, or straight to the garage.
+UiNode BuildGameMode(UiNode canvas, GameUi& menu) {
+    UiNode panel = ScreenPanel(canvas, "GameMode", kDim);
+    panel.AddLabel("Title", "GAME MODE", 52).Size(800, 70).Anchor({0.5f, 1}).At(0, -120);
+    struct Mode {
+        const char* name;
+        const char* title;
+        const char* text;
+        const char* button;
+        const char* command;
+        Color color;
+    };
+    const Mode modes[] = {
+        {"Career", "CAREER", "4 cities, 10 levels each,\n3 missions per level", "PLAY", "Location",
+         kOrange},
+        {"Garage", "GARAGE", "16 rescue vehicles:\nfire trucks to police cars", "OPEN", "ShopCar",
+         kBlue},
+    };
+    float x = -220;
+    for (const Mode& mode : modes) {
+        UiNode card = Card(panel, mode.name, 380, 360, kCardLight).At(x, -50);
+        card.AddImage("Band", "none", mode.color)
+            .Anchors({0, 1}, {1, 1})
+            .Pivot({0.5f, 1})
+            .Size(0, 12);
+        card.AddLabel("Title", mode.title, 44).Anchor({0.5f, 1}).At(0, -60);
+        card.AddLabel("Text", mode.text, 24).Size(340, 90).At(0, 10).Tint(kPale);
+        ActionButton(card, "Go", mode.button, 220, 66, mode.color)
+            .Anchor({0.5f, 0})
+            .At(0, 46)
+            .OnClick(Bind(&menu, &GameUi::OnClick, std::string{mode.command}));
+        x += 440;
+    }
+    return panel;
+}
+
+UiNode BuildLoading(UiNode canvas) {
+    UiNode panel = ScreenPanel(canvas, "Loading", Color::Bytes(6, 10, 20, 200));
+    UiNode frame = panel.AddImage("BarFrame", "panel", Color::Bytes(46, 58, 84))
+                       .Size(760, 40)
+                       .Anchor({0.5f, 0})
+                       .At(0, 150)
+                       .ExpectIndex(loading::kBarFrame);
+    UiNode fill =
+        frame.AddImage("Fill", "panel", kOrange).Stretch(5).ExpectIndex(loading::kBarFill);
+    auto* bar = fill.Get<Image>();
+    bar->SetType(Image::Type::Filled);
+    bar->SetFillMethod(FillMethod::Horizontal);
+    bar->SetFillAmount(0);
+    panel.AddLabel("Title", "LOADING", 64).Size(600, 90).Anchor({0.5f, 0}).At(0, 230);
+    panel.AddLabel("Tip", "TIP: SWITCH THE SIREN ON AND THE TRAFFIC MAKES WAY", 26)
+        .Size(1000, 40)
+        .Anchor({0.5f, 0})
+        .At(0, 90)
+        .Tint(kPale);
+    return panel;
+}
+
+UiNode BuildExit(UiNode canvas, GameUi& menu) {
+    UiNode panel = ScreenPanel(canvas, "Exit", kDim);
+    UiNode card = Card(panel, "Card", 620, 320);
+    card.AddLabel("Question", "DO YOU WANT TO EXIT?", 40).Size(560, 60).At(0, 70);
+    ActionButton(card, "Yes", "YES", 200, 70, kRed)
+        .At(-120, -70)
+        .OnClick(Bind(&menu, &GameUi::OnClick, std::string{"E_Yes"}));
+    ActionButton(card, "No", "NO", 200, 70, kGreen)
+        .At(120, -70)
+        .OnClick(Bind(&menu, &GameUi::OnClick, std::string{"E_No"}));
+    return panel;
+}
+
+// The garage: the car on its stand shows through; the shop's rows and buttons go in "Content".
+UiNode BuildShop(UiNode canvas, GameUi& menu) {
+    UiNode panel = ScreenPanel(canvas, "Shop");
+    panel.AddLabel("Title", "GARAGE", 52)
+        .Size(400, 70)
+        .Anchor({0, 1})
+        .At(40, -110)
+        .Align(TextAnchor::MiddleLeft);
+    panel.AddEmpty("Content").Stretch();
+    ActionButton(panel, "Missions", "MISSIONS", 240, 66, kOrange)
+        .Anchor({1, 0})
+        .At(-150, 60)
+        .OnClick(Bind(&menu, &GameUi::OnClick, std::string{"Back"}));
+    return panel;
+}
+
+// The shop's message: the text is the first child of the board; the shop binds the close button.
+UiNode BuildCoinsDiamondsMessage(UiNode canvas) {
+    UiNode panel = canvas.AddImage("NotEnoughCoinsDiamonds", "none", kDim).Stretch();
+    UiNode board = Card(panel, "Board", 760, 300);
+    board.AddLabel("Message", "NOT ENOUGH COINS/DIAMONDS AVAILABLE", 32).Size(700, 120).At(0, 40);
+    ActionButton(board, "Close", "OK", 200, 64, kOrange).At(0, -90);
+    panel.Closed();
+    return panel;
+}
+
+}  // namespace rd

@@ -1,0 +1,127 @@
+// GameUiScene: "GameUi", the menu scene: the showroom, the backdrop, every screen and the top bar.
+#include "scenes/GameUiScene.hpp"
+
+#include "menus/AddFuel.hpp"
+#include "menus/GameUi.hpp"
+#include "menus/layout/ControllerLayout.hpp"
+#include "online/FirebaseDatabaseSaveData.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/math/Quaternion.hpp"
+#include "platform/render/Camera.hpp"
+#include "platform/render/Light.hpp"
+#include "platform/ui/Image.hpp"
+#include "scenes/CarModels.hpp"
+#include "scenes/FuelInfoPanel.hpp"
+#include "scenes/GameUiScreens.hpp"
+#include "scenes/ModelKit.hpp"
+
+namespace rd {
+
+namespace {
+
+using namespace menulook;
+
+constexpr const char* kShowcaseName = "ShopCar";
+constexpr Vector3 kStand{0, 0, 0};
+
+// A showcase left over from an earlier visit (a driving scene that did not take it) would be
+// found before the new one.
+void RemoveKeptShowcases() {
+    Engine& engine = Engine::current();
+    for (const auto& object : engine.objects()) {
+        if (object->scene() == engine.keptScene() && object->name() == kShowcaseName &&
+            !object->transform()->parent()) {
+            Object::Destroy(object.get());
+        }
+    }
+}
+
+GameObject* Showcase(const char* name, Vector3 at, float heading) {
+    GameObject* showcase = Group(nullptr, name, at);
+    showcase->transform()->SetLocalEulerAngles({0, heading, 0});
+    BuildCarModels(showcase->transform());
+    showcase->SetActive(false);
+    return showcase;
+}
+
+// The garage seen through the shop screen: the car on its stand, lit from the front left.
+void BuildShowroom(GameUi& menu) {
+    GameObject* camera = GameObject::Create("Main Camera");
+    camera->SetTag("MainCamera");
+    camera->transform()->SetPosition({-4.5f, 3.2f, -8.5f});
+    camera->transform()->SetRotation(Quaternion::Euler(16, 28, 0));
+    camera->AddComponent<Camera>()->SetBackgroundColor(Color::Bytes(28, 36, 56));
+    GameObject* sun = GameObject::Create("Directional Light");
+    sun->transform()->SetRotation(Quaternion::Euler(45, -40, 0));
+    sun->AddComponent<Light>();
+    GameObject* room = Group(nullptr, "Garage");
+    Part(room->transform(), "Floor", PrimitiveType::Box, {0, -0.05f, 0}, {60, 0.1f, 60},
+         Color::Bytes(60, 64, 76));
+    Part(room->transform(), "Stand", PrimitiveType::Cylinder, {0, 0.05f, 0}, {8, 0.1f, 8},
+         Color::Bytes(210, 210, 220));
+    Part(room->transform(), "BackWall", PrimitiveType::Box, {0, 5, 14}, {60, 10, 0.2f},
+         Color::Bytes(44, 52, 72));
+    // The stand's turntable ring, hidden by the menu every frame (the road scenery replaces it).
+    menu.PlatformObject = Part(room->transform(), "Platform", PrimitiveType::Cylinder,
+                               {0, 0.12f, 0}, {9, 0.02f, 9}, kOrange);
+
+    RemoveKeptShowcases();
+    menu.mShopCars = Showcase(kShowcaseName, {kStand.x, 0.1f, kStand.z}, 210);
+    Object::DontDestroyOnLoad(menu.mShopCars);  // the driving scene copies the chosen car
+    menu.mShopCars2 = Showcase("ShopCar2", {-9, 0.1f, 12}, 150);
+}
+
+}  // namespace
+
+UiNode ScreenPanel(UiNode canvas, std::string name, Color background) {
+    UiNode panel = canvas.AddPanel(std::move(name), background).Closed();
+    panel.Get<Image>()->SetSprite(SpriteId::None);
+    return panel;
+}
+
+UiNode Card(UiNode parent, std::string name, float width, float height, Color color) {
+    UiNode card = parent.AddImage(std::move(name), "panel", color).Size(width, height);
+    return card;
+}
+
+UiNode ActionButton(UiNode parent, std::string name, std::string label, float width, float height,
+                    Color color, float fontSize) {
+    return parent.AddButton(std::move(name), std::move(label))
+        .Size(width, height)
+        .Tint(color)
+        .FontSize(fontSize);
+}
+
+void BuildGameUiScene() {
+    UiNode canvas = MakeCanvas("GameUi", 0);
+    GameUi& menu = *canvas.object()->AddComponent<GameUi>();
+    BuildShowroom(menu);
+    BuildBackdrop(menu);
+
+    canvas.AddEmpty("ShopHint").Stretch().ExpectIndex(controller::kShopHint);
+    menu.mGameMenu = BuildMainMenu(canvas, menu).object();
+    menu.mGameShop = BuildShop(canvas, menu).object();
+    menu.mGameMode = BuildGameMode(canvas, menu).object();
+    menu.mGameLoc = BuildCitySelection(canvas, menu).object();
+    menu.mWelcomeScreen = BuildWelcome(canvas, menu).object();
+    menu.mCityMap = BuildCityMap(canvas, menu).object();
+    menu.mMissions = BuildMissions(canvas, menu).object();
+    menu.mGameLoading = BuildLoading(canvas).object();
+    menu.mGameBitCoin = BuildExit(canvas, menu).object();
+    menu.mGameSetting = BuildSettings(canvas, menu).object();
+    menu.mGameInApp = BuildStore(canvas, menu).object();
+    // The fuel supply runs on every screen; its overlay shows the countdown and the purchases.
+    auto& fuel = *canvas.object()->AddComponent<AddFuel>();
+    UiNode fuelInfo =
+        BuildFuelInfoPanel(canvas, fuel, Bind(&menu, &GameUi::OnClick, std::string{"Back"}));
+    // Its card, a little smaller, fits under the top bar, which stays up over the overlays.
+    UiNode fuelCard = fuelInfo.Child(FuelInfoLayout::kCard).At(0, -40);
+    fuelCard.object()->transform()->SetLocalScale({0.88f, 0.88f, 1});
+    menu.mFuelInfoScreen = fuelInfo.object();
+    menu.TopBarPanel = BuildTopBar(canvas, menu).object();
+    menu.NotEnoughCoinsDiamondsPanel = BuildCoinsDiamondsMessage(canvas).object();
+    // The cloud save of a Facebook player, each time the menu asks for one.
+    GameObject::Create("FirebaseDatabase")->AddComponent<FirebaseDatabaseSaveData>();
+}
+
+}  // namespace rd

@@ -1,0 +1,295 @@
+// Menu screen machine: the first screen, "Back" from every screen, overlays, Escape, commands.
+#include <gtest/gtest.h>
+
+#include "MenuFixture.hpp"
+#include "platform/audio/AudioSource.hpp"
+#include "platform/core/Application.hpp"
+#include "platform/core/Debug.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/store/PlayerPrefs.hpp"
+#include "profile/GameShop.hpp"
+
+namespace rd {
+namespace {
+
+using GameUiScreens = MenuFixture;
+
+// Which panel object each menu screen shows.
+const char* PanelName(Scr screen) {
+    switch (screen) {
+        case Scr::MenuScr:
+            return "MainMenu";
+        case Scr::ShopScr:
+            return "Shop";
+        case Scr::SettingScr:
+            return "Settings";
+        case Scr::GameModeScr:
+            return "GameMode";
+        case Scr::GameLocScr:
+            return "CitySelection";
+        case Scr::GameLoading:
+            return "Loading";
+        case Scr::GameBitCoin:
+            return "Exit";
+        case Scr::GameInAppScr:
+            return "Store";
+        case Scr::WelcomeScr:
+            return "Welcome";
+        case Scr::CityMapScr:
+            return "CityMap";
+        case Scr::MissionsScr:
+            return "Missions";
+        case Scr::FuelInfoScr:
+            return "FuelInfo";
+        default:
+            return "";
+    }
+}
+
+TEST_F(GameUiScreens, AFreshStartOpensTheMainMenuWithTheGreetingAndNoTopBar) {
+    PrepareGuestProfile();
+    GameUi::GameScr = Scr::ShopScr;  // what the driving scene may leave
+    Open();
+    EXPECT_EQ(GameUi::GameScr, Scr::MenuScr);
+    EXPECT_EQ(OpenPanel(), "MainMenu");
+    EXPECT_EQ(Label("GameUi/MainMenu/Greeting"), "Welcome Sam");
+    EXPECT_TRUE(Debug::Captured("Welcome Sam"));
+    EXPECT_FALSE(Shown("GameUi/TopBar"));
+    EXPECT_EQ(PlayerPrefs::GetInt("PlayerWonLastGame", -1), 0) << "stored when missing";
+    EXPECT_EQ(Screen::sleepTimeout(), SleepTimeout::NeverSleep);
+}
+
+TEST_F(GameUiScreens, AfterAWonRunTheMenuOpensOnTheCityMapWithTheTopBar) {
+    PrepareGuestProfile();
+    PlayerPrefs::SetInt("PlayerWonLastGame", 1);
+    Open();
+    EXPECT_EQ(GameUi::GameScr, Scr::CityMapScr);
+    EXPECT_EQ(OpenPanel(), "CityMap");
+    EXPECT_TRUE(Shown("GameUi/TopBar"));
+}
+
+TEST_F(GameUiScreens, TheMenuPlaysItsMusicAndClicks) {
+    PrepareGuestProfile();
+    Open();
+    ASSERT_TRUE(GameUi::MusicBG);
+    EXPECT_TRUE(GameUi::MusicBG->isPlaying());
+    EXPECT_TRUE(GameUi::MusicBG->loop());
+    EXPECT_FLOAT_EQ(GameUi::MusicBG->volume(), GameShop::IS().MusicValue);
+    Tap("GameUi/MainMenu/GameMode");
+    EXPECT_TRUE(menu->MusicClickShort->isPlaying());
+}
+
+TEST_F(GameUiScreens, EveryBackRowLandsWhereItShould) {
+    struct Row {
+        Scr from;
+        Scr lands;
+    };
+    const Row rows[] = {
+        {Scr::ShopScr, Scr::MissionsScr},   {Scr::GameModeScr, Scr::MenuScr},
+        {Scr::GameLocScr, Scr::MenuScr},    {Scr::WelcomeScr, Scr::GameLocScr},
+        {Scr::CityMapScr, Scr::GameLocScr}, {Scr::MissionsScr, Scr::CityMapScr},
+        {Scr::MenuScr, Scr::MenuScr},       {Scr::GameBitCoin, Scr::GameBitCoin},
+    };
+    PrepareGuestProfile();
+    Open();
+    for (const Row& row : rows) {
+        GoTo(row.from);
+        ASSERT_EQ(GameUi::GameScr, row.from) << PanelName(row.from);
+        GameUi::isUpdateMissionScreen = false;
+        menu->OnClick("Back");
+        EXPECT_EQ(GameUi::isUpdateMissionScreen, row.from == Scr::ShopScr)
+            << "only the way back from the shop asks the missions to redraw";
+        Settle();
+        EXPECT_EQ(GameUi::GameScr, row.lands) << "Back from " << PanelName(row.from);
+        EXPECT_EQ(OpenPanel(), PanelName(row.lands)) << "Back from " << PanelName(row.from);
+    }
+}
+
+TEST_F(GameUiScreens, TheTopBarsBackButtonTakesTheMapBackToTheCities) {
+    PrepareGuestProfile();
+    Open();
+    GoTo(Scr::CityMapScr);
+    Tap("GameUi/TopBar/Back");
+    Settle();
+    EXPECT_EQ(GameUi::GameScr, Scr::GameLocScr);
+}
+
+TEST_F(GameUiScreens, AnOverlayReturnsToTheScreenItCoversAndAnotherOverlayKeepsIt) {
+    PrepareGuestProfile();
+    Open();
+    GoTo(Scr::CityMapScr);
+    Tap("GameUi/TopBar/Diamonds/Add");  // the store, over the map
+    Settle();
+    EXPECT_EQ(GameUi::GameScr, Scr::GameInAppScr);
+    Tap("GameUi/TopBar/Settings");  // settings over the store
+    Settle();
+    EXPECT_EQ(GameUi::GameScr, Scr::SettingScr);
+    Tap("GameUi/Settings/Card/Back");
+    Settle();
+    EXPECT_EQ(GameUi::GameScr, Scr::CityMapScr) << "not the store: it was an overlay too";
+    EXPECT_EQ(OpenPanel(), "CityMap");
+
+    Tap("GameUi/TopBar/Fuel");
+    Settle();
+    EXPECT_EQ(GameUi::GameScr, Scr::FuelInfoScr);
+    Tap("GameUi/FuelInfo/Card/Back");
+    Settle();
+    EXPECT_EQ(GameUi::GameScr, Scr::CityMapScr);
+}
+
+TEST_F(GameUiScreens, EscapeGoesToTheMainMenuFromEveryScreenAndToTheExitQuestionFromIt) {
+    PrepareGuestProfile();
+    Open();
+    const Scr screens[] = {Scr::ShopScr,     Scr::SettingScr,   Scr::GameModeScr, Scr::GameLocScr,
+                           Scr::GameBitCoin, Scr::GameInAppScr, Scr::WelcomeScr,  Scr::CityMapScr,
+                           Scr::MissionsScr, Scr::FuelInfoScr};
+    for (Scr screen : screens) {
+        GoTo(screen);
+        Key(KeyCode::Escape);
+        Settle();
+        EXPECT_EQ(GameUi::GameScr, Scr::MenuScr) << "Escape on " << PanelName(screen);
+        EXPECT_EQ(OpenPanel(), "MainMenu") << "Escape on " << PanelName(screen);
+    }
+    Key(KeyCode::Escape);
+    Settle();
+    EXPECT_EQ(GameUi::GameScr, Scr::GameBitCoin);
+    Tap("GameUi/Exit/Card/No");
+    Settle();
+    EXPECT_EQ(GameUi::GameScr, Scr::MenuScr);
+}
+
+TEST_F(GameUiScreens, ExitSavesAndAsksAndYesQuitsForgettingTheWonRun) {
+    PrepareGuestProfile();
+    PlayerPrefs::SetInt("PlayerWonLastGame", 1);
+    Open();
+    GameShop::IS().mTotalCoins = 4321;
+    menu->OnClick("MainMenu");
+    Settle();
+    Tap("GameUi/MainMenu/Exit");
+    Settle();
+    EXPECT_EQ(GameUi::GameScr, Scr::GameBitCoin);
+    EXPECT_FALSE(GameUi::saveDataToFirebaseDatabase) << "a guest uploads nothing";
+    GameShop::IS().mTotalCoins = 0;
+    GameShop::IS().Open();
+    EXPECT_EQ(GameShop::IS().mTotalCoins, 4321) << "exit saved the profile";
+    Tap("GameUi/Exit/Card/Yes");
+    EXPECT_TRUE(Application::isQuitting());
+    Frame();
+    EXPECT_FALSE(PlayerPrefs::HasKey("PlayerWonLastGame"));
+}
+
+TEST_F(GameUiScreens, AFacebookPlayerAsksForAnUploadAtStartAndOnExit) {
+    PrepareGuestProfile();
+    PlayerPrefs::SetString("LoginMode", "Facebook");
+    Open();
+    // The menu's cloud saver takes the request in the same frame and saves a second later;
+    // with no cloud user id stored here, it says it skipped the save.
+    EXPECT_FALSE(GameUi::saveDataToFirebaseDatabase);
+    Frame(65);
+    EXPECT_TRUE(Debug::Captured("Cloud save skipped: no cloud user id is stored"));
+    GameUi::saveDataToFirebaseDatabase = false;
+    menu->OnClick("exit");
+    EXPECT_TRUE(GameUi::saveDataToFirebaseDatabase);
+}
+
+TEST_F(GameUiScreens, TheSettingsSwitchTheModesAndSaveThem) {
+    PrepareGuestProfile();
+    GameShop::IS().isSenser = true;
+    GameShop::IS().isAuto = false;
+    StoreProfile();
+    Open();
+    GoTo(Scr::SettingScr);
+    EXPECT_EQ(Label("GameUi/Settings/Card/Steering/Mode/Text"), "TILT");
+    EXPECT_EQ(Label("GameUi/Settings/Card/Acceleration/Mode/Text"), "MANUAL");
+    Tap("GameUi/Settings/Card/Steering/Mode");
+    Tap("GameUi/Settings/Card/Acceleration/Mode");
+    EXPECT_EQ(Label("GameUi/Settings/Card/Steering/Mode/Text"), "TOUCH");
+    EXPECT_EQ(Label("GameUi/Settings/Card/Acceleration/Mode/Text"), "AUTO");
+    GameShop::IS().isSenser = true;
+    GameShop::IS().Open();
+    EXPECT_FALSE(GameShop::IS().isSenser) << "saved";
+    EXPECT_TRUE(GameShop::IS().isAuto);
+}
+
+TEST_F(GameUiScreens, TheStoreOpensOnTheSubPanelItWasAskedFor) {
+    PrepareGuestProfile();
+    Open();
+    GoTo(Scr::CityMapScr);
+    Tap("GameUi/TopBar/Coins/Add");
+    Settle();
+    EXPECT_TRUE(Shown("GameUi/Store/BuyCoins"));
+    EXPECT_FALSE(Shown("GameUi/Store/BuyDiamonds"));
+    EXPECT_FALSE(Shown("GameUi/Store/BuyCity"));
+    Tap("GameUi/Store/CitiesTab");
+    EXPECT_TRUE(Shown("GameUi/Store/BuyCity"));
+    EXPECT_FALSE(Shown("GameUi/Store/BuyCoins"));
+    menu->OnClick("BuyDiamonds");
+    EXPECT_TRUE(Shown("GameUi/Store/BuyDiamonds"));
+    EXPECT_FALSE(Shown("GameUi/Store/BuyCity"));
+}
+
+TEST_F(GameUiScreens, AnUnknownCommandOnlyClicks) {
+    PrepareGuestProfile();
+    Open();
+    const GameShop before = GameShop::IS();
+    menu->OnClick("back");  // commands are case-sensitive
+    EXPECT_EQ(GameUi::GameScr, Scr::MenuScr);
+    EXPECT_TRUE(menu->MusicClickShort->isPlaying());
+    EXPECT_EQ(GameShop::IS().mTotalCoins, before.mTotalCoins);
+}
+
+TEST_F(GameUiScreens, NoClickWhenTheSoundIsOff) {
+    PrepareGuestProfile();
+    GameShop::IS().isSound = false;
+    StoreProfile();
+    Open();
+    menu->OnClick("GameMode");
+    EXPECT_FALSE(menu->MusicClickShort->isPlaying());
+}
+
+TEST_F(GameUiScreens, TheDeveloperCommandIsNeitherShownNorWorkingWithoutTheFlag) {
+    PrepareGuestProfile();
+    Open();
+    GoTo(Scr::SettingScr);
+    EXPECT_FALSE(Shown("GameUi/Settings/DevMoney"));
+    menu->TestButtonClicked();
+    EXPECT_NE(GameShop::IS().mTotalCoins, 100000);
+}
+
+TEST_F(GameUiScreens, WithTheDeveloperFlagTheCommandFillsTheProfile) {
+    GameUi::developerCommands = true;
+    PrepareGuestProfile();
+    Open();
+    GoTo(Scr::SettingScr);
+    Tap("GameUi/Settings/DevMoney");
+    EXPECT_EQ(GameShop::IS().mTotalCoins, 100000);
+    EXPECT_EQ(GameShop::IS().mTotalDiamonds, 100000);
+    EXPECT_EQ(GameShop::IS().IsUnlimitedFuel, 1);
+}
+
+TEST_F(GameUiScreens, TheShowcaseShowsOnlyInTheShopAndTheSecondOneNever) {
+    PrepareGuestProfile();
+    GameShop::IS().CarSel = 5;
+    StoreProfile();
+    Open();
+    EXPECT_FALSE(menu->mShopCars->activeSelf());
+    GoTo(Scr::ShopScr);
+    EXPECT_TRUE(menu->mShopCars->activeSelf());
+    EXPECT_FALSE(menu->mShopCars2->activeSelf());
+    EXPECT_TRUE(menu->mShopCars->transform()->GetChild(5)->gameObject()->activeSelf());
+    EXPECT_FALSE(menu->mShopCars->transform()->GetChild(0)->gameObject()->activeSelf());
+    EXPECT_TRUE(menu->mShopCars2->transform()->GetChild(5)->gameObject()->activeSelf());
+    EXPECT_FALSE(menu->PlatformObject->activeSelf());
+}
+
+TEST_F(GameUiScreens, AScreenOfTheDrivingSceneKeepsTheOpenPanelOpen) {
+    PrepareGuestProfile();
+    Open();
+    GoTo(Scr::CityMapScr);
+    menu->setScreen(Scr::GamePauseScr);
+    Settle();
+    EXPECT_EQ(OpenPanel(), "CityMap");
+}
+
+}  // namespace
+}  // namespace rd

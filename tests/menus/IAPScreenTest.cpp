@@ -1,0 +1,140 @@
+// The store: unlocking cities with diamonds, which buttons show, and the coin-ad refill.
+#include "menus/IAPScreen.hpp"
+
+#include <gtest/gtest.h>
+
+#include "MenuFixture.hpp"
+#include "platform/clock/Clock.hpp"
+#include "platform/clock/TickStamp.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/store/PlayerPrefs.hpp"
+#include "profile/GameShop.hpp"
+
+namespace rd {
+namespace {
+
+class Store : public MenuFixture {
+  protected:
+    void OpenStore() {
+        Open();
+        GoTo(Scr::CityMapScr);
+        menu->OnClick("BuyDiamonds");
+        Settle();
+        store = GameObject::Find("GameUi")->GetComponent<IAPScreen>();
+        Tap("GameUi/Store/CitiesTab");
+    }
+    IAPScreen* store = nullptr;
+};
+
+TEST_F(Store, AllCitiesCostTwentySevenHundredAndShowOnlyWhileAllThreeAreLocked) {
+    PrepareGuestProfile();
+    GameShop::IS().mTotalDiamonds = 3000;
+    StoreProfile();
+    OpenStore();
+    for (const char* city : {"Dubai", "Toronto", "CapeTown", "AllCities"}) {
+        EXPECT_TRUE(Shown(std::string{"GameUi/Store/BuyCity/"} + city)) << city;
+    }
+    Tap("GameUi/Store/BuyCity/AllCities");
+    EXPECT_EQ(GameShop::IS().mTotalDiamonds, 300);
+    EXPECT_EQ(GameShop::IS().CityPrice, (std::vector<std::int32_t>{0, 0, 0, 0}));
+    Frame();
+    for (const char* city : {"Dubai", "Toronto", "CapeTown", "AllCities"}) {
+        EXPECT_FALSE(Shown(std::string{"GameUi/Store/BuyCity/"} + city)) << city;
+    }
+}
+
+TEST_F(Store, OneCityBoughtHidesTheAllCitiesOffer) {
+    PrepareGuestProfile();
+    GameShop::IS().mTotalDiamonds = 1600;
+    StoreProfile();
+    OpenStore();
+    Tap("GameUi/Store/BuyCity/Toronto");
+    EXPECT_EQ(GameShop::IS().mTotalDiamonds, 100);
+    EXPECT_EQ(GameShop::IS().CityPrice[2], 0);
+    EXPECT_EQ(GameShop::IS().CityPrice[1], 1000) << "buying city 2 leaves city 1 locked";
+    Frame();
+    EXPECT_TRUE(Shown("GameUi/Store/BuyCity/Dubai"));
+    EXPECT_FALSE(Shown("GameUi/Store/BuyCity/Toronto"));
+    EXPECT_FALSE(Shown("GameUi/Store/BuyCity/AllCities"));
+}
+
+TEST_F(Store, TooFewDiamondsShowTheMessageHideTheTopBarAndChargeNothing) {
+    PrepareGuestProfile();
+    GameShop::IS().mTotalDiamonds = 2699;
+    StoreProfile();
+    OpenStore();
+    Tap("GameUi/Store/BuyCity/AllCities");
+    EXPECT_EQ(GameShop::IS().mTotalDiamonds, 2699);
+    EXPECT_EQ(GameShop::IS().CityPrice[1], 1000);
+    EXPECT_TRUE(Shown("GameUi/Store/NotEnoughDiamonds"));
+    EXPECT_TRUE(GameUi::HideTopBarPanel);
+    Frame();
+    EXPECT_FALSE(Shown("GameUi/TopBar"));
+    Tap("GameUi/Store/NotEnoughDiamonds/Board/Ok");
+    EXPECT_FALSE(Shown("GameUi/Store/NotEnoughDiamonds"));
+    EXPECT_FALSE(GameUi::HideTopBarPanel);
+    Frame();
+    EXPECT_TRUE(Shown("GameUi/TopBar"));
+}
+
+TEST_F(Store, APaidUnlockIsStoredByTheNextSaveNotAtOnce) {
+    PrepareGuestProfile();
+    GameShop::IS().mTotalDiamonds = 1000;
+    StoreProfile();
+    OpenStore();
+    Tap("GameUi/Store/BuyCity/Dubai");
+    EXPECT_EQ(GameShop::IS().CityPrice[1], 0);
+    GameShop::IS().Open();
+    EXPECT_EQ(GameShop::IS().CityPrice[1], 1000) << "not saved by the unlock";
+}
+
+// The refill of the coin ads counts whole seconds at the store's start too.
+TEST_F(Store, AStoredStampOlderThanTwoHoursRefillsTheCoinAdsAtTheStoresStart) {
+    struct Case {
+        std::int64_t agoSeconds;
+        bool refills;
+    };
+    const Case cases[] = {{7200, false}, {7201, true}};
+    Clock::Freeze(Clock::kUnixEpochTicks + 1'800'000'000ull * Clock::kTicksPerSecond);
+    for (const Case& c : cases) {
+        PrepareGuestProfile();
+        GameShop::IS().AdsRemainingToWatchForCoins = 0;
+        StoreProfile();
+        const std::uint64_t stamp =
+            NowTicks() - static_cast<std::uint64_t>(c.agoSeconds) * Clock::kTicksPerSecond;
+        PlayerPrefs::SetString(IAPScreen::kLastAdKey, TickStampText(stamp));
+        GameObject* holder = GameObject::Create("Store" + std::to_string(c.agoSeconds));
+        auto* component = holder->AddComponent<IAPScreen>();
+        Frame();
+        EXPECT_EQ(component->diff, static_cast<std::uint64_t>(c.agoSeconds));
+        EXPECT_EQ(GameShop::IS().AdsRemainingToWatchForCoins, c.refills ? 3 : 0) << c.agoSeconds;
+        EXPECT_FALSE(component->canAddAds);
+        Object::Destroy(holder);
+        Frame();
+    }
+}
+
+TEST_F(Store, TheFirstVisitWritesTheStampAndRefillsOnceWhenTwoHoursHavePassed) {
+    Clock::Freeze(Clock::kUnixEpochTicks + 1'800'000'000ull * Clock::kTicksPerSecond);
+    PrepareGuestProfile();
+    GameShop::IS().AdsRemainingToWatchForCoins = 0;
+    StoreProfile();
+    auto* component = GameObject::Create("Store")->AddComponent<IAPScreen>();
+    Frame();
+    EXPECT_TRUE(component->canAddAds);
+    EXPECT_EQ(ParseTickStamp(PlayerPrefs::GetString(IAPScreen::kLastAdKey)), NowTicks());
+    Clock::AdvanceSeconds(7200);
+    Frame();
+    EXPECT_EQ(GameShop::IS().AdsRemainingToWatchForCoins, 0);
+    Clock::AdvanceSeconds(1);
+    Frame();
+    EXPECT_EQ(GameShop::IS().AdsRemainingToWatchForCoins, 3);
+    EXPECT_FALSE(component->canAddAds);
+    GameShop::IS().AdsRemainingToWatchForCoins = 0;
+    Clock::AdvanceSeconds(9000);
+    Frame();
+    EXPECT_EQ(GameShop::IS().AdsRemainingToWatchForCoins, 0) << "once per visit";
+}
+
+}  // namespace
+}  // namespace rd
