@@ -58,29 +58,29 @@ void DeviceSocialLogin::LogInWithReadPermissions(const std::vector<std::string>&
     std::string scope;
     for (const std::string& permission : permissions)
         scope += (scope.empty() ? "" : ",") + permission;
-    http_.Start({"POST",
-                 Endpoint("device/login"),
-                 {"Content-Type: application/x-www-form-urlencoded"},
-                 FormBody({{"access_token", AppToken()}, {"scope", scope}}),
-                 settings_.timeout},
-                [this, login](const HttpResponse& reply) {
-                    if (login != login_) return;
-                    const std::optional<nlohmann::json> json = ReplyObject(reply);
-                    const std::string code = json ? TextMember(*json, "code") : std::string{};
-                    const std::string userCode =
-                        json ? TextMember(*json, "user_code") : std::string{};
-                    if (code.empty() || userCode.empty()) {
-                        Finish({false, json ? "the reply holds no login code" : ReplyError(reply)});
-                        return;
-                    }
-                    code_ = code;
-                    interval_ = std::min(SecondsMember(*json, "interval", std::chrono::seconds{5}),
-                                         kLongestInterval);
-                    expires_ = now_() + SecondsMember(*json, "expires_in", std::chrono::seconds{420});
-                    nextAsk_ = now_() + interval_;
-                    prompt_ = DeviceLoginPrompt{userCode, TextMember(*json, "verification_uri")};
-                    if (onHide_) onHide_(false);
-                });
+    http_.Start(
+        {"POST",
+         Endpoint("device/login"),
+         {"Content-Type: application/x-www-form-urlencoded"},
+         FormBody({{"access_token", AppToken()}, {"scope", scope}}),
+         settings_.timeout},
+        [this, login](const HttpResponse& reply) {
+            if (login != login_) return;
+            const std::optional<nlohmann::json> json = ReplyObject(reply);
+            const std::string code = json ? TextMember(*json, "code") : std::string{};
+            const std::string userCode = json ? TextMember(*json, "user_code") : std::string{};
+            if (code.empty() || userCode.empty()) {
+                Finish({false, json ? "the reply holds no login code" : ReplyError(reply)});
+                return;
+            }
+            code_ = code;
+            interval_ = std::min(SecondsMember(*json, "interval", std::chrono::seconds{5}),
+                                 kLongestInterval);
+            expires_ = now_() + SecondsMember(*json, "expires_in", std::chrono::seconds{420});
+            nextAsk_ = now_() + interval_;
+            prompt_ = DeviceLoginPrompt{userCode, TextMember(*json, "verification_uri")};
+            if (onHide_) onHide_(false);
+        });
 }
 
 void DeviceSocialLogin::AskStatus() {
@@ -120,22 +120,23 @@ void DeviceSocialLogin::AskStatus() {
 void DeviceSocialLogin::AskWhoItIs(const std::string& accessToken) {
     asking_ = true;
     const int login = login_;
-    http_.Start({"GET",
-                 Endpoint("me?fields=id,name&access_token=" + PercentEncode(accessToken)),
-                 {},
-                 {},
-                 settings_.timeout},
-                [this, login, accessToken](const HttpResponse& reply) {
-                    if (login != login_) return;
-                    asking_ = false;
-                    const std::optional<nlohmann::json> json = ReplyObject(reply);
-                    const std::string id = json ? TextMember(*json, "id") : std::string{};
-                    if (id.empty()) {
-                        return Finish({false, json ? "the reply names no user" : ReplyError(reply)});
-                    }
-                    token_ = SocialAccessToken{id, accessToken};
-                    Finish({});
-                });
+    http_.Start(
+        {"GET",
+         Endpoint("me?fields=id,name&access_token=" + PercentEncode(accessToken)),
+         {},
+         {},
+         settings_.timeout},
+        [this, login, accessToken](const HttpResponse& reply) {
+            if (login != login_) return;
+            asking_ = false;
+            const std::optional<nlohmann::json> json = ReplyObject(reply);
+            const std::string id = json ? TextMember(*json, "id") : std::string{};
+            if (id.empty()) {
+                return Finish({false, json ? "the reply names no user" : ReplyError(reply)});
+            }
+            token_ = SocialAccessToken{id, accessToken};
+            Finish({});
+        });
 }
 
 void DeviceSocialLogin::Finish(SocialLoginResult result) {

@@ -33,16 +33,17 @@ void IdentityCloudAuth::SignInWithCredential(const std::string& socialAccessToke
                                              SignInCallback done) {
     const int attempt = ++attempt_;
     nlohmann::json body{
-        {"postBody", FormBody({{"access_token", socialAccessToken}, {"providerId", "facebook.com"}})},
+        {"postBody",
+         FormBody({{"access_token", socialAccessToken}, {"providerId", "facebook.com"}})},
         {"requestUri", "http://localhost"},
         {"returnSecureToken", true},
     };
-    HttpRequest request{"POST",
-                        settings_.authUrl + "/v1/accounts:signInWithIdp?key=" +
-                            PercentEncode(settings_.apiKey),
-                        {"Content-Type: application/json"},
-                        body.dump(),
-                        settings_.timeout};
+    HttpRequest request{
+        "POST",
+        settings_.authUrl + "/v1/accounts:signInWithIdp?key=" + PercentEncode(settings_.apiKey),
+        {"Content-Type: application/json"},
+        body.dump(),
+        settings_.timeout};
     http_.Start(std::move(request), [this, attempt, done](const HttpResponse& reply) {
         CloudSignInResult result;
         if (attempt != attempt_) {
@@ -76,12 +77,12 @@ std::optional<std::string> IdentityCloudAuth::IdToken() const {
 
 void IdentityCloudAuth::Renew() {
     renewing_ = true;
-    HttpRequest request{"POST",
-                        settings_.tokenUrl + "/v1/token?key=" + PercentEncode(settings_.apiKey),
-                        {"Content-Type: application/x-www-form-urlencoded"},
-                        FormBody({{"grant_type", "refresh_token"},
-                                  {"refresh_token", tokens_->refreshToken}}),
-                        settings_.timeout};
+    HttpRequest request{
+        "POST",
+        settings_.tokenUrl + "/v1/token?key=" + PercentEncode(settings_.apiKey),
+        {"Content-Type: application/x-www-form-urlencoded"},
+        FormBody({{"grant_type", "refresh_token"}, {"refresh_token", tokens_->refreshToken}}),
+        settings_.timeout};
     http_.Start(std::move(request), [this](const HttpResponse& reply) {
         renewing_ = false;
         const std::optional<nlohmann::json> json = ReplyObject(reply);

@@ -27,8 +27,7 @@ class IdentityCloudAuth : public CloudAuth {
                                std::function<Clock::time_point()> now = Clock::now);
     ~IdentityCloudAuth() override;
 
-    void SignInWithCredential(const std::string& socialAccessToken,
-                              SignInCallback done) override;
+    void SignInWithCredential(const std::string& socialAccessToken, SignInCallback done) override;
     std::optional<std::string> IdToken() const override;
     void Poll() override;
 

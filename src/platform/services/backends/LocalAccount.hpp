@@ -52,8 +52,7 @@ class LocalCloudAuth : public CloudAuth {
     explicit LocalCloudAuth(std::shared_ptr<const LocalIdentity> identity);
     ~LocalCloudAuth() override;
 
-    void SignInWithCredential(const std::string& socialAccessToken,
-                              SignInCallback done) override;
+    void SignInWithCredential(const std::string& socialAccessToken, SignInCallback done) override;
     std::optional<std::string> IdToken() const override;
     void Poll() override;
 

@@ -24,8 +24,7 @@ Statement Prepare(sqlite3* db, const char* sql) {
 }
 
 void Bind(sqlite3_stmt* statement, int at, const std::string& text) {
-    sqlite3_bind_text(statement, at, text.c_str(), static_cast<int>(text.size()),
-                      SQLITE_TRANSIENT);
+    sqlite3_bind_text(statement, at, text.c_str(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
 }
 
 std::string Join(const std::vector<std::string>& path) {
@@ -56,8 +55,8 @@ void Flatten(const nlohmann::json& value, const std::string& path,
 
 LocalCloudDatabase::LocalCloudDatabase(const std::filesystem::path& dataFolder) {
     const std::filesystem::path file = dataFolder / kFileName;
-    if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                        nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+        SQLITE_OK) {
         openError_ = std::string{"the local cloud store cannot be opened: "} + sqlite3_errmsg(db_);
         Debug::LogError("Local cloud database: ", openError_);
         sqlite3_close(db_);
@@ -121,16 +120,16 @@ std::string LocalCloudDatabase::Write(const Request& request) {
 }
 
 std::string LocalCloudDatabase::Read(const std::string& path, std::string& json) {
-    const std::string sql =
-        std::string{"SELECT path, value FROM tree WHERE path = ?1 OR "} + kBelow +
-        (path.empty() ? " OR 1" : "");
+    const std::string sql = std::string{"SELECT path, value FROM tree WHERE path = ?1 OR "} +
+                            kBelow + (path.empty() ? " OR 1" : "");
     Statement select = Prepare(db_, sql.c_str());
     Bind(select.get(), 1, path);
     nlohmann::json tree;  // null until a row says otherwise
     const std::size_t skip = path.empty() ? 0 : path.size() + 1;
     int code;
     while ((code = sqlite3_step(select.get())) == SQLITE_ROW) {
-        const std::string rowPath = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 0));
+        const std::string rowPath =
+            reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 0));
         const char* text = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 1));
         nlohmann::json value = nlohmann::json::parse(text, nullptr, false);
         if (rowPath == path) {
@@ -180,7 +179,8 @@ void LocalCloudDatabase::Poll() {
     }
     std::string lost;
     if (!inTransaction || !Exec("COMMIT")) {
-        lost = std::string{"the local cloud store could not keep the write: "} + sqlite3_errmsg(db_);
+        lost =
+            std::string{"the local cloud store could not keep the write: "} + sqlite3_errmsg(db_);
         Exec("ROLLBACK");
     }
     std::size_t next = 0;

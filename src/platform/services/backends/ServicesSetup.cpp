@@ -15,8 +15,8 @@ OnlineServices MakeRealServices(const ServiceSettings& settings) {
     services.social = std::make_unique<DeviceSocialLogin>(settings);
     auto auth = std::make_unique<IdentityCloudAuth>(settings);
     const CloudAuth* signIn = auth.get();
-    services.database = std::make_unique<RestCloudDatabase>(
-        settings, [signIn] { return signIn->IdToken(); });
+    services.database =
+        std::make_unique<RestCloudDatabase>(settings, [signIn] { return signIn->IdToken(); });
     services.auth = std::move(auth);
     return services;
 }

@@ -73,8 +73,7 @@ class FakeCloudAuth : public CloudAuth {
     // Waits until the worker has run what it was given.
     void Drain();
 
-    void SignInWithCredential(const std::string& socialAccessToken,
-                              SignInCallback done) override;
+    void SignInWithCredential(const std::string& socialAccessToken, SignInCallback done) override;
     std::optional<std::string> IdToken() const override;
     void Poll() override;
 
@@ -100,8 +99,8 @@ class FakeCloudDatabase : public CloudDatabase {
         std::vector<std::string> path;
         CloudValue value;
     };
-    std::vector<Write> writes;                     // in the order issued
-    std::vector<std::vector<std::string>> reads;   // in the order issued
+    std::vector<Write> writes;                    // in the order issued
+    std::vector<std::vector<std::string>> reads;  // in the order issued
     // Writes to paths it holds for are refused, as a database's rules refuse them.
     std::function<bool(const std::vector<std::string>&)> refuse;
     std::optional<std::string> failReads;  // every read fails with this
