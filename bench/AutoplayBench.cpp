@@ -47,7 +47,8 @@ struct DrivenGame {
     Autopilot Start() {
         SceneManager::LoadScene("QuickStart");
         engine->RunFrame(kFrame);
-        return Autopilot(*input, *engine->GetSystem<UiSystem>(), DriveStyle::Clean, 0);
+        return Autopilot(*input, *engine->GetSystem<UiSystem>(), DriveStyle::Clean,
+                         Autopilot::Goal{});
     }
 };
 

@@ -32,10 +32,11 @@ bool NumberField(const std::string& line, const char* name, double& value) {
 
 void Play(Job& job) {
     char command[512];
-    std::snprintf(command, sizeof command,
-                  "dir=$(mktemp -d) && '%s' --headless --autoplay --city %d --level %d "
-                  "--style %s --seed %d --data-dir \"$dir\" 2>/dev/null; rm -rf \"$dir\"",
-                  RD_PROGRAM_PATH, job.city, job.level, kStyles[job.style], job.seed);
+    std::snprintf(
+        command, sizeof command,
+        "dir=$(mktemp -d) && '%s' --headless --autoplay --unlock-all --city %d --level %d "
+        "--style %s --seed %d --data-dir \"$dir\" 2>/dev/null; rm -rf \"$dir\"",
+        RD_PROGRAM_PATH, job.city, job.level, kStyles[job.style], job.seed);
     FILE* pipe = popen(command, "r");
     if (!pipe) return;
     std::string out;

@@ -1,10 +1,14 @@
 // MenuBench: a frame of the menu scene, the menu's build, and the switch to the driving scene.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <memory>
 
 #include "menus/GameUi.hpp"
 #include "platform/Platform.hpp"
+#include "platform/audio/ClipCache.hpp"
+#include "platform/audio/ClipLibrary.hpp"
+#include "platform/core/DataFolder.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Scene.hpp"
@@ -69,23 +73,45 @@ void BM_MenuSceneBuild(benchmark::State& state) {
 }
 BENCHMARK(BM_MenuSceneBuild)->Unit(benchmark::kMillisecond);
 
+// Where the driving scene's built-in sounds come from at the switch.
+enum class Sounds { Synthesised, WarmCache, InMemory };
+
 // From the end of the loading screen's three seconds to the first frame of the driving scene:
-// the main thread's work of the switch (the driving scene's build and its first frame).
+// the main thread's work of the switch (the driving scene's build and its first frame). As the
+// first switch of a process: its sounds synthesised with no cache on disk (0) or read from the
+// cache an earlier start wrote (1, how the program runs once the cache is made); or as a later
+// switch of the same process, with the sounds in memory (2).
 void BM_MenuToFirstDrivingFrame(benchmark::State& state) {
+    const auto sounds = static_cast<Sounds>(state.range(0));
+    TemporaryFolder cache;
+    ClipCache::SetFolder(sounds == Sounds::Synthesised ? std::filesystem::path{} : cache.path());
     MenuRig rig;
-    for (auto _ : state) {
-        state.PauseTiming();
-        GameUi* menu = rig.OpenMenu();
-        menu->OnStartGamePlay();
-        rig.Frames(180);  // the loading screen's wait
-        state.ResumeTiming();
+    auto toFirstDrivingFrame = [&rig] {
         while (SceneManager::GetActiveScene()->name() != kGamePlayScene) {
             rig.engine->RunFrame(kFrame);
         }
         rig.engine->RunFrame(kFrame);  // the driving scene's first frame of its own
+    };
+    // One switch beforehand writes the cache (and fills the memory for the last case).
+    rig.OpenMenu()->OnStartGamePlay();
+    rig.Frames(180);
+    toFirstDrivingFrame();
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (sounds != Sounds::InMemory) ClipLibrary::ClearCache();
+        GameUi* menu = rig.OpenMenu();
+        menu->OnStartGamePlay();
+        rig.Frames(180);  // the loading screen's wait
+        state.ResumeTiming();
+        toFirstDrivingFrame();
     }
+    ClipCache::SetFolder({});
 }
-BENCHMARK(BM_MenuToFirstDrivingFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_MenuToFirstDrivingFrame)
+    ->ArgName("sounds")
+    ->DenseRange(0, 2)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
 
 }  // namespace
 }  // namespace rd

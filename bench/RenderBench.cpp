@@ -109,7 +109,7 @@ struct GamePlayRig {
         PlayerPrefs::SetString("LoginMode", "Guest");
         SceneManager::LoadScene("QuickStart");
         Step();
-        driver.emplace(script, *engine->GetSystem<UiSystem>(), DriveStyle::Fast, 0);
+        driver.emplace(script, *engine->GetSystem<UiSystem>(), DriveStyle::Fast, Autopilot::Goal{});
         for (int i = 0; i < 240 || (i < 3000 && driver->phase() != Autopilot::Phase::Driving); ++i)
             Frame();
     }

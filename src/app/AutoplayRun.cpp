@@ -3,23 +3,35 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/CommandLineChecks.hpp"
 #include "app/autopilot/Autopilot.hpp"
 #include "app/replay/RunObserver.hpp"
+#include "menus/CityLocks.hpp"
 #include "platform/core/Application.hpp"
 #include "platform/core/Debug.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/store/PlayerPrefs.hpp"
+#include "platform/store/PrefsFile.hpp"
 #include "platform/ui/UiSystem.hpp"
 #include "profile/GameShop.hpp"
 #include "profile/Missions.hpp"
+#include "profile/SaveSlot.hpp"
 
 namespace rd {
 
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
-// Longer than any time limit with every resume offer taken: a run past it is stuck.
+// Longer than any time limit with every resume offer taken, and than the way through the menu
+// with its three seconds of loading: a run past it is stuck.
 constexpr int kMaxRunFrames = 60 * 60 * 5;
+// From the game-over screen back to the menu: a scene load and a panel opening.
+constexpr int kMaxReturnFrames = 60 * 10;
+constexpr const char* kNickName = "Autopilot";
+
+std::string Flag(const char* flag, int value) {
+    return std::string{"--"} + flag + " " + std::to_string(value);
+}
 
 std::string RangeError(const char* flag, const char* plural, int value, int count) {
     return std::string{"--"} + flag + " " + std::to_string(value) + " is out of range: valid " +
@@ -30,14 +42,16 @@ std::string RangeError(const char* flag, const char* plural, int value, int coun
 
 void AddAutoplayOptions(CLI::App& app, AutoplayOptions& options) {
     app.add_flag("--autoplay", options.enabled,
-                 "Let the automatic driver play from the quick-start menu (with --headless)");
+                 "Let the automatic driver play from the menu (with --headless)");
     app.add_option("--city", options.city, "Autoplay: the city, from 0");
     app.add_option("--level", options.level, "Autoplay: the level, from 0");
     app.add_option("--car", options.car, "Autoplay: the car, from 0");
     app.add_option("--style", options.style, "Autoplay: clean (no siren) or fast (siren on)")
         ->check(CLI::IsMember({"clean", "fast"}));
     app.add_option("--runs", options.runs, "Autoplay: runs in a row, with play again")
-        ->check(CLI::PositiveNumber);
+        ->check(AtLeastOne());
+    app.add_flag("--unlock-all", options.unlockAll,
+                 "Autoplay: open every city and the levels up to the chosen one first");
 }
 
 std::string CheckAutoplayOptions(const AutoplayOptions& options) {
@@ -53,15 +67,67 @@ std::string CheckAutoplayOptions(const AutoplayOptions& options) {
     return {};
 }
 
+// The profile as the menu will load it: the slot of the stored login mode, or the guest slot
+// that PrepareAutoplay is about to choose.
+void LoadProfileForAutoplay() {
+    Missions::IM().InitMissions();
+    GameShop& shop = GameShop::IS();
+    shop.InitShop();
+    if (!PlayerPrefs::HasKey(kLoginModeKey)) ReadSlot(shop, kGuestSlot);
+}
+
+std::string CheckAutoplayLevelOpen(const AutoplayOptions& options,
+                                   const std::filesystem::path& dataFolder) {
+    if (options.unlockAll) return {};
+    // Read and closed again unchanged; a folder with no saves yet holds a new profile.
+    const bool saved = std::filesystem::exists(dataFolder / PrefsFile::kFileName);
+    if (saved) PlayerPrefs::Open(dataFolder);
+    LoadProfileForAutoplay();
+    if (saved) PlayerPrefs::Close();
+    const GameShop& shop = GameShop::IS();
+    const int city = options.city;
+    // The menu applies the free rule as it starts, before the player sees the cities.
+    if (!citylocks::CityOpen(shop, city) && !citylocks::EarnsNextCity(shop, city - 1)) {
+        return Flag("city", city) + " is locked: it opens for " +
+               std::to_string(shop.CityPrice[static_cast<std::size_t>(city)]) +
+               " diamonds in the store, or for free once " + Flag("city", city - 1) +
+               " has every time trial won and " + std::to_string(citylocks::kStarsToOpenNextCity) +
+               " of its 30 stars (--unlock-all opens every city)";
+    }
+    if (!citylocks::LevelOpen(shop, city, options.level)) {
+        return Flag("city", city) + " " + Flag("level", options.level) +
+               " is locked: it opens once a mission of " + Flag("level", options.level - 1) +
+               " is won (--unlock-all opens the levels up to it)";
+    }
+    return {};
+}
+
 void PrepareAutoplay(const AutoplayOptions& options) {
     // Signed in as the guest button does, unless this data folder has signed in before.
-    if (!PlayerPrefs::HasKey("LoginMode")) PlayerPrefs::SetString("LoginMode", "Guest");
-    if (!PlayerPrefs::HasKey("PlayerNickName")) {
-        PlayerPrefs::SetString("PlayerNickName", "Autopilot");
-    }
+    if (!PlayerPrefs::HasKey(kLoginModeKey)) PlayerPrefs::SetString(kLoginModeKey, "Guest");
+    if (!PlayerPrefs::HasKey("PlayerNickName")) PlayerPrefs::SetString("PlayerNickName", kNickName);
+    LoadProfileForAutoplay();
     GameShop& shop = GameShop::IS();
-    shop.mGameLoc = options.city;  // the city map and level list would set these
-    shop.curLevel = options.level;
+    if (options.unlockAll) {
+        // Every city as if bought, and the time trial of each level before the chosen one won
+        // where no mission of it is: just what the map asks before it lets the level be played.
+        // The chosen level's own stars and the wallet stay as they were.
+        for (std::int32_t& price : shop.CityPrice)
+            price = 0;
+        for (int level = 0; level < options.level; ++level) {
+            if (!citylocks::AnyMissionWon(shop, options.city, level)) {
+                shop.CityLevelMissionCompleted(options.city, level, 0) = 1;
+            }
+        }
+    }
+    // The garage does not choose cars yet: the car is put in the showcase as the quick-start
+    // menu's arrows do.
+    shop.CarSel = options.car;
+    shop.Save();
+    if (options.fromQuickStart) {
+        shop.mGameLoc = options.city;
+        shop.curLevel = options.level;
+    }
 }
 
 int RunAutoplay(Engine& engine, ScriptedInput& input, const AutoplayOptions& options,
@@ -72,28 +138,44 @@ int RunAutoplay(Engine& engine, ScriptedInput& input, const AutoplayOptions& opt
         return 1;
     }
     Autopilot driver(input, *ui, options.style == "fast" ? DriveStyle::Fast : DriveStyle::Clean,
-                     options.car);
-    int exitCode = 0;
-    for (int runNo = 0; runNo < options.runs && exitCode == 0; ++runNo) {
-        if (runNo > 0) driver.PlayAgain();
-        const std::size_t resultsBefore = observer.results().size();
-        for (int frames = 0; observer.results().size() == resultsBefore; ++frames) {
-            if (interrupted.load() || engine.finished()) {
-                exitCode = 1;
-                break;
-            }
+                     Autopilot::Goal{options.city, options.level, options.car});
+    // Frames until the condition holds or the driver is stuck; false (logged) on the latter.
+    auto driveUntil = [&](const auto& done, int maxFrames, const char* what) {
+        for (int frames = 0; !done(); ++frames) {
+            if (interrupted.load() || engine.finished()) return false;
             driver.Step();
             if (driver.phase() == Autopilot::Phase::OutOfCoins) {
                 Debug::LogError("autoplay: too few coins to resume; the run cannot go on");
-                exitCode = 1;
-                break;
+                return false;
             }
-            if (frames > kMaxRunFrames) {
-                Debug::LogError("autoplay: the run did not end within ", kMaxRunFrames, " frames");
-                exitCode = 1;
-                break;
+            if (driver.phase() == Autopilot::Phase::Stuck) {
+                Debug::LogError("autoplay: the menu does not lead to ", Flag("city", options.city),
+                                " ", Flag("level", options.level));
+                return false;
+            }
+            if (frames > maxFrames) {
+                Debug::LogError("autoplay: ", what, " took more than ", maxFrames, " frames");
+                return false;
             }
             engine.RunFrame(kFrame);
+        }
+        return true;
+    };
+    int exitCode = 0;
+    for (int runNo = 0; runNo < options.runs && exitCode == 0; ++runNo) {
+        if (runNo > 0) driver.PlayAgain();
+        const int resultsBefore = observer.resultCount();
+        if (!driveUntil([&] { return observer.resultCount() != resultsBefore; }, kMaxRunFrames,
+                        "the run")) {
+            exitCode = 1;
+        }
+    }
+    // As a player leaves a run: the game-over screen's main button, to the city map after a win.
+    if (exitCode == 0) {
+        driver.ReturnToMenu();
+        if (!driveUntil([&] { return driver.phase() == Autopilot::Phase::BackInMenu; },
+                        kMaxReturnFrames, "the way back to the menu")) {
+            exitCode = 1;
         }
     }
     Application::Quit();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <atomic>
+#include <filesystem>
 #include <string>
 
 namespace CLI {
@@ -21,20 +22,30 @@ struct AutoplayOptions {
     int car = 0;
     std::string style = "clean";  // clean: never the siren; fast: siren on
     int runs = 1;
+    bool unlockAll = false;  // open every city and the levels up to the chosen one first
+    // The quick-start menu has no city map: the city and level are set for it before it starts.
+    bool fromQuickStart = false;
 };
 
 void AddAutoplayOptions(CLI::App& app, AutoplayOptions& options);
 // Empty when the city, level and car exist, else one line naming the valid range.
 std::string CheckAutoplayOptions(const AutoplayOptions& options);
 
-// Before the first frame: signs in as a guest, unless the data folder has signed in before,
-// and chooses the city and level as the menus would.
+// Before the data folder is opened for the run: empty when the chosen city and level are open
+// to the profile the menu will load from dataFolder (or --unlock-all opens them), else one line
+// naming what opens them. Writes nothing.
+std::string CheckAutoplayLevelOpen(const AutoplayOptions& options,
+                                   const std::filesystem::path& dataFolder);
+
+// Before the first frame: signs in as a guest, unless the data folder has signed in before;
+// with --unlock-all opens the cities and levels; puts the chosen car in the showcase, and saves
+// the profile for the menu to load.
 void PrepareAutoplay(const AutoplayOptions& options);
 
 // Lets the driver play options.runs runs through the real screens of an engine whose input is
-// `input` and whose menu scene is loading; the observer reports each finished run. Returns the
-// exit code: 0 when every run was driven to its end, 1 when the driver got stuck or was
-// interrupted.
+// `input` and whose menu scene is loading, from the menu to the level and back to the menu
+// after the last run; the observer reports each finished run. Returns the exit code: 0 when
+// every run was driven to its end, 1 when the driver got stuck or was interrupted.
 int RunAutoplay(Engine& engine, ScriptedInput& input, const AutoplayOptions& options,
                 const RunObserver& observer, const std::atomic<bool>& interrupted);
 

@@ -14,6 +14,9 @@
 #include <thread>
 
 #include "app/AutoplayRun.hpp"
+#include "app/CommandLineChecks.hpp"
+#include "app/ManPage.hpp"
+#include "app/SaveNotice.hpp"
 #include "app/WindowLoop.hpp"
 #include "app/replay/Recording.hpp"
 #include "app/replay/ReplayInput.hpp"
@@ -25,6 +28,7 @@
 #include "platform/clock/Clock.hpp"
 #include "platform/core/Application.hpp"
 #include "platform/core/DataFolder.hpp"
+#include "platform/core/DataFolderLock.hpp"
 #include "platform/core/Debug.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/EngineSystem.hpp"
@@ -47,7 +51,7 @@ constexpr double kHeadlessFrame = 1.0 / 60.0;
 struct Options {
     bool headless = false;
     int frames = 0;     // 0: until the game quits
-    std::string scene;  // empty: the menu, or the quick-start menu for the automatic driver
+    std::string scene;  // empty: the menu
     std::optional<std::uint32_t> seed;
     std::string dataDir;
     std::string assetsDir;
@@ -63,8 +67,8 @@ struct Options {
     bool dev = false;    // developer commands on the menu's screens
 };
 
-// The menu scene opens the game (the sign-in screen will come before it); the automatic driver
-// still plays from the quick-start menu.
+// The menu scene opens the game (the sign-in screen will come before it), for the automatic
+// driver too.
 constexpr const char* kMenuScene = "GameUi";
 constexpr const char* kQuickStartScene = "QuickStart";
 
@@ -133,10 +137,14 @@ ObserverOptions ObserverFor(const Options& options, std::uint32_t seed) {
     observing.tracePath = options.trace;
     observing.recordPath = options.record;
     observing.checkTrace = !options.replay.empty();
+    observing.keepResults = !options.replay.empty();
     observing.header = HeaderOfStart(seed, options.scene);
     if (options.autoplay.enabled) {
         observing.header.driver = options.autoplay.style;
         observing.car = options.autoplay.car;
+        // The level the driver heads for; the menu's clicks choose it during the run.
+        observing.header.city = options.autoplay.city;
+        observing.header.level = options.autoplay.level;
     }
     // The automatic driver and replays print each run's result as it ends.
     if (options.autoplay.enabled || !options.replay.empty()) {
@@ -172,14 +180,15 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
                          std::string{kProgram} + " " + std::string{Application::version()});
     app.add_flag("--headless", options.headless, "Run without a window, in fixed 1/60 s frames");
     app.add_option("--frames", options.frames, "Run this many frames, then quit")
-        ->check(CLI::PositiveNumber);
+        ->check(AtLeastOne());
     app.add_option("--scene", options.scene, "Start in this scene");
     app.add_option("--seed", options.seed, "Seed of the shared random generator");
     app.add_option("--data-dir", options.dataDir, "Folder for saves, settings and the log");
     app.add_option("--assets-dir", options.assetsDir, "Folder of the game's data files")
         ->check(CLI::ExistingDirectory);
     app.add_option("--clock-offset", options.clockOffset,
-                   "Move the game's clock by this many seconds (negative: back)");
+                   "Move the game's clock by this many seconds (negative: back)")
+        ->check(CheckClockOffset);
     const std::map<std::string, LogLevel> levels{{"debug", LogLevel::Debug},
                                                  {"info", LogLevel::Info},
                                                  {"warning", LogLevel::Warning},
@@ -203,6 +212,9 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
     app.add_option("--trace", options.trace, "Write the run's state here, one line per frame");
     app.add_flag("--dev", options.dev, "Developer commands on the menu (plenty of money)");
     replay->excludes("--autoplay")->excludes("--scene")->excludes("--seed");
+    bool manPage = false;  // the build writes rescue-drive.6 with this; hidden from --help
+    app.add_flag("--help-man", manPage, "Print the manual page (roff) and quit")->group("");
+    RefuseEmptyValues(app);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -212,15 +224,28 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
     } catch (const CLI::ParseError& e) {
         return Fail(e.what());
     }
+    if (manPage) {
+        std::cout << ManPage(app, std::string{Application::version()});
+        return 0;
+    }
     if (options.autoplay.enabled) {  // refused before anything is written
         if (!options.headless) return Fail("--autoplay needs --headless");
         if (std::string error = CheckAutoplayOptions(options.autoplay); !error.empty()) {
             return Fail(error);
         }
+    } else if (options.autoplay.unlockAll) {
+        return Fail("--unlock-all works only with --autoplay");
     }
-    if (options.scene.empty()) {
-        options.scene = options.autoplay.enabled ? kQuickStartScene : kMenuScene;
+    Resources::SetAssetsFolder(options.assetsDir);  // empty: found next to the program
+    if (Resources::AssetsFolder().empty()) {
+        std::string places;
+        for (const std::filesystem::path& place : Resources::AssetsFolderCandidates()) {
+            places += (places.empty() ? "" : ", ") + place.string();
+        }
+        return Fail("no folder of game data (looked in " + places + "); give --assets-dir DIR");
     }
+    if (options.scene.empty()) options.scene = kMenuScene;
+    options.autoplay.fromQuickStart = options.scene == kQuickStartScene;
     GameUi::developerCommands = options.dev;
     const bool drivenRun = options.autoplay.enabled || !options.replay.empty();
     if (drivenRun && !options.screenshot.empty() && options.frames <= 0) {
@@ -252,10 +277,41 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
                                              : options.dataDir.empty()
                                                  ? DefaultDataFolder()
                                                  : std::filesystem::path(options.dataDir);
-    if (EnsurePrivateFolder(dataFolder)) Debug::OpenLogFile(dataFolder);
+    if (options.autoplay.enabled) {  // a locked level is refused before the folder is touched
+        if (std::string locked = CheckAutoplayLevelOpen(options.autoplay, dataFolder);
+            !locked.empty()) {
+            return Fail(locked);
+        }
+    }
+    // Pointed at the store or the log, an output file would destroy the saves. The player's
+    // own folder counts even for a replay, which keeps its store elsewhere.
+    for (const auto& [flag, target] :
+         {std::pair{"--trace", options.trace}, std::pair{"--record", options.record},
+          std::pair{"--screenshot", options.screenshot}}) {
+        if (target.empty()) continue;
+        const std::string refused =
+            CheckOutputTarget(flag, target, {dataFolder, DefaultDataFolder()});
+        if (!refused.empty()) return Fail(refused);
+    }
+    // One copy per data folder, decided before the log or the store is touched: a second copy
+    // would play from a store it could not read and later write over the first copy's saves.
+    std::optional<DataFolderLock> folderLock;
+    if (EnsurePrivateFolder(dataFolder)) {
+        folderLock.emplace(dataFolder);
+        if (folderLock->outcome() == DataFolderLock::Outcome::Held) {
+            std::fprintf(stderr, "%s: the game is already running with the data folder %s\n",
+                         kProgram, dataFolder.string().c_str());
+            return 1;
+        }
+        Debug::OpenLogFile(dataFolder);
+        if (folderLock->outcome() == DataFolderLock::Outcome::Unlockable) {
+            Debug::LogWarning("Data folder: no lock (", folderLock->error(),
+                              "); a second copy of the game would not be noticed");
+        }
+    }
     Clock::SetOffsetSeconds(options.clockOffset);
-    Resources::SetAssetsFolder(options.assetsDir);  // empty: found next to the program
-    ClipCache::SetFolder(DefaultCacheFolder());     // the built-in sounds, made once a machine
+    Debug::Log("Game data from ", Resources::AssetsFolder().string());
+    ClipCache::SetFolder(DefaultCacheFolder());  // the built-in sounds, made once a machine
 
     const std::uint32_t seed = options.seed ? *options.seed : std::random_device{}();
     int exitCode = 0;
@@ -315,6 +371,7 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
                 }
                 observer = engine.AddSystem(std::move(made));
             }
+            if (window) SaveNotice::Create();  // a picture shows it too, as the player would
             RenderSystem* renderer = engine.GetSystem<RenderSystem>();
             if (drivenRun && !options.screenshot.empty() && renderer) {
                 renderer->SetDrawOnlyPictures(true);
@@ -347,6 +404,12 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
                 std::fprintf(stderr,
                              "%s: the picture %s could not be saved (the run has %d frames)\n",
                              kProgram, options.screenshot.c_str(), Time::frameCount());
+                if (exitCode == 0) exitCode = 1;
+            }
+            // The store retried all along; what is still in memory now is lost with the process.
+            if (!PlayerPrefs::FilePath().empty() && !PlayerPrefs::Save()) {
+                std::fprintf(stderr, "%s: the progress of this run could not be saved to %s\n",
+                             kProgram, PlayerPrefs::FilePath().string().c_str());
                 if (exitCode == 0) exitCode = 1;
             }
         }

@@ -24,6 +24,7 @@
 #include "platform/core/Scene.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/math/Quaternion.hpp"
+#include "platform/math/Saturating.hpp"
 #include "platform/store/PlayerPrefs.hpp"
 #include "platform/ui/Animator.hpp"
 #include "platform/ui/RectTransform.hpp"
@@ -157,7 +158,7 @@ void GamePlayUI::Update() {
         if (Player* vehicle = player()) vehicle->spd = 0;
     } else if (GameUi::GameScr != Scr::GamePauseScr) {
         TimeValue -= Time::deltaTime() * Factor;
-        SetText(TimeValueText, std::to_string(static_cast<int>(TimeValue)) + " S");
+        SetText(TimeValueText, std::to_string(ToIntClamped(TimeValue)) + " S");
     }
     const float accident = LevelParameters::AccidentPointDistance;
     if ((M::mDistance > accident - 21 || TimeValue < 1 ||
@@ -195,7 +196,7 @@ void GamePlayUI::HideStartScreen() {
 void GamePlayUI::ShowStartScreen() {
     Show(StartPanel, true);
     HoldVehicle();
-    SetText(TimeLimitText, std::to_string(static_cast<int>(LevelParameters::TimeLimit)) + " Sec");
+    SetText(TimeLimitText, std::to_string(ToIntClamped(LevelParameters::TimeLimit)) + " Sec");
 }
 
 Text* GamePlayUI::ResultText(int child) const {
@@ -223,7 +224,7 @@ void GamePlayUI::ShowGameOverScreen() {
         Show(winOnly, false);
         SetText(GameOverText, "You Lost");
         Show(banner, false);
-        if (shop.IsUnlimitedFuel != 1) shop.mTotalFuel -= 1;
+        if (shop.IsUnlimitedFuel != 1) shop.mTotalFuel = SubtractSaturated(shop.mTotalFuel, 1);
         SetText(ResultText(R::Coins), "0");
         SetText(ResultText(R::Diamonds), "0");
     }
@@ -242,10 +243,10 @@ void GamePlayUI::ShowGameOverScreen() {
         // The level's first star and the run's coins, then its two missions.
         if (LevelInGrid(shop)) shop.CityLevelMissionCompleted(shop.mGameLoc, shop.curLevel, 0) = 1;
         SetText(ResultText(R::Coins), "100");
-        shop.mTotalCoins += 100;
+        shop.mTotalCoins = AddSaturated(shop.mTotalCoins, 100);
         UpdateStars(isReachedWithoutCrash, isPlayerWonWithoutHorn);
     }
-    SetText(ResultText(R::Score), "Score: " + std::to_string(static_cast<int>(M::mScore)));
+    SetText(ResultText(R::Score), "Score: " + std::to_string(ToIntClamped(M::mScore)));
     Show(GameOverPanel, true);
     HoldVehicle();
     shop.Save();
@@ -308,12 +309,13 @@ void GamePlayUI::GamePauseClick(int val) {
         case PauseButton::Continue:
             if (Player::isPlayerCrashed) {
                 const std::int32_t price = ResumePriceCharged(Player::CrashNumber);
-                shop.mTotalCoins -= price;
-                if (shop.mTotalCoins < 0) {
-                    shop.mTotalCoins += price;
+                // Paying would leave the wallet below 0: compared, not subtracted, so that
+                // no stored balance can overflow.
+                if (shop.mTotalCoins < price) {
                     Show(CoinsNotAvailablePanel, true);
                     return;  // the offer stays up and the run stays paused
                 }
+                shop.mTotalCoins -= price;
             }
             Player::isPlayerCrashed = false;
             GameUi::GameScr = Scr::GamePlayScr;

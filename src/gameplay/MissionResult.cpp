@@ -3,6 +3,7 @@
 #include "gameplay/GamePlayUI.hpp"
 #include "gameplay/Player.hpp"
 #include "platform/core/GameObject.hpp"
+#include "platform/math/Saturating.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Sprite.hpp"
 #include "platform/ui/Text.hpp"
@@ -49,7 +50,7 @@ void GamePlayUI::UpdateStars(bool isWithoutCrash, bool isWithoutSiren) {
         if (shop.CityLevelMissionCompleted.size() == missions.CityLevelMissions.size()) {
             shop.CityLevelMissionCompleted(c, l, m) = 1;
         }
-        shop.mTotalDiamonds += 25;
+        shop.mTotalDiamonds = AddSaturated(shop.mTotalDiamonds, 25);
         reward += 25;
     }
     if (Text* diamonds = ResultText(GameOverResultChild::Diamonds))

@@ -13,6 +13,7 @@
 #include "platform/core/Debug.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Random.hpp"
+#include "platform/math/Saturating.hpp"
 #include "platform/physics/BoxCollider.hpp"
 #include "platform/ui/Text.hpp"
 
@@ -110,7 +111,7 @@ Vector3 Opponent::PlayerBoxSize() const {
 }
 
 void Opponent::ShowScore() {
-    if (_TextScore) _TextScore->SetText(std::to_string(static_cast<int>(M::mScore)));
+    if (_TextScore) _TextScore->SetText(std::to_string(ToIntClamped(M::mScore)));
 }
 
 void Opponent::StepVehicle(int i, Vector3 player) {

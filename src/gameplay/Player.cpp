@@ -16,6 +16,7 @@
 #include "platform/input/Input.hpp"
 #include "platform/math/Mathf.hpp"
 #include "platform/math/Quaternion.hpp"
+#include "platform/math/Saturating.hpp"
 #include "platform/physics/BoxCollider.hpp"
 #include "platform/physics/Collision.hpp"
 #include "platform/physics/Rigidbody.hpp"
@@ -42,7 +43,7 @@ Player::CarType Player::CarTypeOf(std::int32_t carNumber) {
 }
 
 std::string DistanceText(float distance) {
-    const int e = static_cast<int>(distance / 10);
+    const int e = ToIntClamped(distance / 10);
     const float v = static_cast<float>(e) / 100.0f;
     char digits[32];
     const auto written = std::to_chars(digits, digits + sizeof digits, v);
@@ -263,7 +264,7 @@ void Player::BodyAndWheels() {
 }
 
 void Player::UpdateHud() {
-    if (_TxtSPEED) _TxtSPEED->SetText(std::to_string(static_cast<int>(spd * 100)));
+    if (_TxtSPEED) _TxtSPEED->SetText(std::to_string(ToIntClamped(spd * 100)));
     if (_TxtDIST) _TxtDIST->SetText(DistanceText(M::mDistance));
 }
 
@@ -276,7 +277,7 @@ void Player::OnCollisionEnter(const Collision& collision) {
     }
     Debug::Log("Player Collided with Opponent Car...");
     isPlayerCrashed = true;
-    CrashNumber += 1;
+    CrashNumber = AddSaturated(CrashNumber, 1);
     StartCoroutine(Recover());
     blink = 0;
     if (GameShop::IS().isSound && GameUi::GameScr == Scr::GamePlayScr && MusicCresh) {

@@ -7,6 +7,7 @@
 #include "menus/MenuTimers.hpp"
 #include "platform/clock/TickStamp.hpp"
 #include "platform/core/Debug.hpp"
+#include "platform/math/Saturating.hpp"
 #include "profile/GameShop.hpp"
 
 namespace rd {
@@ -73,7 +74,7 @@ void AddFuel::AddFuelBottles(std::uint64_t difference) {
     const auto seconds = static_cast<std::int32_t>(static_cast<std::uint32_t>(difference));
     const std::int32_t period =
         std::max<std::int32_t>(1, TruncateToInt32(secondsToWaitForNextFuel));
-    shop.mTotalFuel += std::max<std::int32_t>(0, seconds / period);
+    shop.mTotalFuel = AddSaturated(shop.mTotalFuel, std::max<std::int32_t>(0, seconds / period));
     Debug::Log("GameShop.IS.mTotalFuel : ", shop.mTotalFuel);
     if (shop.mTotalFuel > kFullTank) shop.mTotalFuel = kFullTank;
     shop.Save();
@@ -91,14 +92,14 @@ void AddFuel::Add5Ads() {
 void AddFuel::SpendCoinsToGetOneFuel() {
     GameShop& shop = GameShop::IS();
     if (shop.mTotalCoins < kBottlePriceCoins) return;
-    shop.mTotalCoins -= kBottlePriceCoins;
-    shop.mTotalFuel = std::min(shop.mTotalFuel + 1, kFullTank);
+    shop.mTotalCoins = SubtractSaturated(shop.mTotalCoins, kBottlePriceCoins);
+    shop.mTotalFuel = std::min(AddSaturated(shop.mTotalFuel, 1), kFullTank);
 }
 
 void AddFuel::SpendDiamondsToGetUnlimitedFuel() {
     GameShop& shop = GameShop::IS();
     if (shop.mTotalDiamonds < kUnlimitedPriceDiamonds) return;
-    shop.mTotalDiamonds -= kUnlimitedPriceDiamonds;
+    shop.mTotalDiamonds = SubtractSaturated(shop.mTotalDiamonds, kUnlimitedPriceDiamonds);
     shop.IsUnlimitedFuel = 1;
     shop.mTotalFuel = kFullTank;
 }

@@ -1,6 +1,7 @@
 // GameUiCity: which cities and levels are open, the city map's marks and the city cards.
 #include "menus/GameUi.hpp"
 
+#include "menus/CityLocks.hpp"
 #include "menus/MenuObjects.hpp"
 #include "menus/layout/CityMapLayout.hpp"
 #include "menus/layout/CitySelectionLayout.hpp"
@@ -17,24 +18,9 @@ namespace {
 using menu::ChildOf;
 using menu::Show;
 
-// More than 21 of a city's 30 stars open the next city, once every time trial is won.
-constexpr int kStarsToOpenNextCity = 22;
-
-bool IsCity(const GameShop& shop, int city) {
-    return city >= 0 && static_cast<std::size_t>(city) < shop.CityPrice.size() &&
-           city < shop.CityLevelMissionCompleted.GetLength(0);
-}
-
-bool CityOpen(const GameShop& shop, int city) {
-    return shop.CityPrice[static_cast<std::size_t>(city)] == 0;
-}
-
-bool AnyMissionWon(const GameShop& shop, int city, int level) {
-    for (int m = 0; m < citymap::kMissionCount; ++m) {
-        if (shop.CityLevelMissionCompleted(city, level, m) == 1) return true;
-    }
-    return false;
-}
+using citylocks::AnyMissionWon;
+using citylocks::CityOpen;
+using citylocks::IsCity;
 
 void SetPulse(GameObject* button, bool playing) {
     auto* pulse = button ? button->GetComponent<Animation>() : nullptr;
@@ -80,15 +66,7 @@ void GameUi::UpdateCityPrice() {
     GameShop& shop = GameShop::IS();
     for (int city = 0; city + 1 < 4; ++city) {
         if (!IsCity(shop, city + 1) || CityOpen(shop, city + 1)) continue;
-        bool everyTimeTrial = true;
-        int stars = 0;
-        for (int level = 0; level < citymap::kLevelCount; ++level) {
-            everyTimeTrial = everyTimeTrial && shop.CityLevelMissionCompleted(city, level, 0) == 1;
-            for (int m = 0; m < citymap::kMissionCount; ++m) {
-                stars += shop.CityLevelMissionCompleted(city, level, m);
-            }
-        }
-        if (everyTimeTrial && stars >= kStarsToOpenNextCity) {
+        if (citylocks::EarnsNextCity(shop, city)) {
             shop.CityPrice[static_cast<std::size_t>(city + 1)] = 0;
         }
     }
@@ -129,7 +107,7 @@ void GameUi::OnClickLevel(int id) {
     GameShop& shop = GameShop::IS();
     const int city = shop.mGameLoc;
     if (id < 1 || id > citymap::kLevelCount || !IsCity(shop, city)) return;
-    if (id > 1 && !AnyMissionWon(shop, city, id - 2)) return;  // locked: not even a click
+    if (!citylocks::LevelOpen(shop, city, id - 1)) return;  // locked: not even a click
     shop.curLevel = id - 1;
     isUpdateMissionScreen = true;
     setScreen(Scr::MissionsScr);

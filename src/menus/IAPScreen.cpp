@@ -4,6 +4,7 @@
 #include "menus/GameUi.hpp"
 #include "menus/MenuObjects.hpp"
 #include "platform/clock/TickStamp.hpp"
+#include "platform/math/Saturating.hpp"
 #include "platform/store/PlayerPrefs.hpp"
 #include "profile/GameShop.hpp"
 
@@ -89,7 +90,8 @@ void IAPScreen::Unlock(int first, int last, int price) {
         GameUi::HideTopBarPanel = true;
         return;
     }
-    shop.mTotalDiamonds -= price;
+    // A stored price may be anything, even below 0.
+    shop.mTotalDiamonds = SubtractSaturated(shop.mTotalDiamonds, price);
     for (int city = first; city <= last; ++city) {
         shop.CityPrice[static_cast<std::size_t>(city)] = 0;
     }

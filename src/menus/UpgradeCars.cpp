@@ -7,6 +7,7 @@
 #include "platform/clock/TickStamp.hpp"
 #include "platform/core/Debug.hpp"
 #include "platform/core/GameObject.hpp"
+#include "platform/math/Saturating.hpp"
 #include "platform/store/PlayerPrefs.hpp"
 #include "platform/ui/Text.hpp"
 #include "profile/GameShop.hpp"
@@ -193,7 +194,7 @@ UpgradeOutcome UpgradeCars::CompleteTimer(const Parameter& parameter, std::int32
             current[car] = maximum[car];
             outcome = UpgradeOutcome::StoppedAtMaximum;
         } else {
-            shop.mTotalCoins -= cost;
+            shop.mTotalCoins = SubtractSaturated(shop.mTotalCoins, cost);
             outcome = UpgradeOutcome::Upgraded;
         }
     }
@@ -250,7 +251,7 @@ void UpgradeCars::UpgradeNow() {
         ShowFailure(kNotEnoughCoins);
         return;
     }
-    shop.mTotalDiamonds -= DiamondsToSpendToUpdateNow;
+    shop.mTotalDiamonds = SubtractSaturated(shop.mTotalDiamonds, DiamondsToSpendToUpdateNow);
     isUpgradeNowButtonClicked = true;
     CompleteTimer(*shown, shop.CarSel);
     ShowFinished();

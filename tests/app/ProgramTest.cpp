@@ -2,7 +2,12 @@
 #include "app/Program.hpp"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -13,6 +18,7 @@
 #include "menus/GameUi.hpp"
 #include "platform/clock/Clock.hpp"
 #include "platform/core/Application.hpp"
+#include "platform/core/DataFolderLock.hpp"
 #include "platform/core/Debug.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Random.hpp"
@@ -144,24 +150,137 @@ TEST_P(ProgramBadInput, FailsWithOneLineNamingItAndExitCodeTwo) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ProgramBadInput,
-    ::testing::Values(BadCommandLine{"UnknownScene",
-                                     {"--headless", "--scene", "Nowhere", "--frames", "1"},
-                                     "Nowhere"},
-                      BadCommandLine{"UnknownFlag", {"--bogus"}, "--bogus"},
-                      BadCommandLine{"FramesNotANumber", {"--frames", "many"}, "many"},
-                      BadCommandLine{"ZeroFrames", {"--frames", "0"}, "0"},
-                      BadCommandLine{"NegativeSeed", {"--seed", "-4"}, "-4"},
-                      BadCommandLine{"UnknownLogLevel", {"--log-level", "loud"}, "loud"},
-                      BadCommandLine{"ClockOffsetNotANumber", {"--clock-offset", "soon"}, "soon"},
-                      BadCommandLine{"MissingAssetsDir",
-                                     {"--assets-dir", "/nonexistent/rescue-assets"},
-                                     "/nonexistent/rescue-assets"}),
+    ::testing::Values(
+        BadCommandLine{
+            "UnknownScene", {"--headless", "--scene", "Nowhere", "--frames", "1"}, "Nowhere"},
+        BadCommandLine{"UnknownFlag", {"--bogus"}, "--bogus"},
+        BadCommandLine{"FramesNotANumber", {"--frames", "many"}, "many"},
+        BadCommandLine{"ZeroFrames", {"--frames", "0"}, "--frames: must be at least 1"},
+        BadCommandLine{"NegativeFrames", {"--frames", "-3"}, "must be at least 1"},
+        BadCommandLine{
+            "ZeroRuns", {"--headless", "--autoplay", "--runs", "0"}, "--runs: must be at least 1"},
+        BadCommandLine{"EmptySeed", {"--seed", ""}, "--seed: must not be empty"},
+        BadCommandLine{
+            "EmptyCity", {"--headless", "--autoplay", "--city", ""}, "--city: must not be empty"},
+        BadCommandLine{"EmptyClockOffset", {"--clock-offset", ""}, "--clock-offset"},
+        BadCommandLine{"EmptyDataDir", {"--data-dir", ""}, "--data-dir: must not"},
+        BadCommandLine{"EmptyTrace", {"--trace", ""}, "--trace: must not be empty"},
+        BadCommandLine{"ClockOffsetPastTheCalendar",
+                       {"--clock-offset", "922337203685"},
+                       "out of the years 1 to 9999"},
+        BadCommandLine{"ClockOffsetBeforeYearOne",
+                       {"--clock-offset", "-922337203685"},
+                       "out of the years 1 to 9999"},
+        BadCommandLine{"NegativeSeed", {"--seed", "-4"}, "-4"},
+        BadCommandLine{"UnknownLogLevel", {"--log-level", "loud"}, "loud"},
+        BadCommandLine{"ClockOffsetNotANumber", {"--clock-offset", "soon"}, "soon"},
+        BadCommandLine{"MissingAssetsDir",
+                       {"--assets-dir", "/nonexistent/rescue-assets"},
+                       "/nonexistent/rescue-assets"}),
     [](const auto& info) { return info.param.label; });
 
 TEST_F(ProgramTest, PreferencesPersistAcrossRunsInTheDataFolder) {
     ASSERT_EQ(Run({"--headless", "--frames", "2", "--scene", "Prefs"}), 0);
     EXPECT_EQ(report.runs, 1);
     EXPECT_TRUE(std::filesystem::exists(dataDir / "prefs.sqlite3"));
+    ASSERT_EQ(Run({"--headless", "--frames", "2", "--scene", "Prefs"}), 0);
+    EXPECT_EQ(report.runs, 2);
+}
+
+TEST_F(ProgramTest, OutputFilesAreNeverTheGamesOwnFiles) {
+    ASSERT_EQ(Run({"--headless", "--frames", "2", "--scene", "Prefs"}), 0);
+    const auto store = dataDir / "prefs.sqlite3";
+    std::filesystem::create_symlink(store, dataDir.parent_path() / "link-to-the-store");
+    for (const char* flag : {"--trace", "--record", "--screenshot"}) {
+        for (const std::filesystem::path& target :
+             {store, dataDir / "prefs.sqlite3-wal", dataDir / "rescue-drive.log",
+              dataDir / "rescue-drive.lock", dataDir.parent_path() / "link-to-the-store"}) {
+            SCOPED_TRACE(std::string{flag} + " " + target.string());
+            const auto storeBefore = std::filesystem::file_size(store);
+            ::testing::internal::CaptureStderr();
+            const int code =
+                Run({"--headless", "--frames", "2", "--scene", "Prefs", flag, target.string()});
+            const std::string err = ::testing::internal::GetCapturedStderr();
+            EXPECT_EQ(code, 2);
+            EXPECT_NE(err.find("is the game's own file"), std::string::npos) << err;
+            EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+            EXPECT_EQ(std::filesystem::file_size(store), storeBefore);
+        }
+    }
+    std::filesystem::remove(dataDir.parent_path() / "link-to-the-store");
+    report = {};
+    ASSERT_EQ(Run({"--headless", "--frames", "2", "--scene", "Prefs"}), 0);
+    EXPECT_EQ(report.runs, 2) << "the saves are whole";
+}
+
+TEST_F(ProgramTest, AFailedWriteOfAnOutputFileNamesItAndFailsTheRun) {
+    ::testing::internal::CaptureStderr();
+    const int code =
+        Run({"--headless", "--frames", "120", "--scene", "Counter", "--trace", "/dev/full"});
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, 1);
+    EXPECT_NE(err.find("/dev/full"), std::string::npos) << err;
+}
+
+TEST_F(ProgramTest, ARunWhoseProgressNeverReachedTheStoreEndsWithCodeOne) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit roomy{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &roomy), 0);
+    rlimit full = roomy;
+    full.rlim_cur = 2048;  // less than a page of the store: its writes fail as on a full disk
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &full), 0);
+    ::testing::internal::CaptureStderr();
+    const int code = Run({"--headless", "--frames", "3", "--scene", "Prefs"});
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &roomy), 0);
+    EXPECT_EQ(report.runs, 1);
+    EXPECT_EQ(code, 1);
+    EXPECT_NE(err.find("could not be saved to " + (dataDir / "prefs.sqlite3").string()),
+              std::string::npos)
+        << err;
+}
+
+TEST_F(ProgramTest, ASecondCopyOnTheSameDataFolderSaysSoAndWritesNothing) {
+    std::filesystem::create_directories(dataDir);
+    const DataFolderLock first(dataDir);  // as the copy already running holds it
+    ASSERT_EQ(first.outcome(), DataFolderLock::Outcome::Locked);
+    ::testing::internal::CaptureStderr();
+    const int code = Run({"--headless", "--frames", "2", "--scene", "Prefs"});
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, 1);
+    EXPECT_NE(err.find("already running with the data folder " + dataDir.string()),
+              std::string::npos)
+        << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_EQ(report.runs, 0);
+    EXPECT_FALSE(std::filesystem::exists(dataDir / "prefs.sqlite3"));
+    EXPECT_FALSE(std::filesystem::exists(dataDir / "rescue-drive.log"));
+}
+
+TEST_F(ProgramTest, AKilledCopyLeavesTheDataFolderFreeForTheNext) {
+    std::filesystem::create_directories(dataDir);
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t holder = ::fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        const DataFolderLock held(dataDir);
+        const char locked = held.outcome() == DataFolderLock::Outcome::Locked ? 1 : 0;
+        [[maybe_unused]] const auto sent = ::write(ready[1], &locked, 1);
+        ::pause();
+        ::_exit(0);
+    }
+    ::close(ready[1]);
+    char locked = 0;
+    ASSERT_EQ(::read(ready[0], &locked, 1), 1);
+    ::close(ready[0]);
+    ASSERT_EQ(locked, 1);
+    ::kill(holder, SIGKILL);
+    ::waitpid(holder, nullptr, 0);
+
+    ASSERT_EQ(Run({"--headless", "--frames", "2", "--scene", "Prefs"}), 0);
+    EXPECT_EQ(report.runs, 1);
+    // The lock ends with the run in this process, too: a second run in a row is no second copy.
     ASSERT_EQ(Run({"--headless", "--frames", "2", "--scene", "Prefs"}), 0);
     EXPECT_EQ(report.runs, 2);
 }

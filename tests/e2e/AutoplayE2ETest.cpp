@@ -1,13 +1,16 @@
-// End to end: whole runs from the quick-start menu through the real screens, played by the
-// automatic driver, with the profile checked where it is kept: the preference store.
+// End to end: whole runs from the menu (and, in this process, from the quick-start menu) through
+// the real screens, played by the automatic driver, with the profile checked where it is kept:
+// the preference store.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "AutoplaySupport.hpp"
 #include "FreshGame.hpp"
 #include "GlFixture.hpp"
 #include "ProgramArguments.hpp"
@@ -33,42 +36,6 @@
 
 namespace rd::test {
 namespace {
-
-constexpr double kFrame = 1.0 / 60.0;
-
-// The program as a player starts it, in this process, with its output kept.
-ProgramRun RunRescueDrive(std::vector<std::string> args, const fs::path& dataDir) {
-    args.push_back("--data-dir");
-    args.push_back(dataDir.string());
-    ProgramRun run;
-    ::testing::internal::CaptureStdout();
-    ::testing::internal::CaptureStderr();
-    run.exitCode = RunProgramWith(std::move(args), RegisterGameScenes);
-    run.err = ::testing::internal::GetCapturedStderr();
-    run.out = ::testing::internal::GetCapturedStdout();
-    return run;
-}
-
-// A field of a flat JSON object as written, e.g. Field(line, "result") == "\"won\"".
-std::string Field(const std::string& line, const std::string& name) {
-    const std::string key = "\"" + name + "\":";
-    const auto at = line.find(key);
-    if (at == std::string::npos) return "<missing " + name + ">";
-    const auto from = at + key.size();
-    const auto to = line[from] == '[' ? line.find(']', from) + 1 : line.find_first_of(",}", from);
-    return line.substr(from, to - from);
-}
-
-// The preference store of a data folder, opened again after the program has closed it.
-class ReopenedStore {
-  public:
-    explicit ReopenedStore(const fs::path& folder) { opened_ = PlayerPrefs::Open(folder); }
-    ~ReopenedStore() { PlayerPrefs::Close(); }
-    bool opened() const { return opened_; }
-
-  private:
-    bool opened_ = false;
-};
 
 TEST(AutoplayProgram, ACleanRunOfTheFirstLevelWinsThreeStarsAndPaysIntoTheGuestSlot) {
     TempFolder folder("e2e");
@@ -137,8 +104,8 @@ TEST(AutoplayProgram, RunsThatUsedToGetStuckReachTheSite) {
                      ": " + hard.why);
         TempFolder folder("e2e");
         const ProgramRun run =
-            RunRescueDrive({"--headless", "--autoplay", "--city", "0", "--level", hard.level,
-                            "--seed", hard.seed, "--style", hard.style},
+            RunRescueDrive({"--headless", "--autoplay", "--unlock-all", "--city", "0", "--level",
+                            hard.level, "--seed", hard.seed, "--style", hard.style},
                            folder.path());
         ASSERT_EQ(run.exitCode, 0) << run.err;
         const std::string line = run.out.substr(run.out.rfind('{'));
@@ -173,6 +140,50 @@ TEST(AutoplayProgram, AFolderThatSignedInBeforeKeepsItsNickname) {
     EXPECT_EQ(PlayerPrefs::GetInt("GuestTotalCoins", -1), 5200);
 }
 
+TEST(AutoplayProgram, AFullWalletStaysFullInsteadOfWrapping) {
+    TempFolder folder("e2e");
+    constexpr std::int32_t kMost = 2'147'483'647;
+    {
+        ReopenedStore store(folder.path());
+        PlayerPrefs::SetString("LoginMode", "Guest");
+        PlayerPrefs::SetInt("GuestTotalCoins", kMost);
+        PlayerPrefs::SetInt("GuestTotalDiamonds", kMost - 30);
+        ASSERT_TRUE(PlayerPrefs::Save());
+    }
+    const ProgramRun run = RunRescueDrive(
+        {"--headless", "--autoplay", "--seed", "3", "--style", "clean"}, folder.path());
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string line = run.out.substr(run.out.rfind('{'));
+    ASSERT_EQ(Field(line, "stars"), "[1,1,1]") << line;  // 100 coins and 2 x 25 diamonds won
+    EXPECT_EQ(Field(line, "coins"), std::to_string(kMost));
+    EXPECT_EQ(Field(line, "diamonds"), std::to_string(kMost));
+    ReopenedStore store(folder.path());
+    EXPECT_EQ(PlayerPrefs::GetInt("GuestTotalCoins"), kMost);
+    EXPECT_EQ(PlayerPrefs::GetInt("GuestTotalDiamonds"), kMost);
+}
+
+// Stored ratings are used as stored, whatever they hold; a run on them must still end (and,
+// under the sanitizers, do nothing undefined on the way).
+TEST(AutoplayProgram, RunsOnExtremeStoredRatingsEndWithoutFault) {
+    const float kInfinity = std::numeric_limits<float>::infinity();
+    for (const float rating :
+         {kInfinity, -kInfinity, std::numeric_limits<float>::quiet_NaN(), 3.0e38f, -1.0e9f}) {
+        SCOPED_TRACE("rating " + std::to_string(rating));
+        TempFolder folder("e2e");
+        {
+            ReopenedStore store(folder.path());
+            PlayerPrefs::SetString("LoginMode", "Guest");
+            for (const char* name : {"CurSpeed", "MaxSpeed", "CurAccln", "MaxAccln", "CurBrake",
+                                     "MaxBrake", "CurSteer", "MaxSteer"})
+                PlayerPrefs::SetFloat(std::string{"Guest"} + name + "[0]", rating);
+            ASSERT_TRUE(PlayerPrefs::Save());
+        }
+        const ProgramRun run =
+            RunRescueDrive({"--headless", "--autoplay", "--seed", "3"}, folder.path());
+        EXPECT_NE(run.out.find("{\"result\""), std::string::npos) << run.err;
+    }
+}
+
 struct OutOfRange {
     std::vector<std::string> args;
     std::string named;
@@ -197,65 +208,6 @@ TEST(AutoplayProgram, OutOfRangeChoicesAreRefusedWithTheValidRangeAndNothingWrit
         EXPECT_FALSE(fs::exists(folder.path() / "data")) << "nothing written for " << bad.named;
     }
 }
-
-// The game in one process with the driver's hands on its input, for runs that need a closer
-// look than the result line gives.
-class DrivenSession : public ::testing::Test, FreshGame {
-  protected:
-    DrivenSession() {
-        auto source = std::make_unique<ScriptedInput>();
-        input = source.get();
-        InstallPreferenceStore(*engine, folder.path());
-        InstallPlatform(*engine, PlatformDevices{std::move(source), nullptr, nullptr});
-        RegisterGameScenes();
-        PlayerPrefs::SetString("LoginMode", "Guest");
-        SceneManager::LoadScene("QuickStart");
-        engine->RunFrame(kFrame);
-        driver = std::make_unique<Autopilot>(*input, *engine->GetSystem<UiSystem>(),
-                                             DriveStyle::Clean, 0);
-    }
-    ~DrivenSession() override {
-        Application::Quit();
-        engine->RunFrame(kFrame);
-    }
-
-    // Lets the driver play until the condition holds; false when it did not within the frames.
-    bool DriveUntil(const std::function<bool()>& done, int frames) {
-        for (int i = 0; i < frames; ++i) {
-            if (done()) return true;
-            driver->Step();
-            engine->RunFrame(kFrame);
-        }
-        return done();
-    }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i)
-            engine->RunFrame(kFrame);
-    }
-    // Clicks a button as the driver does, over two frames.
-    void Click(const std::string& path) {
-        driver->Tap(path);
-        for (int i = 0; i < 2; ++i) {
-            driver->Step();
-            engine->RunFrame(kFrame);
-        }
-    }
-    GamePlayUI* run() const {
-        GameObject* canvas = GameObject::Find("GamePlayCanvas");
-        return canvas ? canvas->GetComponent<GamePlayUI>() : nullptr;
-    }
-    std::string TextAt(const std::string& path) const {
-        GameObject* object = GameObject::Find(path);
-        return object && object->GetComponent<Text>() ? object->GetComponent<Text>()->text()
-                                                      : "<missing " + path + ">";
-    }
-    bool Driving() const { return driver->phase() == Autopilot::Phase::Driving; }
-
-    TempFolder folder{"e2e"};
-    std::unique_ptr<Engine> engine = std::make_unique<Engine>(5);
-    ScriptedInput* input = nullptr;
-    std::unique_ptr<Autopilot> driver;
-};
 
 TEST_F(DrivenSession, ADeliberateCrashShowsTheResumeOfferAndContinuingCosts25Coins) {
     ASSERT_TRUE(DriveUntil([&] { return Driving(); }, 200));

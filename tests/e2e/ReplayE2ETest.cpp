@@ -230,7 +230,7 @@ class ScriptedRecording : public Replay {
         SceneManager::LoadScene("QuickStart");
         engine->RunFrame(kFrame);
         driver = std::make_unique<Autopilot>(*input, *engine->GetSystem<UiSystem>(),
-                                             DriveStyle::Clean, 0);
+                                             DriveStyle::Clean, Autopilot::Goal{});
     }
 
     bool DriveUntil(const std::function<bool()>& done, int frames) {

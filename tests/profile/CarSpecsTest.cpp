@@ -7,6 +7,7 @@
 
 #include "FreshProfile.hpp"
 #include "platform/core/Debug.hpp"
+#include "platform/core/LogText.hpp"
 #include "platform/resources/Resources.hpp"
 #include "profile/CarCatalogue.hpp"
 #include "profile/GameShop.hpp"
@@ -31,6 +32,7 @@ class CarSpecs : public ::testing::Test, test::FreshProfile {
         Resources::SetAssetsFolder(folder);
     }
 
+  public:
     static std::string Record(int number, const std::string& name, float speed) {
         return "{\"CarNumber\":" + std::to_string(number) + ",\"CarName\":\"" + name +
                "\",\"CurSpeed\":" + std::to_string(speed) +
@@ -41,7 +43,7 @@ class CarSpecs : public ::testing::Test, test::FreshProfile {
         std::string text = "{\"carSpecsInJson\":[";
         for (int i = 0; i < count; ++i) {
             if (i) text += ",";
-            text += Record(reversedNumbers ? 15 - i : i, "Car " + std::to_string(i), 1.0f + i);
+            text += Record(reversedNumbers ? 15 - i : i, "Car " + std::to_string(i), 0.5f * i);
         }
         return text + "]}";
     }
@@ -64,9 +66,9 @@ TEST_F(CarSpecs, RecordsFillByPositionNotByCarNumber) {
     const auto prices = shop.CarPrice;
     shop.AssignCarSpecsValuesFromJson();
     EXPECT_EQ(shop.CarName[0], "Car 0");
-    EXPECT_EQ(shop.CurSpeed[0], 1.0f);
+    EXPECT_EQ(shop.CurSpeed[0], 0.0f);
     EXPECT_EQ(shop.CarName[15], "Car 15");
-    EXPECT_EQ(shop.CurSpeed[15], 16.0f);
+    EXPECT_EQ(shop.CurSpeed[15], 7.5f);
     EXPECT_EQ(shop.CurSteer[3], 1);
     EXPECT_EQ(shop.MaxAccln[3], 6);
     EXPECT_EQ(shop.CarPrice, prices) << "prices are not touched";
@@ -84,6 +86,14 @@ void PrintTo(const BrokenResource& c, std::ostream* os) {
 
 class BrokenCarSpecs : public CarSpecs, public ::testing::WithParamInterface<BrokenResource> {};
 
+// The list of 16 records with one piece of text replaced.
+std::string Replaced(const std::string& from, const std::string& to) {
+    std::string text = CarSpecs::List(16, false);
+    const auto at = text.find(from);
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
+}
+
 TEST_P(BrokenCarSpecs, AreLoggedAndChangeNothing) {
     if (GetParam().text.empty()) {
         std::filesystem::create_directories(folder);
@@ -96,6 +106,9 @@ TEST_P(BrokenCarSpecs, AreLoggedAndChangeNothing) {
     Debug::ClearCapture();
     shop.AssignCarSpecsValuesFromJson();
     EXPECT_TRUE(Debug::Captured(GetParam().logged));
+    for (const auto& line : Debug::CapturedLines()) {
+        EXPECT_EQ(line.text, LogSafe(line.text)) << "outside bytes go to the log escaped";
+    }
     EXPECT_EQ(shop.CarName, before.CarName);
     EXPECT_EQ(shop.CurSpeed, before.CurSpeed);
     EXPECT_EQ(shop.MaxSteer, before.MaxSteer);
@@ -103,15 +116,28 @@ TEST_P(BrokenCarSpecs, AreLoggedAndChangeNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BrokenCarSpecs,
-    ::testing::Values(BrokenResource{"Missing", "", "could not be read"},
-                      BrokenResource{"Garbage", "{not json", "is not valid"},
-                      BrokenResource{"WrongType", "{\"carSpecsInJson\":[{\"CurSpeed\":\"fast\"}]}",
-                                     "CurSpeed"},
-                      BrokenResource{"FifteenCars",
-                                     "{\"carSpecsInJson\":[" + std::string{"{},"} +
-                                         "{},{},{},{},{},{},{},"
-                                         "{},{},{},{},{},{},{}]}",
-                                     "holds 15 cars"}),
+    ::testing::Values(
+        BrokenResource{"Missing", "", "could not be read"},
+        BrokenResource{"Garbage", "{not json", "is not valid"},
+        BrokenResource{"WrongType", "{\"carSpecsInJson\":[{\"CurSpeed\":\"fast\"}]}", "CurSpeed"},
+        BrokenResource{"NegativeRating", Replaced("\"CurSpeed\":2.500000", "\"CurSpeed\":-1"),
+                       "record 5 (\"Car 5\") has CurSpeed -1,"},
+        BrokenResource{"RatingAboveTen", Replaced("\"CurSpeed\":2.500000", "\"CurSpeed\":10.5"),
+                       "not a rating from 0 to 10"},
+        BrokenResource{"InfiniteRating", Replaced("\"CurSpeed\":2.500000", "\"CurSpeed\":1e39"),
+                       "CurSpeed: expected a number in range"},
+        BrokenResource{"NumberBeyondEveryFloat",
+                       Replaced("\"CurSpeed\":2.500000", "\"CurSpeed\":1e999"), "1e999"},
+        BrokenResource{"RecordWithNothingInIt", Replaced(CarSpecs::Record(5, "Car 5", 2.5f), "{}"),
+                       "record 5 has no CarName"},
+        BrokenResource{"TooLarge", CarSpecs::List(16, false) + std::string(300 * 1024, ' '),
+                       "more than the 262144"},
+        BrokenResource{"InvalidUtf8", "{\"carSpecsInJson\":[\xFF\xFE\n]}", "\\xFF"},
+        BrokenResource{"FifteenCars",
+                       "{\"carSpecsInJson\":[" + std::string{"{},"} +
+                           "{},{},{},{},{},{},{},"
+                           "{},{},{},{},{},{},{}]}",
+                       "holds 15 cars"}),
     [](const auto& info) { return std::string{info.param.name}; });
 
 }  // namespace

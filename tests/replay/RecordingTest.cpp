@@ -1,5 +1,6 @@
 // Recording: a well-formed file reads back whole; anything else is refused naming its line.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <bit>
 #include <cmath>
@@ -35,8 +36,26 @@ const std::string kFrames = R"({"f":1,"dt":0.016666666666666666,"h":"0000abcd"}
 {"f":3,"dt":0.5,"screen":[640,480],"results":[{"result":"won","coins":1100}]}
 )";
 
+// A recording's text that must be refused in one line naming the file, the line and `says`.
+struct RefusedText {
+    const char* what;
+    std::string text;
+    int line;
+    const char* says;
+};
+
 class RecordingFile : public ::testing::Test {
   protected:
+    void ExpectRefused(const RefusedText& bad) {
+        const fs::path path = Write(bad.text);
+        const Result<Recording> recording = ReadRecording(path);
+        EXPECT_FALSE(recording) << bad.what;
+        const std::string& error = recording.error();
+        const std::string where = path.string() + ":" + std::to_string(bad.line) + ":";
+        EXPECT_EQ(error.rfind(where, 0), 0u) << bad.what << ": " << error;
+        EXPECT_NE(error.find(bad.says), std::string::npos) << bad.what << ": " << error;
+        EXPECT_EQ(error.find('\n'), std::string::npos) << "one line";
+    }
     fs::path Write(const std::string& text) {
         const fs::path path = folder.path() / "run.jsonl";
         WriteBytes(path, text);
@@ -88,12 +107,7 @@ TEST_F(RecordingFile, AWellFormedRecordingReadsBackWhole) {
 TEST_F(RecordingFile, BrokenRecordingsAreRefusedNamingTheLine) {
     const std::string header = HeaderLine(SampleHeader()) + "\n";
     const std::string whole = header + kFrames + EndLine(3) + "\n";
-    const struct {
-        const char* what;
-        std::string text;
-        int line;
-        const char* says;
-    } cases[] = {
+    const RefusedText cases[] = {
         {"empty", "", 1, "not a recording"},
         {"not JSON", "hello\n", 1, "not a recording"},
         {"a trace, not a recording",
@@ -107,7 +121,7 @@ TEST_F(RecordingFile, BrokenRecordingsAreRefusedNamingTheLine) {
         {"header without its fields",
          R"({"version":1,"seed":1})"
          "\n",
-         1, "header"},
+         1, "\"city\""},
         {"cut inside a line", whole.substr(0, header.size() + 30), 2, "cut short"},
         {"cut after a frame", header + kFrames, 5, "cut short"},
         {"a frame missing",
@@ -133,15 +147,86 @@ TEST_F(RecordingFile, BrokenRecordingsAreRefusedNamingTheLine) {
         {"the end miscounts", header + kFrames + EndLine(2) + "\n", 5, "end line"},
         {"more after the end", whole + kFrames, 6, "after the end"},
     };
+    for (const RefusedText& bad : cases)
+        ExpectRefused(bad);
+}
+
+// A header of SampleHeader's with one field's text replaced, e.g. Tampered("\"city\":2", ...).
+std::string Tampered(const std::string& from, const std::string& to) {
+    std::string header = HeaderLine(SampleHeader());
+    const auto at = header.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) header.replace(at, from.size(), to);
+    return header + "\n" + kFrames + EndLine(3) + "\n";
+}
+
+TEST_F(RecordingFile, ValuesOutOfTheirRangeAreRefusedNamingTheField) {
+    const std::string header = HeaderLine(SampleHeader()) + "\n";
+    const RefusedText cases[] = {
+        {"city 99", Tampered("\"city\":2", "\"city\":99"), 1,
+         "\"city\" is not a number from 0 to 3"},
+        {"level 1000", Tampered("\"level\":9", "\"level\":1000"), 1, "\"level\""},
+        {"car -5", Tampered("\"car\":13", "\"car\":-5"), 1, "\"car\" is not a number from 0 to 15"},
+        {"a seed of 2^40", Tampered("\"seed\":4000000000", "\"seed\":1099511627776"), 1,
+         "\"seed\""},
+        {"a negative clock", Tampered("\"clock\":639335936391663747", "\"clock\":-1"), 1,
+         "\"clock\""},
+        {"a screen of 0 x 0", Tampered("\"screen\":[800,1280]", "\"screen\":[0,0]"), 1,
+         "\"screen\""},
+        {"a screen wider than any", Tampered("\"screen\":[800,1280]", "\"screen\":[100000,9]"), 1,
+         "\"screen\""},
+        {"an empty scene", Tampered("\"scene\":\"QuickStart\"", "\"scene\":\"\""), 1, "\"scene\""},
+        {"a frame time of 1e300",
+         header + R"({"f":1,"dt":1e300})"
+                  "\n",
+         2, "\"dt\""},
+        {"a frame time of 0",
+         header + R"({"f":1,"dt":0})"
+                  "\n",
+         2, "\"dt\""},
+        {"a frame time over a second",
+         header + R"({"f":1,"dt":1.5})"
+                  "\n",
+         2, "\"dt\""},
+        {"a resize to 0 x 0",
+         header + R"({"f":1,"dt":0.1,"screen":[0,0]})"
+                  "\n",
+         2, "\"screen\""},
+        {"a pointer at 1e300",
+         header + R"({"f":1,"dt":0.1,"pointer":[1e300,0]})"
+                  "\n",
+         2, "\"pointer\""},
+        {"a finger id past int",
+         header + R"({"f":1,"dt":0.1,"fingers":[[4294967296,1,1]]})"
+                  "\n",
+         2, "\"fingers\""},
+        {"a line of 2 MiB",
+         header + "{\"f\":1,\"dt\":0.1,\"typed\":\"" + std::string(2 << 20, 'a') + "\"}\n", 2,
+         "longer than the 1024 KiB"},
+    };
+    for (const RefusedText& bad : cases)
+        ExpectRefused(bad);
+}
+
+TEST_F(RecordingFile, AnythingButARegularFileOfAtMost64MiBIsRefusedUnread) {
+    const fs::path pipe = folder.path() / "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const fs::path huge = folder.path() / "huge.jsonl";
+    WriteBytes(huge, HeaderLine(SampleHeader()) + "\n");
+    fs::resize_file(huge, kMaxRecordingBytes + 1);  // sparse: nothing is written
+    const struct {
+        fs::path path;
+        std::string says;
+    } cases[] = {
+        {pipe, "is not a regular file"},         // read, it would wait for a writer forever
+        {"/dev/zero", "is not a regular file"},  // read, it would never end
+        {folder.path(), "is not a regular file"},
+        {huge, "is larger than the 64 MiB a recording may have"},
+    };
     for (const auto& bad : cases) {
-        const fs::path path = Write(bad.text);
-        const Result<Recording> recording = ReadRecording(path);
-        EXPECT_FALSE(recording) << bad.what;
-        const std::string& error = recording.error();
-        const std::string where = path.string() + ":" + std::to_string(bad.line) + ":";
-        EXPECT_EQ(error.rfind(where, 0), 0u) << bad.what << ": " << error;
-        EXPECT_NE(error.find(bad.says), std::string::npos) << bad.what << ": " << error;
-        EXPECT_EQ(error.find('\n'), std::string::npos) << "one line";
+        const Result<Recording> recording = ReadRecording(bad.path);
+        EXPECT_FALSE(recording) << bad.path;
+        EXPECT_EQ(recording.error(), bad.path.string() + ": " + bad.says) << recording.error();
     }
 }
 

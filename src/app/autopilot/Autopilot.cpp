@@ -1,4 +1,5 @@
-// Autopilot: menus, start screen, resume offers and the driving policy: free lane, safe gap.
+// Autopilot: the quick-start menu, start screen, resume offers and the driving policy: free lane,
+// safe gap. The way through the menu scene is in AutopilotMenu.cpp.
 #include "app/autopilot/Autopilot.hpp"
 
 #include <algorithm>
@@ -19,11 +20,14 @@ namespace rd {
 
 namespace {
 
+constexpr const char* kQuickStart = "QuickStart";
+constexpr const char* kMenu = "GameUi";
 constexpr const char* kDrive = "QuickStart/Menu/Drive";
 constexpr const char* kNextCar = "QuickStart/Menu/Next";
 constexpr const char* kStart = "GamePlayCanvas/StartPanel/Start";
 constexpr const char* kGameOver = "GamePlayCanvas/GameOverPanel";
 constexpr const char* kPlayAgain = "GamePlayCanvas/GameOverPanel/Result/PlayAgain";
+constexpr const char* kMainButton = "GamePlayCanvas/GameOverPanel/Result/Main";
 constexpr const char* kContinue = "GamePlayCanvas/PauseMenu/Continue";
 constexpr const char* kNoCoins = "GamePlayCanvas/CoinsNotAvailable";
 constexpr const char* kSirenOff = "GamePlayCanvas/Controls/Siren/HornOn";  // shown while off
@@ -60,15 +64,20 @@ constexpr float kWayAhead = 150;  // how far that way must stay clear
 constexpr GapPlanner::Clearance kWayClearance{0.35f, 2.0f};
 constexpr float kTiltPerStep = 0.2f;  // the tilt the game steers by as much as a button
 
+bool SceneIs(std::string_view name) {
+    const Scene* active = SceneManager::GetActiveScene();
+    return active && active->name() == name;
+}
+
 }  // namespace
 
-Autopilot::Autopilot(ScriptedInput& input, UiSystem& ui, DriveStyle style, int car)
-    : input_(input), ui_(ui), style_(style), car_(car) {}
+Autopilot::Autopilot(ScriptedInput& input, UiSystem& ui, DriveStyle style, Goal goal)
+    : input_(input), ui_(ui), style_(style), goal_(goal) {}
 
 void Autopilot::ReadSpecs() {
     // The car's ratings as the garage shows them, in the units the vehicle drives by.
     const GameShop& shop = GameShop::IS();
-    const auto i = static_cast<std::size_t>(car_);
+    const auto i = static_cast<std::size_t>(goal_.car);
     auto rating = [i](const std::vector<float>& values, float fallback) {
         return i < values.size() ? values[i] : fallback;
     };
@@ -79,14 +88,12 @@ void Autopilot::ReadSpecs() {
 }
 
 // Buttons are looked up below their canvas, whose handle is kept: a search of the whole scene
-// for every button every frame would cost more than the game's own frame.
+// for every button every frame would cost more than the game's own frame. A menu's canvas
+// counts only while its scene is the active one.
 GameObject* Autopilot::Find(std::string_view path) {
     const std::size_t slash = path.find('/');
     const std::string root{path.substr(0, slash)};
-    if (root == "QuickStart" &&
-        (!SceneManager::GetActiveScene() || SceneManager::GetActiveScene()->name() != root)) {
-        return nullptr;
-    }
+    if ((root == kQuickStart || root == kMenu) && !SceneIs(root)) return nullptr;
     Ref<GameObject>& canvas = canvases_[root];
     if (!canvas) canvas = GameObject::Find(root);
     if (!canvas || slash == std::string_view::npos) return canvas.get();
@@ -123,11 +130,16 @@ void Autopilot::Step() {
     }
     if (Shown(kDrive)) {
         phase_ = Phase::Menu;
+        StepQuickStart();
+    } else if (SceneIs(kMenu)) {
         StepMenu();
     } else if (Shown(kGameOver)) {
         phase_ = Phase::GameOver;
         ReleaseControls();
-        if (playAgain_ && Shown(kPlayAgain)) {
+        if (returning_ && !leftRun_ && Shown(kMainButton)) {
+            leftRun_ = true;
+            Tap(kMainButton);
+        } else if (playAgain_ && Shown(kPlayAgain)) {
             playAgain_ = false;
             oncoming_ = false;
             watch_.Forget();
@@ -146,10 +158,10 @@ void Autopilot::Step() {
     }
 }
 
-void Autopilot::StepMenu() {
+void Autopilot::StepQuickStart() {
     const GameShop& shop = GameShop::IS();
     // The showcase steps one car per click, as a player browses to the car they want.
-    Tap(shop.CarSel != car_ && Shown(kNextCar) ? kNextCar : kDrive);
+    Tap(shop.CarSel != goal_.car && Shown(kNextCar) ? kNextCar : kDrive);
 }
 
 void Autopilot::StepPaused() {

@@ -22,12 +22,31 @@ enum class DriveStyle { Clean, Fast };
 
 // Works only through its ScriptedInput: Step, called before every frame, looks at the screen
 // (which buttons are up, the road ahead, the time left) and decides what to press for the
-// next frame. It never writes game state.
+// next frame. It never writes game state. From the menu it makes its way to the goal's city
+// and level as a player does: the city selection, the welcome board, the city map, the
+// missions screen and START.
 class Autopilot {
   public:
-    enum class Phase { Menu, StartScreen, Driving, Paused, OutOfCoins, GameOver };
+    // Menu: on a menu screen, on its way to the run. BackInMenu: the menu is up again after
+    // ReturnToMenu. Stuck: the menu does not lead to the goal (a locked city or level).
+    enum class Phase {
+        Menu,
+        StartScreen,
+        Driving,
+        Paused,
+        OutOfCoins,
+        GameOver,
+        BackInMenu,
+        Stuck
+    };
 
-    Autopilot(ScriptedInput& input, UiSystem& ui, DriveStyle style, int car);
+    struct Goal {
+        int city = 0;
+        int level = 0;
+        int car = 0;
+    };
+
+    Autopilot(ScriptedInput& input, UiSystem& ui, DriveStyle style, Goal goal);
 
     void Step();
     // The room kept round other vehicles when planning, in world units.
@@ -39,13 +58,18 @@ class Autopilot {
     Phase phase() const { return phase_; }
     // Asks for the play-again button on the next game-over screen.
     void PlayAgain() { playAgain_ = true; }
+    // Leaves the next game-over screen by its main button and waits in the menu it opens.
+    void ReturnToMenu() { returning_ = true; }
     // Clicks the button at this path over the next two frames (down, then up).
     void Tap(const std::string& path);
 
   private:
     GameObject* Find(std::string_view path);
     bool Shown(std::string_view path);
-    void StepMenu();
+    void StepQuickStart();
+    void StepMenu();  // AutopilotMenu.cpp
+    bool PanelSettled(std::string_view path);
+    std::string MenuButton(int screen) const;
     void StepDriving();
     void StepPaused();
     void ExpectJam(RoadView& view) const;
@@ -82,12 +106,16 @@ class Autopilot {
     ScriptedInput& input_;
     UiSystem& ui_;
     DriveStyle style_;
-    int car_;
+    Goal goal_;
     Phase phase_ = Phase::Menu;
     std::string tapPath_;
     bool tapDown_ = false;
     int pausedFrames_ = 0;
     bool playAgain_ = false;
+    bool returning_ = false;
+    bool leftRun_ = false;  // the main button was pressed on the way back
+    int menuScreen_ = -1;   // the menu screen the taps below were made on
+    int menuTaps_ = 0;
     float targetX_ = 1.95f;
     bool oncoming_ = false;
     float steerStrength_ = 1;

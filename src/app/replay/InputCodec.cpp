@@ -1,6 +1,9 @@
 // InputCodec: the members of a recording line for one frame's input, both ways.
 #include "app/replay/InputCodec.hpp"
 
+#include <climits>
+#include <cmath>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string_view>
@@ -83,9 +86,20 @@ std::optional<std::vector<float>> ReadNumbers(const Json& value, std::size_t cou
     std::vector<float> numbers;
     for (const Json& item : value) {
         if (!item.is_number()) return std::nullopt;
-        numbers.push_back(static_cast<float>(item.get<double>()));
+        // What a device reads is a finite float; 1e300 would turn into infinity.
+        const auto number = static_cast<float>(item.get<double>());
+        if (!std::isfinite(number)) return std::nullopt;
+        numbers.push_back(number);
     }
     return numbers;
+}
+
+// A finger's id: a whole number that an int holds.
+bool IsFingerId(const Json& value) {
+    if (value.is_number_unsigned()) return value.get<std::uint64_t>() <= INT_MAX;
+    if (!value.is_number_integer()) return false;
+    const auto id = value.get<std::int64_t>();
+    return id >= INT_MIN && id <= INT_MAX;
 }
 
 // Says what the member should have been; always false, for `return Malformed(...)`.
@@ -194,7 +208,7 @@ bool InputReader::Read(const Json& line, std::string& error) {
         state.fingers.clear();
         for (const Json& finger : *found) {
             const auto numbers = ReadNumbers(finger, 3);
-            if (!numbers || !finger[0].is_number_integer()) {
+            if (!numbers || !IsFingerId(finger[0])) {
                 return Malformed(error, "fingers", "a list of [id, x, y]");
             }
             state.fingers.push_back({finger[0].get<int>(), {(*numbers)[1], (*numbers)[2]}});
@@ -203,7 +217,7 @@ bool InputReader::Read(const Json& line, std::string& error) {
     if (const auto found = line.find("cancelled"); found != line.end()) {
         if (!found->is_array()) return Malformed(error, "cancelled", "a list of ids");
         for (const Json& id : *found) {
-            if (!id.is_number_integer()) return Malformed(error, "cancelled", "a list of ids");
+            if (!IsFingerId(id)) return Malformed(error, "cancelled", "a list of ids");
             state.cancelledFingers.push_back(id.get<int>());
         }
     }

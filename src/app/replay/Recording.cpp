@@ -1,12 +1,21 @@
 // Recording: the header and end lines, and reading a whole recording back with its checks.
 #include "app/replay/Recording.hpp"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <charconv>
-#include <fstream>
+#include <cstring>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "app/replay/InputCodec.hpp"
 #include "app/replay/JsonLine.hpp"
+#include "profile/GameShop.hpp"
+#include "profile/Missions.hpp"
 
 namespace rd {
 
@@ -31,6 +40,19 @@ struct LineError {
 };
 
 template <class T>
+bool FitsIn(const Json& value) {
+    constexpr auto kMost = static_cast<std::uint64_t>(std::numeric_limits<T>::max());
+    if (value.is_number_unsigned()) return value.get<std::uint64_t>() <= kMost;
+    if (!value.is_number_integer()) return false;
+    const auto number = value.get<std::int64_t>();
+    if constexpr (std::is_signed_v<T>) {
+        return number >= std::numeric_limits<T>::min() && number <= std::numeric_limits<T>::max();
+    } else {
+        return number >= 0 && static_cast<std::uint64_t>(number) <= kMost;
+    }
+}
+
+template <class T>
 bool Get(const Json& object, const char* key, T& out) {
     const auto found = object.find(key);
     if (found == object.end()) return false;
@@ -39,9 +61,22 @@ bool Get(const Json& object, const char* key, T& out) {
     } else if constexpr (std::is_same_v<T, std::string>) {
         if (!found->is_string()) return false;
     } else {
-        if (!found->is_number_integer()) return false;
+        // A whole number that T holds: 2^40 is no 32-bit seed, -5 no tick count.
+        if (!FitsIn<T>(*found)) return false;
     }
     out = found->get<T>();
+    return true;
+}
+
+// A screen size as a window could have it.
+bool ReadScreen(const Json& value, int& width, int& height) {
+    if (!value.is_array() || value.size() != 2) return false;
+    for (const Json& side : value) {
+        if (!FitsIn<int>(side) || side.get<int>() < 1 || side.get<int>() > kMaxRecordedScreen)
+            return false;
+    }
+    width = value[0].get<int>();
+    height = value[1].get<int>();
     return true;
 }
 
@@ -74,20 +109,44 @@ bool ReadHeader(const Json& line, RecordingHeader& header, const LineError& fail
         return fail("not a recording of a run (its first line has no version and seed)");
     }
     if (!Get(line, "version", header.version) || header.version != kRecordingVersion) {
-        return fail("a recording of version " + line["version"].dump() +
-                    "; this game replays version " + std::to_string(kRecordingVersion));
+        std::string version = line["version"].dump();
+        if (version.size() > 20) version = version.substr(0, 20) + "...";
+        return fail("a recording of version " + version + "; this game replays version " +
+                    std::to_string(kRecordingVersion));
     }
-    const Json& screen = line.value("screen", Json::array());
-    const bool ok = Get(line, "seed", header.seed) && Get(line, "city", header.city) &&
-                    Get(line, "level", header.level) && Get(line, "car", header.car) &&
-                    Get(line, "isSenser", header.isSenser) && Get(line, "isAuto", header.isAuto) &&
-                    Get(line, "scene", header.scene) && Get(line, "clock", header.clock) &&
-                    screen.is_array() && screen.size() == 2 && screen[0].is_number_integer() &&
-                    screen[1].is_number_integer() && line.contains("prefs") &&
-                    ReadPrefs(line["prefs"], header.prefs);
-    if (!ok) return fail("the header is incomplete or malformed");
-    header.screenWidth = screen[0].get<int>();
-    header.screenHeight = screen[1].get<int>();
+    // Each field on its own, so that the refusal names the one that is wrong.
+    struct Whole {
+        const char* key;
+        int* value;
+        int count;  // valid values are 0 to count - 1
+    };
+    const Whole ranged[] = {{"city", &header.city, Missions::IM().TotalCities},
+                            {"level", &header.level, Missions::IM().TotalLevels},
+                            {"car", &header.car, GameShop::IS().mMaxCarNo}};
+    for (const Whole& field : ranged) {
+        if (!Get(line, field.key, *field.value) || *field.value < 0 ||
+            *field.value >= field.count) {
+            return fail(std::string{"\""} + field.key + "\" is not a number from 0 to " +
+                        std::to_string(field.count - 1));
+        }
+    }
+    if (!Get(line, "seed", header.seed)) return fail("\"seed\" is not a 32-bit seed");
+    if (!Get(line, "clock", header.clock)) return fail("\"clock\" is not a tick count");
+    for (auto [key, flag] :
+         {std::pair{"isSenser", &header.isSenser}, std::pair{"isAuto", &header.isAuto}}) {
+        if (!Get(line, key, *flag))
+            return fail(std::string{"\""} + key + "\" is not true or false");
+    }
+    if (!Get(line, "scene", header.scene) || header.scene.empty()) {
+        return fail("\"scene\" is not a scene name");
+    }
+    if (!ReadScreen(line.value("screen", Json()), header.screenWidth, header.screenHeight)) {
+        return fail("\"screen\" is not [width, height] of 1 to " +
+                    std::to_string(kMaxRecordedScreen));
+    }
+    if (!line.contains("prefs") || !ReadPrefs(line["prefs"], header.prefs)) {
+        return fail("\"prefs\" is not a list of stored preferences");
+    }
     if (line.contains("driver") && !Get(line, "driver", header.driver)) {
         return fail("\"driver\" is not text");
     }
@@ -101,18 +160,24 @@ bool ReadFrame(const Json& line, int expected, InputReader& input, double& dt, R
         return fail("expected frame " + std::to_string(expected));
     }
     if (const auto found = line.find("dt"); found != line.end()) {
-        if (!found->is_number() || found->get<double>() < 0) return fail("\"dt\" is not a time");
-        dt = found->get<double>();
+        // A frame the loop could have run: finite, above 0 and at most a second.
+        const double time = found->is_number() ? found->get<double>() : 0;
+        if (!(time > 0 && time <= kMaxRecordedFrameTime)) {
+            return fail("\"dt\" is not a frame time above 0 and at most 1 s");
+        }
+        dt = time;
     } else if (expected == 1) {
         return fail("the first frame has no \"dt\"");
     }
     frame.dt = dt;
     if (const auto found = line.find("screen"); found != line.end()) {
-        if (!found->is_array() || found->size() != 2 || !(*found)[0].is_number_integer() ||
-            !(*found)[1].is_number_integer()) {
-            return fail("\"screen\" is not [width, height]");
+        int width = 0;
+        int height = 0;
+        if (!ReadScreen(*found, width, height)) {
+            return fail("\"screen\" is not [width, height] of 1 to " +
+                        std::to_string(kMaxRecordedScreen));
         }
-        frame.screen = {(*found)[0].get<int>(), (*found)[1].get<int>()};
+        frame.screen = {width, height};
     }
     std::string error;
     if (!input.Read(line, error)) return fail(error);
@@ -137,21 +202,70 @@ bool ReadFrame(const Json& line, int expected, InputReader& input, double& dt, R
 }  // namespace
 
 Result<Recording> ReadRecording(const std::filesystem::path& path) {
+    Result<std::string> bytes = ReadRecordingFile(path);
+    if (!bytes) return Result<Recording>::Failure(bytes.error());
+    return ParseRecording(bytes.value(), path);
+}
+
+Result<std::string> ReadRecordingFile(const std::filesystem::path& path) {
+    const auto refused = [&path](const std::string& why) {
+        return Result<std::string>::Failure(path.string() + ": " + why);
+    };
+    // Non-blocking, so that a named pipe is refused rather than waited on.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        return refused(std::string{"cannot be read ("} + std::strerror(errno) + ")");
+    }
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) return refused("is not a regular file");
+    const auto tooLarge = [&] {
+        return refused("is larger than the " + std::to_string(kMaxRecordingBytes >> 20) +
+                       " MiB a recording may have");
+    };
+    if (static_cast<std::uintmax_t>(info.st_size) > kMaxRecordingBytes) return tooLarge();
+    std::string bytes(static_cast<std::size_t>(info.st_size), '\0');
+    std::size_t got = 0;
+    // Read to the end, not to the size seen: a file still growing stops at the cap.
+    for (;;) {
+        if (got == bytes.size()) {
+            if (bytes.size() > kMaxRecordingBytes) return tooLarge();
+            bytes.resize(std::max<std::size_t>(bytes.size() * 2, 4096));
+        }
+        const ssize_t read = ::read(fd, bytes.data() + got, bytes.size() - got);
+        if (read < 0 && errno == EINTR) continue;
+        if (read < 0) return refused(std::string{"cannot be read ("} + std::strerror(errno) + ")");
+        if (read == 0) break;
+        got += static_cast<std::size_t>(read);
+    }
+    if (got > kMaxRecordingBytes) return tooLarge();
+    bytes.resize(got);
+    return Result<std::string>::Success(std::move(bytes));
+}
+
+Result<Recording> ParseRecording(std::string_view bytes, const std::filesystem::path& path) {
     std::string error;
     const auto refused = [&error] { return Result<Recording>::Failure(std::move(error)); };
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        return Result<Recording>::Failure(path.string() + ": cannot be read");
-    }
     Recording recording;
     InputReader input;
     double dt = 0;
     bool ended = false;
     int lineNumber = 0;
-    std::string text;
-    while (std::getline(file, text)) {
+    for (std::size_t at = 0; at < bytes.size();) {
+        const std::size_t newline = bytes.find('\n', at);
+        const std::size_t end = newline == std::string_view::npos ? bytes.size() : newline;
+        const std::string_view text = bytes.substr(at, end - at);
+        at = end + 1;
         ++lineNumber;
         const LineError fail{error, path, lineNumber};
+        if (text.size() > kMaxRecordingLineBytes) {
+            fail("the line is longer than the " + std::to_string(kMaxRecordingLineBytes >> 10) +
+                 " KiB a recording's line may have");
+            return refused();
+        }
         if (ended) {
             fail("there is more after the end line");
             return refused();

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -46,9 +47,22 @@ struct Recording {
     std::vector<RecordedFrame> frames;  // frames[0] is frame 1
 };
 
-// The whole file, checked line by line. A failure names the file and line when it is not a
-// recording, is of another version, is malformed or is cut short.
+// What a recording may hold: a day of driving is a few MiB, and a frame's line a few hundred
+// bytes (the header, with the whole preference store, some tens of KiB).
+inline constexpr std::uintmax_t kMaxRecordingBytes = 64u << 20;
+inline constexpr std::size_t kMaxRecordingLineBytes = 1u << 20;
+inline constexpr int kMaxRecordedScreen = 16384;  // pixels, either way
+inline constexpr double kMaxRecordedFrameTime = 1.0;
+
+// The whole file, checked line by line: ReadRecordingFile, then ParseRecording. A failure names
+// the file (and line) when it is not a regular file, is too large, is not a recording, is of
+// another version, is malformed, holds a value out of its range or is cut short.
 Result<Recording> ReadRecording(const std::filesystem::path& path);
+// The file's bytes: refused when it is not a regular file (a pipe, a device, a folder) or is
+// larger than kMaxRecordingBytes.
+Result<std::string> ReadRecordingFile(const std::filesystem::path& path);
+// A recording's text; `path` only names it in a failure.
+Result<Recording> ParseRecording(std::string_view bytes, const std::filesystem::path& path);
 
 // The header line and the end line, without newlines.
 std::string HeaderLine(const RecordingHeader& header);

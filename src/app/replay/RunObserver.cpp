@@ -16,11 +16,9 @@ namespace {
 
 constexpr int kFlushEveryFrames = 60;
 
-std::FILE* OpenForWriting(const std::filesystem::path& path, std::string& error) {
+std::unique_ptr<OutputFile> OpenForWriting(const std::filesystem::path& path, std::string& error) {
     if (path.empty()) return nullptr;
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) error = path.string() + ": cannot be written";
-    return file;
+    return OutputFile::Create(path, error);
 }
 
 std::string Hex(std::uint32_t value) {
@@ -65,21 +63,23 @@ void RunObserver::EndFrame() {
     ++frames_;
     std::vector<std::string> frameResults;
     if (std::optional<std::string> result = watcher_.Step()) {
-        frameResults.push_back(*result);
-        results_.push_back(*result);
+        ++resultCount_;
         if (options_.onResult) options_.onResult(*result);
+        if (options_.keepResults) results_.push_back(*result);
+        if (record_) frameResults.push_back(std::move(*result));
     }
     if (!trace_ && !record_ && !options_.checkTrace) return;
     const std::string_view trace = traceLine_.Build();
     if (record_ || options_.checkTrace) lastTraceHash_ = TraceHash(trace);
-    if (trace_) Write(trace_, trace);
+    if (trace_) Write(trace_.get(), trace);
     if (record_) {
         if (frames_ == 1) WriteHeader();
         WriteFrame(frameResults);
     }
     if (frames_ % kFlushEveryFrames == 0) {
-        if (trace_) std::fflush(trace_);
-        if (record_) std::fflush(record_);
+        for (OutputFile* file : {trace_.get(), record_.get()}) {
+            if (file && !file->Flush()) Failed(*file);
+        }
     }
 }
 
@@ -95,7 +95,7 @@ void RunObserver::WriteHeader() {
     header.isAuto = shop.isAuto;
     screenWidth_ = header.screenWidth;
     screenHeight_ = header.screenHeight;
-    Write(record_, HeaderLine(header));
+    Write(record_.get(), HeaderLine(header));
 }
 
 void RunObserver::WriteFrame(const std::vector<std::string>& frameResults) {
@@ -121,17 +121,18 @@ void RunObserver::WriteFrame(const std::vector<std::string>& frameResults) {
         line.EndArray();
     }
     line.EndObject();
-    Write(record_, line.text());
+    Write(record_.get(), line.text());
 }
 
-bool RunObserver::Write(std::FILE* file, std::string_view line) {
-    if (std::fwrite(line.data(), 1, line.size(), file) != line.size() ||
-        std::fputc('\n', file) == EOF) {
-        if (!writeFailed_) Debug::LogError("RunObserver: a trace or recording write failed");
-        writeFailed_ = true;
-        return false;
-    }
-    return true;
+bool RunObserver::Write(OutputFile* file, std::string_view line) {
+    if (file->Write(line) && file->Write("\n")) return true;
+    Failed(*file);
+    return false;
+}
+
+void RunObserver::Failed(const OutputFile& file) {
+    if (!writeFailed_) Debug::LogError("RunObserver: ", file.error());
+    writeFailed_ = true;
 }
 
 bool RunObserver::Finish() {
@@ -139,11 +140,11 @@ bool RunObserver::Finish() {
     finished_ = true;
     if (record_) {
         if (frames_ == 0) WriteHeader();
-        Write(record_, EndLine(frames_));
+        Write(record_.get(), EndLine(frames_));
     }
-    for (std::FILE** file : {&trace_, &record_}) {
-        if (*file && std::fclose(*file) != 0) writeFailed_ = true;
-        *file = nullptr;
+    for (std::unique_ptr<OutputFile>* file : {&trace_, &record_}) {
+        if (*file && !(*file)->Commit()) Failed(**file);
+        file->reset();
     }
     return !writeFailed_;
 }

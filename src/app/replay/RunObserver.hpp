@@ -16,6 +16,7 @@
 #include "app/replay/RunResult.hpp"
 #include "app/replay/TraceLine.hpp"
 #include "platform/core/EngineSystem.hpp"
+#include "platform/core/OutputFile.hpp"
 
 namespace rd {
 
@@ -36,10 +37,14 @@ struct ObserverOptions {
     std::optional<int> car;  // the automatic driver's car, which its clicks will choose
     // Each result line as it comes; stdout for the automatic driver and replays.
     std::function<void(const std::string&)> onResult;
+    // Keep every result line for results(): a replay compares them with the recorded ones.
+    // Otherwise none is kept once handed on, so thousands of runs in a row use no more memory.
+    bool keepResults = false;
 };
 
 // Added to the engine after every other system, so that its EndFrame sees the finished frame.
-// Files are written through a buffer and flushed about once a second and at the end.
+// Files are written through a buffer, flushed about once a second, and renamed into place at
+// the end.
 class RunObserver final : public EngineSystem {
   public:
     // Null, with `error` saying which file could not be opened for writing.
@@ -51,24 +56,29 @@ class RunObserver final : public EngineSystem {
     void EndFrame() override;
     void Quit() override;
 
-    // Every result line so far, and the trace check value of the last frame.
+    // How many runs have ended, every result line so far (with keepResults), and the trace
+    // check value of the last frame.
+    int resultCount() const { return resultCount_; }
     const std::vector<std::string>& results() const { return results_; }
     std::uint32_t lastTraceHash() const { return lastTraceHash_; }
-    // Writes the end line and closes the files; false when a write failed (logged).
+    // Writes the end line and puts the files in place; false (logged, naming the file) when a
+    // write failed. A file is only in place once complete.
     bool Finish();
 
   private:
     explicit RunObserver(ObserverOptions options);
     void WriteHeader();
     void WriteFrame(const std::vector<std::string>& frameResults);
-    bool Write(std::FILE* file, std::string_view line);
+    bool Write(OutputFile* file, std::string_view line);
+    void Failed(const OutputFile& file);  // logs the first failure, naming the file
 
     ObserverOptions options_;
-    std::FILE* trace_ = nullptr;
-    std::FILE* record_ = nullptr;
+    std::unique_ptr<OutputFile> trace_;
+    std::unique_ptr<OutputFile> record_;
     TraceLine traceLine_;
     RunResultWatcher watcher_;
     std::vector<std::string> results_;
+    int resultCount_ = 0;
     std::uint32_t lastTraceHash_ = 0;
     InputWriter input_;
     const InputSystem* inputSystem_ = nullptr;  // found at the first frame, lives as long

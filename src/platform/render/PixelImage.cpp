@@ -2,8 +2,11 @@
 #include "platform/render/PixelImage.hpp"
 
 #include <cstring>
+#include <memory>
+#include <string_view>
 
 #include "platform/core/Debug.hpp"
+#include "platform/core/OutputFile.hpp"
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #define STB_IMAGE_WRITE_STATIC
@@ -40,8 +43,23 @@ bool PixelImage::SavePng(const std::string& path) const {
         Debug::LogError("Render: no picture to save as ", path);
         return false;
     }
-    if (stbi_write_png(path.c_str(), width, height, 4, rgba.data(), width * 4) == 0) {
-        Debug::LogError("Render: could not write the picture ", path);
+    // Through a file put in place whole: a full disk leaves the old file (or none), never a
+    // truncated picture, and every write is checked.
+    std::string error;
+    std::unique_ptr<OutputFile> file = OutputFile::Create(path, error);
+    if (!file) {
+        Debug::LogError("Render: the picture ", error);
+        return false;
+    }
+    const auto write = [](void* context, void* data, int size) {
+        static_cast<OutputFile*>(context)->Write(
+            std::string_view(static_cast<const char*>(data), static_cast<std::size_t>(size)));
+    };
+    const bool encoded =
+        stbi_write_png_to_func(write, file.get(), width, height, 4, rgba.data(), width * 4) != 0;
+    if (!encoded || !file->Commit()) {
+        Debug::LogError("Render: the picture ",
+                        file->error().empty() ? path + ": could not be encoded" : file->error());
         return false;
     }
     return true;

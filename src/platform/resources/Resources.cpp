@@ -21,17 +21,7 @@ std::optional<fs::path>& ChosenFolder() {
 
 fs::path DiscoverFolder() {
     std::error_code error;
-    std::vector<fs::path> candidates;
-    const fs::path executable = fs::read_symlink("/proc/self/exe", error);
-    if (!error) {
-        const fs::path bin = executable.parent_path();
-        candidates.push_back(bin / "assets");
-        candidates.push_back(bin.parent_path() / "share" / "rescue-drive" / "assets");
-    }
-#ifdef RD_SOURCE_ASSETS_DIR
-    candidates.emplace_back(RD_SOURCE_ASSETS_DIR);
-#endif
-    for (const fs::path& candidate : candidates) {
+    for (const fs::path& candidate : AssetsFolderCandidates()) {
         if (fs::is_directory(candidate, error)) return candidate;
     }
     return {};
@@ -54,6 +44,16 @@ void LogRefused(std::string_view path) {
 }
 
 }  // namespace
+
+std::vector<fs::path> AssetsFolderCandidates() {
+    std::error_code error;
+    const fs::path executable = fs::read_symlink("/proc/self/exe", error);
+    if (error) return {};
+    const fs::path bin = executable.parent_path();
+    // The relative step from the installed bin/ to the installed data, so a package installed
+    // under any prefix finds its own data; a build tree has assets/ beside its programs.
+    return {bin / "assets", (bin / RD_DATA_FROM_BINARY).lexically_normal()};
+}
 
 void SetAssetsFolder(const fs::path& folder) {
     if (folder.empty()) {
@@ -85,7 +85,7 @@ std::optional<fs::path> FindAsset(std::string_view path,
     return std::nullopt;
 }
 
-std::optional<std::string> LoadText(std::string_view path) {
+std::optional<std::string> LoadText(std::string_view path, std::uintmax_t maxBytes) {
     if (!IsSafe(path)) {
         LogRefused(path);
         return std::nullopt;
@@ -96,6 +96,13 @@ std::optional<std::string> LoadText(std::string_view path) {
         Debug::LogError("Resources: no text resource \"", path, "\" (no ", path, ".json or ", path,
                         ".txt in ",
                         folder.empty() ? std::string("any assets folder") : folder.string(), ")");
+        return std::nullopt;
+    }
+    std::error_code sizeError;
+    const std::uintmax_t size = fs::file_size(*file, sizeError);
+    if (!sizeError && size > maxBytes) {
+        Debug::LogError("Resources: ", file->string(), " is ", size, " bytes, more than the ",
+                        maxBytes, " the resource \"", path, "\" may have");
         return std::nullopt;
     }
     std::ifstream stream(*file, std::ios::binary);

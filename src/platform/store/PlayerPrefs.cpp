@@ -21,6 +21,10 @@ struct Store {
     PrefsFile file;
     std::filesystem::path folder;  // empty: memory only
     Trouble reported = Trouble::None;
+    bool diskFull = false;  // the trouble reported is a full disk
+    // Another copy held the file when this one opened it: what this copy has in memory was
+    // never read from the file, so writing it would replace the other copy's progress.
+    bool heldByAnother = false;
 };
 
 Store& TheStore() {
@@ -58,6 +62,7 @@ const T* Find(std::string_view key) {
 
 void Report(Trouble trouble, const std::string& message) {
     Store& store = TheStore();
+    store.diskFull = store.file.lastErrorWasDiskFull();
     if (store.reported == trouble) return;
     store.reported = trouble;
     Debug::LogError("PlayerPrefs: ", message);
@@ -88,9 +93,10 @@ bool TryOpen(int busyWaitMs) {
                                             "); keeping preferences in memory and retrying");
             return false;
         case PrefsFile::Status::Busy:
+            store.heldByAnother = true;
             Report(Trouble::Busy, where +
-                                      " is in use by another running copy of the game; keeping "
-                                      "preferences in memory");
+                                      " is in use by another running copy of the game; this copy "
+                                      "keeps its preferences in memory and never writes them");
             return false;
     }
     return false;
@@ -147,7 +153,7 @@ void PlayerPrefs::DeleteAll() {
 bool PlayerPrefs::Save() {
     Store& store = TheStore();
     if (store.changes.empty()) return true;
-    if (store.folder.empty()) return false;
+    if (store.folder.empty() || store.heldByAnother) return false;
     // A retry never waits for another copy's lock: that would stall a frame.
     if (!store.file.isOpen() && !TryOpen(0)) return false;
     if (!store.file.Write(store.changes, store.values)) {
@@ -169,12 +175,13 @@ bool PlayerPrefs::Open(const std::filesystem::path& dataFolder) {
     if (!store.folder.empty()) Close();
     store.folder = dataFolder;
     store.reported = Trouble::None;
+    store.heldByAnother = false;
     return TryOpen(kStartupBusyWaitMs);
 }
 
 void PlayerPrefs::Close() {
     Store& store = TheStore();
-    if (!store.folder.empty() && !Save()) {
+    if (!store.folder.empty() && !store.heldByAnother && !Save()) {
         Debug::LogError("PlayerPrefs: ", store.changes.keys.size(),
                         " changed keys could not be written to ", store.file.path().string(),
                         " and are lost");
@@ -184,6 +191,7 @@ void PlayerPrefs::Close() {
     store.changes.clear();
     store.folder.clear();
     store.reported = Trouble::None;
+    store.heldByAnother = false;
 }
 
 std::vector<std::pair<std::string, PrefValue>> PlayerPrefs::Entries() {
@@ -197,6 +205,14 @@ std::vector<std::pair<std::string, PrefValue>> PlayerPrefs::Entries() {
 
 bool PlayerPrefs::HasUnsavedChanges() {
     return !TheStore().changes.empty();
+}
+
+PlayerPrefs::SaveProblem PlayerPrefs::CurrentSaveProblem() {
+    const Store& store = TheStore();
+    if (store.folder.empty() || store.changes.empty()) return SaveProblem::None;
+    if (store.heldByAnother) return SaveProblem::HeldByAnother;
+    if (store.reported == Trouble::None) return SaveProblem::None;
+    return store.diskFull ? SaveProblem::DiskFull : SaveProblem::Unwritable;
 }
 
 bool PlayerPrefs::IsWritingToFile() {

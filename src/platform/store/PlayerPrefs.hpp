@@ -36,7 +36,9 @@ class PlayerPrefs {
 
     // Start-up: reads dataFolder/prefs.sqlite3 into memory and writes to it from then on. Keys
     // changed in memory before Open win over the file's. False when the file cannot be written
-    // (logged once); the store then keeps everything in memory and retries at each Save.
+    // (logged once); the store then keeps everything in memory and retries at each Save. When
+    // another running copy holds the file, its values cannot be read, and this store never
+    // writes it until the next Open: a store is only ever written by a copy that has read it.
     static bool Open(const std::filesystem::path& dataFolder);
     // Shutdown: saves, closes the file and empties the store back to memory-only.
     static void Close();
@@ -45,6 +47,9 @@ class PlayerPrefs {
     static std::vector<std::pair<std::string, PrefValue>> Entries();
 
     static bool HasUnsavedChanges();
+    // Why changes are waiting in memory: None while nothing waits, or nothing has failed yet.
+    enum class SaveProblem { None, DiskFull, Unwritable, HeldByAnother };
+    static SaveProblem CurrentSaveProblem();
     static bool IsWritingToFile();            // a file is open for writing
     static std::filesystem::path FilePath();  // empty when no data folder was given
 

@@ -3,9 +3,12 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <bit>
+#include <cerrno>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <system_error>
 
 #include "platform/clock/TickStamp.hpp"
@@ -94,14 +97,36 @@ PrefsFile::Status PrefsFile::Open(const fs::path& folder, int busyWaitMs, PrefMa
     Close();
     path_ = folder / kFileName;
     lastError_.clear();
+    diskFull_ = false;
     values.clear();
 
     Outcome outcome = OpenForWriting(busyWaitMs, values);
     if (outcome == Outcome::Corrupt) {
-        CloseConnection();
+        // A store of ours that is damaged gives up every row it can still read; a file that is
+        // not ours (or whose table cannot be found) gives nothing.
+        PrefMap salvaged;
+        if (ours_) Salvage(salvaged);
+        if (db_ != nullptr) sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        CloseConnection();  // without folding its log into the file that goes aside
         values.clear();
-        if (!MoveAside()) return Status::Unwritable;
+        std::string why = lastError_;
+        std::replace(why.begin(), why.end(), '\n', ' ');  // quick_check's verdict spans lines
+        const bool damaged = ours_;
+        const std::optional<fs::path> aside = MoveAside();
+        if (!aside) return Status::Unwritable;
         outcome = OpenForWriting(busyWaitMs, values);
+        const bool copied = outcome == Outcome::Ok && !salvaged.empty() && CopyIn(salvaged);
+        if (copied) values = std::move(salvaged);
+        if (damaged && copied) {
+            Debug::LogError("PlayerPrefs: ", path_.string(), " was damaged (", why,
+                            "); copied the ", values.size(),
+                            " entries that could still be read into a fresh ", path_.string(),
+                            " and moved the damaged file aside as ", aside->filename().string());
+        } else {
+            Debug::LogError("PlayerPrefs: ", path_.string(), " was not a usable preference store (",
+                            why, "); moved it aside as ", aside->filename().string(),
+                            " and started a fresh one");
+        }
     }
     if (outcome == Outcome::Ok) return Status::Ok;
     CloseConnection();
@@ -131,7 +156,12 @@ PrefsFile::Outcome PrefsFile::OpenForWriting(int busyWaitMs, PrefMap& values) {
     if (code != SQLITE_OK) return Fail("setting the locking mode", code);
     // Checked before anything is written, so a file that is not ours is moved aside untouched.
     bool fresh = false;
+    ours_ = false;
     if (const Outcome schema = CheckSchema(fresh); schema != Outcome::Ok) return schema;
+    ours_ = !fresh;
+    if (!fresh) {
+        if (const Outcome check = QuickCheck(); check != Outcome::Ok) return check;
+    }
 
     sqlite3_stmt* raw = nullptr;
     code = sqlite3_prepare_v2(db_, "PRAGMA journal_mode = WAL", -1, &raw, nullptr);
@@ -170,10 +200,16 @@ PrefsFile::Outcome PrefsFile::CheckSchema(bool& fresh) {
         "SELECT (SELECT user_version FROM pragma_user_version), count(*), "
         "count(*) FILTER (WHERE type = 'table' AND name = 'prefs') FROM sqlite_schema",
         -1, &raw, nullptr);
-    if (code != SQLITE_OK) return Fail("reading the schema", code);
+    // A plain error here is about the file, not the folder: a header this build cannot read
+    // ("unsupported file format") is damage, and would otherwise keep the store unwritable.
+    const auto failed = [&](int failure) {
+        const Outcome outcome = Fail("reading the schema", failure);
+        return (failure & 0xff) == SQLITE_ERROR ? Outcome::Corrupt : outcome;
+    };
+    if (code != SQLITE_OK) return failed(code);
     Statement query(raw);
     code = sqlite3_step(query.get());
-    if (code != SQLITE_ROW) return Fail("reading the schema", code);
+    if (code != SQLITE_ROW) return failed(code);
     const int version = sqlite3_column_int(query.get(), 0);
     const int objects = sqlite3_column_int(query.get(), 1);
     const bool hasTable = sqlite3_column_int(query.get(), 2) == 1;
@@ -229,7 +265,8 @@ PrefsFile::Outcome PrefsFile::OpenForReading(PrefMap& values) {
 
 PrefsFile::Outcome PrefsFile::ReadAll(PrefMap& values) {
     sqlite3_stmt* raw = nullptr;
-    int code = sqlite3_prepare_v2(db_, "SELECT key, type, value FROM prefs", -1, &raw, nullptr);
+    int code = sqlite3_prepare_v2(db_, "SELECT key, type, value FROM prefs ORDER BY key", -1, &raw,
+                                  nullptr);
     if (code != SQLITE_OK) {
         Fail("reading the values", code);
         return Outcome::Corrupt;  // a file of our version without our table is not ours
@@ -237,9 +274,29 @@ PrefsFile::Outcome PrefsFile::ReadAll(PrefMap& values) {
     Statement select(raw);
     int skipped = 0;
     std::string key;
+    std::string previous;
+    bool ordered = false;  // `previous` holds a key
     PrefValue value;
     while ((code = sqlite3_step(select.get())) == SQLITE_ROW) {
-        if (DecodeRow(select.get(), key, value)) {
+        // The table is kept in key order and its columns are NOT NULL: a row out of order or
+        // a NULL can only be damage.
+        if (sqlite3_column_type(select.get(), 0) == SQLITE_NULL ||
+            sqlite3_column_type(select.get(), 1) == SQLITE_NULL ||
+            sqlite3_column_type(select.get(), 2) == SQLITE_NULL) {
+            lastError_ = "reading the values: a NULL in a row";
+            return Outcome::Corrupt;
+        }
+        const bool text = sqlite3_column_type(select.get(), 0) == SQLITE_TEXT;
+        const bool decoded = DecodeRow(select.get(), key, value);
+        if (text) {
+            if (ordered && key <= previous) {
+                lastError_ = "reading the values: rows out of key order";
+                return Outcome::Corrupt;
+            }
+            previous = key;
+            ordered = true;
+        }
+        if (decoded) {
             values.insert_or_assign(key, std::move(value));
         } else {
             ++skipped;
@@ -253,7 +310,7 @@ PrefsFile::Outcome PrefsFile::ReadAll(PrefMap& values) {
     return Outcome::Ok;
 }
 
-bool PrefsFile::MoveAside() {
+std::optional<fs::path> PrefsFile::MoveAside() {
     std::error_code error;
     const std::string base = path_.string() + ".corrupt-" + TickStampText(NowTicks());
     std::string aside = base;
@@ -263,7 +320,7 @@ bool PrefsFile::MoveAside() {
     if (error) {
         Debug::LogError("PlayerPrefs: ", path_.string(), " is unusable (", lastError_,
                         ") and cannot be moved aside: ", error.message());
-        return false;
+        return std::nullopt;
     }
     // A log left next to a fresh file would be replayed into it, so it must go too.
     const fs::path log = path_.string() + "-wal";
@@ -272,14 +329,50 @@ bool PrefsFile::MoveAside() {
         if (error && !fs::remove(log, error)) {
             Debug::LogError("PlayerPrefs: cannot remove the old log ", log.string(), ": ",
                             error.message());
-            return false;
+            return std::nullopt;
         }
     }
     fs::remove(path_.string() + "-shm", error);
-    Debug::LogError("PlayerPrefs: ", path_.string(), " was not a usable preference store (",
-                    lastError_, "); moved it aside as ", fs::path(aside).filename().string(),
-                    " and started an empty store");
-    return true;
+    return fs::path(aside);
+}
+
+// PRAGMA quick_check walks every page. It does not compare the keys of a table without rowids,
+// so ReadAll checks their order itself.
+PrefsFile::Outcome PrefsFile::QuickCheck() {
+    sqlite3_stmt* raw = nullptr;
+    int code = sqlite3_prepare_v2(db_, "PRAGMA quick_check(1)", -1, &raw, nullptr);
+    if (code != SQLITE_OK) return Fail("checking the file", code);
+    Statement check(raw);
+    code = sqlite3_step(check.get());
+    if (code != SQLITE_ROW) return Fail("checking the file", code);
+    const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
+    if (verdict != nullptr && std::string_view(verdict) == "ok") return Outcome::Ok;
+    lastError_ = std::string("quick_check: ") + (verdict != nullptr ? verdict : "no verdict");
+    return Outcome::Corrupt;
+}
+
+// Every row that still decodes: from the first key up to any damage, then from the last key
+// back down to it, so that a damaged page in the middle costs only its own rows.
+void PrefsFile::Salvage(PrefMap& values) {
+    for (const char* sql : {"SELECT key, type, value FROM prefs ORDER BY key",
+                            "SELECT key, type, value FROM prefs ORDER BY key DESC"}) {
+        sqlite3_stmt* raw = nullptr;
+        if (sqlite3_prepare_v2(db_, sql, -1, &raw, nullptr) != SQLITE_OK) continue;
+        Statement select(raw);
+        std::string key;
+        PrefValue value;
+        while (sqlite3_step(select.get()) == SQLITE_ROW) {
+            if (DecodeRow(select.get(), key, value)) values.try_emplace(key, value);
+        }
+    }
+}
+
+// The salvaged rows into the fresh file, in one transaction.
+bool PrefsFile::CopyIn(const PrefMap& values) {
+    PrefChanges changes;
+    for (const auto& entry : values)
+        changes.keys.insert(entry.first);
+    return Write(changes, values);
 }
 
 bool PrefsFile::Write(const PrefChanges& changes, const PrefMap& values) {
@@ -287,6 +380,8 @@ bool PrefsFile::Write(const PrefChanges& changes, const PrefMap& values) {
         lastError_ = "the file is not open";
         return false;
     }
+    diskFull_ = false;
+    errno = 0;
     if (!Step(begin_.get(), "starting a write")) return false;
     bool ok = !changes.all || Step(eraseAll_.get(), "clearing the store");
     for (auto key = changes.keys.begin(); ok && key != changes.keys.end(); ++key) {
@@ -350,6 +445,13 @@ bool PrefsFile::Step(sqlite3_stmt* statement, const char* doing) {
 }
 
 PrefsFile::Outcome PrefsFile::Fail(const char* doing, int code) {
+    // SQLite keeps the system's error only for some failures; a failed write leaves errno,
+    // cleared before each write, as the system set it.
+    const int kept = db_ != nullptr ? sqlite3_system_errno(db_) : 0;
+    const int systemError = kept != 0 ? kept : errno;
+    const bool noRoom = systemError == ENOSPC || systemError == EDQUOT ||
+                        systemError == EFBIG;  // a size limit on files is a full disk to the game
+    diskFull_ = (code & 0xff) == SQLITE_FULL || ((code & 0xff) == SQLITE_IOERR && noRoom);
     lastError_ =
         std::string(doing) + ": " + (db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(code));
     switch (code & 0xff) {

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/store/PrefValue.hpp"
@@ -32,9 +33,12 @@ class PrefsFile {
     PrefsFile& operator=(const PrefsFile&) = delete;
 
     // Opens folder/prefs.sqlite3 (creating it when absent) and reads every stored value into
-    // `values`. A file that is not a database, is damaged or has a schema version this build does
-    // not know is moved aside as prefs.sqlite3.corrupt-<tick stamp>, with one logged error, and a
-    // fresh store takes its place. Waits up to busyWaitMs for another process's lock.
+    // `values`. A file that is not a database or has a schema version this build does not know
+    // is moved aside as prefs.sqlite3.corrupt-<tick stamp>, with one logged error, and a fresh
+    // store takes its place. A store of ours with damage (PRAGMA quick_check, rows out of key
+    // order, NULLs) is moved aside the same way, and every row that can still be read is copied
+    // into the fresh store; the one error line names both files. Waits up to busyWaitMs for
+    // another process's lock.
     Status Open(const std::filesystem::path& folder, int busyWaitMs, PrefMap& values);
     bool isOpen() const { return db_ != nullptr; }
 
@@ -44,6 +48,7 @@ class PrefsFile {
     void Close();
 
     const std::string& lastError() const { return lastError_; }
+    bool lastErrorWasDiskFull() const { return diskFull_; }  // no room left on the disk
     const std::filesystem::path& path() const { return path_; }
 
   private:
@@ -58,7 +63,10 @@ class PrefsFile {
     Outcome CheckSchema(bool& fresh);
     Outcome LockAndCreate(bool fresh);
     Outcome ReadAll(PrefMap& values);
-    bool MoveAside();
+    std::optional<std::filesystem::path> MoveAside();  // the aside name; logged when it fails
+    Outcome QuickCheck();
+    void Salvage(PrefMap& values);
+    bool CopyIn(const PrefMap& values);
     Outcome Fail(const char* doing, int code);
     bool Prepare(Statement& statement, const char* sql);
     bool Step(sqlite3_stmt* statement, const char* doing);
@@ -68,6 +76,8 @@ class PrefsFile {
     sqlite3* db_ = nullptr;
     Statement begin_, commit_, rollback_, upsert_, erase_, eraseAll_;
     std::string lastError_;
+    bool diskFull_ = false;
+    bool ours_ = false;  // the open file has this game's schema and is not empty
 };
 
 }  // namespace rd

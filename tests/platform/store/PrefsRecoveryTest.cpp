@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <functional>
 #include <string>
@@ -84,6 +85,13 @@ INSTANTIATE_TEST_SUITE_P(
                                       bytes[i] = static_cast<char>(0xA5 ^ (i * 31));
                                   WriteBytes(folder / "prefs.sqlite3", bytes);
                               }},
+                      BadFile{"AHeaderThisBuildCannotRead",
+                              [](const fs::path& folder) {
+                                  FillStore(folder, 3);
+                                  std::string bytes = ReadBytes(folder / "prefs.sqlite3");
+                                  bytes[47] = 9;  // the schema format number: 1 to 4 exist
+                                  WriteBytes(folder / "prefs.sqlite3", bytes);
+                              }},
                       BadFile{"UnknownSchemaVersion",
                               [](const fs::path& folder) {
                                   FillStore(folder, 3);
@@ -100,6 +108,88 @@ INSTANTIATE_TEST_SUITE_P(
                                   RunSql(folder / "prefs.sqlite3",
                                          "CREATE TABLE other (x); PRAGMA user_version = 1");
                               }}),
+    [](const auto& info) { return std::string{info.param.label}; });
+
+std::string Check(const fs::path& file, const char* pragma) {
+    sqlite3* db = nullptr;
+    std::string verdict = "cannot open";
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(db, pragma, -1, &statement, nullptr) == SQLITE_OK &&
+            sqlite3_step(statement) == SQLITE_ROW) {
+            verdict = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        }
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(db);
+    return verdict;
+}
+
+struct Damage {
+    const char* label;
+    // Damages the store file's bytes, which FillStore filled with keys Key0 to Key999.
+    std::function<void(std::string& bytes)> apply;
+    int fewestKept;  // of the 1000 entries
+    int mostKept;
+    friend void PrintTo(const Damage& damage, std::ostream* os) { *os << damage.label; }
+};
+
+class PrefsDamagedStore : public StoreTest, public ::testing::WithParamInterface<Damage> {};
+
+TEST_P(PrefsDamagedStore, KeepsEveryReadableRowInAFreshStoreAndTheDamagedFileAside) {
+    FillStore(folder.path(), 1000);
+    std::string bytes = ReadBytes(folder.file());
+    ASSERT_GT(bytes.size(), 20 * 4096u);
+    GetParam().apply(bytes);
+    WriteBytes(folder.file(), bytes);
+    Clock::Freeze(kStamp);
+    Debug::ClearCapture();
+
+    ASSERT_TRUE(PlayerPrefs::Open(folder.path()));
+    EXPECT_EQ(ErrorLines(), 1);
+    const std::string aside = "prefs.sqlite3.corrupt-638500000000000000";
+    EXPECT_TRUE(Debug::Captured(folder.file().string() + " was damaged")) << "names the store";
+    EXPECT_TRUE(Debug::Captured("moved the damaged file aside as " + aside)) << "and the copy";
+    EXPECT_TRUE(ReadBytes(folder.path() / aside) == bytes) << "the damaged file is kept as it was";
+    const auto entries = PlayerPrefs::Entries();
+    EXPECT_GE(static_cast<int>(entries.size()), GetParam().fewestKept);
+    EXPECT_LE(static_cast<int>(entries.size()), GetParam().mostKept);
+    for (const auto& [key, value] : entries) {
+        const auto* text = std::get_if<std::string>(&value);
+        EXPECT_TRUE(key.starts_with("Key") && text && *text == std::string(100, 'v')) << key;
+    }
+
+    PlayerPrefs::SetInt("Coins", 5);
+    Reopen();
+    EXPECT_EQ(ErrorLines(), 1) << "the fresh store is sound";
+    EXPECT_EQ(PlayerPrefs::GetInt("Coins"), 5);
+    EXPECT_EQ(PlayerPrefs::Entries().size(), entries.size() + 1);
+    PlayerPrefs::Close();
+    EXPECT_EQ(Check(folder.file(), "PRAGMA integrity_check"), "ok");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PrefsDamagedStore,
+    ::testing::Values(Damage{"APageInTheMiddleOverwritten",
+                             [](std::string& bytes) {
+                                 const std::size_t page = bytes.size() / 4096 / 2;
+                                 for (std::size_t i = page * 4096; i < (page + 1) * 4096; ++i)
+                                     bytes[i] = static_cast<char>(0xA5 ^ (i * 31));
+                             },
+                             900, 999},
+                      Damage{"TwoKeysSwappedOutOfOrder",
+                             [](std::string& bytes) {
+                                 // Same length, so every page still parses.
+                                 // The key, then the type code 2 (text) of its row.
+                                 const auto a = bytes.find("Key100\x02");
+                                 const auto b = bytes.find("Key900\x02");
+                                 ASSERT_NE(a, std::string::npos);
+                                 ASSERT_NE(b, std::string::npos);
+                                 std::swap_ranges(bytes.begin() + static_cast<long>(a),
+                                                  bytes.begin() + static_cast<long>(a) + 6,
+                                                  bytes.begin() + static_cast<long>(b));
+                             },
+                             1000, 1000}),
     [](const auto& info) { return std::string{info.param.label}; });
 
 TEST_F(StoreTest, AnEmptyFileIsAFreshStoreNotADamagedOne) {
@@ -217,7 +307,7 @@ TEST_F(StoreTest, AFullDiskKeepsChangesInMemoryAndTheLastGoodWrite) {
     EXPECT_EQ(PlayerPrefs::GetInt("Small"), 2);
 }
 
-TEST_F(StoreTest, ASecondRunningCopyWaitsBrieflyThenCarriesOnInMemory) {
+TEST_F(StoreTest, ASecondRunningCopyNeverWritesTheStoreItCouldNotRead) {
     const fs::path data = folder.path();
     ChildProcess other([&](ChildProcess& self) {
         const bool opened = PlayerPrefs::Open(data);
@@ -235,11 +325,13 @@ TEST_F(StoreTest, ASecondRunningCopyWaitsBrieflyThenCarriesOnInMemory) {
     EXPECT_FALSE(PlayerPrefs::Save());
     EXPECT_EQ(ErrorLines(), 1);
 
+    // The other copy is gone, but what this one holds was never read from the file.
     other.Kill();
-    EXPECT_TRUE(PlayerPrefs::Save());
-    Reopen();
-    EXPECT_EQ(PlayerPrefs::GetInt("Mine"), 2);
+    EXPECT_FALSE(PlayerPrefs::Save());
+    PlayerPrefs::Close();
+    ASSERT_TRUE(PlayerPrefs::Open(data));
     EXPECT_EQ(PlayerPrefs::GetInt("FromOther"), 1);
+    EXPECT_FALSE(PlayerPrefs::HasKey("Mine"));
 }
 
 }  // namespace

@@ -1,0 +1,27 @@
+// CommandLineChecks: the checks the command line's values share, each refusing in one line.
+#pragma once
+
+#include <CLI/CLI.hpp>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace rd {
+
+// A whole number of 1 or more: "must be at least 1" for anything else.
+const CLI::Validator& AtLeastOne();
+
+// An empty value ('' or --flag=) is refused for every option that takes one: an empty number
+// would read as 0 and an empty folder as the default one.
+void RefuseEmptyValues(CLI::App& app);
+
+// Empty when a clock moved by `text` seconds still reads a day of the years 1 to 9999.
+std::string CheckClockOffset(const std::string& text);
+
+// Empty when the program may write `target` (given by `flag`); else one line saying that it is
+// one of the game's own files in one of `dataFolders`: the store and its journal, the store's
+// damaged copies kept aside, the log, the lock. Links to them count as them.
+std::string CheckOutputTarget(const char* flag, const std::filesystem::path& target,
+                              const std::vector<std::filesystem::path>& dataFolders);
+
+}  // namespace rd

@@ -1,0 +1,139 @@
+// ManPage: rescue-drive(6) in roff, its OPTIONS section walked from the CLI11 option table.
+#include "app/ManPage.hpp"
+
+#include <CLI/CLI.hpp>
+#include <sstream>
+
+namespace rd {
+
+namespace {
+
+// Text as roff prints it: backslashes and hyphens escaped, no line read as a request.
+std::string Roff(const std::string& text) {
+    std::string out;
+    for (const char c : text) {
+        if (c == '\\') {
+            out += "\\e";
+        } else if (c == '-') {
+            out += "\\-";
+        } else {
+            out += c;
+        }
+    }
+    if (!out.empty() && (out[0] == '.' || out[0] == '\'')) out.insert(0, "\\&");
+    return out;
+}
+
+// "INT:POSITIVE" or "TEXT:{clean,fast}" as the argument's name: the part before the check.
+std::string ArgumentName(const CLI::Option& option) {
+    const std::string type = option.get_type_name();
+    return type.substr(0, type.find(':'));
+}
+
+void WriteOption(std::ostringstream& page, const CLI::Option& option) {
+    page << ".TP\n";
+    bool first = true;
+    for (const std::string& name : CLI::detail::split(option.get_name(false, true), ',')) {
+        page << (first ? "" : ", ") << "\\fB" << Roff(name) << "\\fR";
+        first = false;
+    }
+    if (option.get_type_size() != 0 && !ArgumentName(option).empty()) {
+        page << " \\fI" << Roff(ArgumentName(option)) << "\\fR";
+    }
+    const std::string description = option.get_description();
+    page << "\n" << Roff(description);
+    if (!description.empty() && description.back() != '.') page << ".";
+    if (!option.get_excludes().empty()) {
+        page << " Not together with";
+        for (const CLI::Option* other : option.get_excludes()) {
+            page << " \\fB" << Roff(other->get_name()) << "\\fR";
+        }
+        page << ".";
+    }
+    page << "\n";
+}
+
+// Everything but the options: what the game is, how it is played, and where it keeps things.
+constexpr const char* kAfterOptions = R"(.SH CONTROLS
+.TP
+Arrow keys or W, A, S, D
+Steer, accelerate and brake.
+.TP
+Space
+The siren: the traffic ahead gives way.
+.TP
+P
+Pause.
+.TP
+Escape
+Back.
+.TP
+F11
+Switch between window and fullscreen.
+.TP
+F12
+Save a picture into pictures/ of the data folder.
+.TP
+Game controller
+The left stick and the triggers drive, the south button is the siren, start pauses, east
+or back goes back.
+.SH FILES
+.TP
+\fI$XDG_DATA_HOME/rescue\-drive\fR (usually \fI~/.local/share/rescue\-drive\fR)
+The data folder: the saved game (prefs.sqlite3), the log (rescue\-drive.log) and
+pictures/.
+.TP
+\fI$XDG_CONFIG_HOME/rescue\-drive\fR (usually \fI~/.config/rescue\-drive\fR)
+Settings.
+.TP
+\fIshare/rescue\-drive\fR of the installation prefix
+The game's data files, found from the program's own place (assets/ beside the program
+comes first); \fB\-\-assets\-dir\fR chooses another folder.
+.SH EXIT STATUS
+.TP
+0
+The game quit normally, or every automatic run was driven to its end.
+.TP
+1
+A run failed: a replay came out otherwise, a picture or an output file could not be
+written.
+.TP
+2
+A bad command line, or no folder of game data; one line on standard error says why.
+.SH EXAMPLES
+.TP
+rescue\-drive \-\-headless \-\-autoplay \-\-seed 7
+The automatic driver plays one run without a window and prints a JSON result line.
+.TP
+rescue\-drive \-\-screenshot picture.png \-\-frames 120
+Renders two seconds of the menu offscreen and saves the last frame.
+)";
+
+}  // namespace
+
+std::string ManPage(const CLI::App& app, const std::string& version) {
+    // "Rescue Drive: drive ..." names the game; the page's NAME line wants what it does.
+    std::string summary = app.get_description();
+    if (const auto colon = summary.find(": "); colon != std::string::npos) {
+        summary.erase(0, colon + 2);
+    }
+    std::ostringstream page;
+    page << ".TH RESCUE\\-DRIVE 6 \"\" \"rescue\\-drive " << Roff(version) << "\" \"Games\"\n"
+         << ".SH NAME\nrescue\\-drive \\- " << Roff(summary) << "\n"
+         << ".SH SYNOPSIS\n\\fBrescue\\-drive\\fR [\\fIOPTIONS\\fR]\n"
+         << ".SH DESCRIPTION\n"
+         << "Drive a fire truck, an ambulance, an emergency car or a police car along an endless\n"
+         << "road through traffic. Switch the siren on and the traffic gives way; reach the\n"
+         << "accident site before the time runs out. Four cities of ten levels, each level with\n"
+         << "three missions; coins and diamonds buy timed upgrades in the car shop.\n"
+         << ".SH OPTIONS\n";
+    // Hidden options (no group) stay out of the page as they stay out of --help.
+    for (const CLI::Option* option :
+         app.get_options([](const CLI::Option* o) { return !o->get_group().empty(); })) {
+        WriteOption(page, *option);
+    }
+    page << kAfterOptions;
+    return page.str();
+}
+
+}  // namespace rd
