@@ -19,8 +19,11 @@ float HudReadouts::WayShare(float distance) {
 
 std::string HudReadouts::BonusFor(float rise) {
     // Driving adds at most a tenth of the speed a frame, so only near misses come near whole
-    // hundreds; the extra unit takes in the rounding of a large score.
-    const int bonuses = rise > 0 ? static_cast<int>(rise + 1) / kBonus : 0;
+    // hundreds; the extra unit takes in the rounding of a large score. A rise beyond what the
+    // whole traffic pool could give (a score run off to infinity) shows nothing.
+    constexpr float kMostInOneFrame = 1000.0f * kBonus;
+    if (!(rise + 1 >= kBonus && rise < kMostInOneFrame)) return {};
+    const int bonuses = static_cast<int>(rise + 1) / kBonus;
     return bonuses > 0 ? "+" + std::to_string(bonuses * kBonus) : std::string();
 }
 

@@ -1,5 +1,6 @@
 // Driving HUD readouts: captions that stay on screen, the way bar that follows the distance, and
 // the near-miss bonus that shows beside the score for a second, all through the real scene.
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -189,8 +190,9 @@ struct RiseCase {
 // Driving points (a tenth of the speed a frame) never read as a bonus; one or two near misses in
 // the same frame do, also when a large score rounds the hundred a little down.
 TEST(HudBonus, OnlyWholeBonusesInOneFrameShow) {
-    const RiseCase cases[] = {{0, ""},           {0.12f, ""},     {-4000, ""}, {99.9995f, "+100"},
-                              {100.08f, "+100"}, {200.1f, "+200"}};
+    const RiseCase cases[] = {
+        {0, ""},           {0.12f, ""},      {-4000, ""},    {99.9995f, "+100"},
+        {100.08f, "+100"}, {200.1f, "+200"}, {INFINITY, ""}, {NAN, ""}};
     for (const RiseCase& c : cases)
         EXPECT_EQ(HudReadouts::BonusFor(c.rise), c.shows) << c.rise;
 }
