@@ -7,6 +7,7 @@
 #include "menus/UpgradeCars.hpp"
 #include "menus/layout/ControllerLayout.hpp"
 #include "online/AdManager.hpp"
+#include "online/FirebaseDatabaseSaveData.hpp"
 #include "online/MenuBanner.hpp"
 #include "online/Mobilenotification.hpp"
 #include "platform/core/Engine.hpp"
@@ -148,6 +149,8 @@ void BuildGameUiScene() {
     menu.mFuelInfoScreen = fuelInfo.object();
     menu.TopBarPanel = BuildTopBar(canvas, menu).object();
     menu.NotEnoughCoinsDiamondsPanel = BuildCoinsDiamondsMessage(canvas, menu).object();
+    // The cloud save of a Facebook player, each time the menu asks for one.
+    GameObject::Create("FirebaseDatabase")->AddComponent<FirebaseDatabaseSaveData>();
 }
 
 }  // namespace rd

@@ -11,6 +11,7 @@
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/UiSystem.hpp"
 #include "scenes/QuickStartScene.hpp"
+#include "scenes/SignInScene.hpp"
 
 namespace rd {
 namespace {
@@ -65,6 +66,14 @@ TEST_F(FakeBanner, AQuickStartMenuHasNoBanner) {
     SceneManager::Register(kQuickStartScene, BuildQuickStartScene);
     SceneManager::LoadScene(kQuickStartScene);
     Frame(30);
+    EXPECT_EQ(ads->bannersCreated, 0);
+}
+
+TEST_F(FakeBanner, TheSignInScreenHasNoBanner) {
+    SceneManager::Register(kSignInScene, BuildSignInScene);
+    SceneManager::LoadScene(kSignInScene);
+    Frame(30);
+    ASSERT_NE(GameObject::Find(signin::kGuestButton), nullptr) << "the sign-in screen is up";
     EXPECT_EQ(ads->bannersCreated, 0);
 }
 

@@ -19,18 +19,14 @@ Result<AdUnitIds> ReadAdUnitIds(const std::filesystem::path& folder) {
         return Result<AdUnitIds>::Failure(file.string() + " is not a JSON object");
     }
     AdUnitIds ids;
-    const auto ads = settings.find("ads");
-    if (ads == settings.end()) return Result<AdUnitIds>::Success(ids);
-    if (!ads->is_object())
-        return Result<AdUnitIds>::Failure("\"ads\" in " + file.string() + " is not an object");
     const std::pair<const char*, std::string*> fields[] = {
-        {"bannerUnitId", &ids.banner}, {"interstitialUnitId", &ids.interstitial}};
+        {"banner_ad_unit_id", &ids.banner}, {"interstitial_ad_unit_id", &ids.interstitial}};
     for (const auto& [key, target] : fields) {
-        const auto value = ads->find(key);
-        if (value == ads->end()) continue;
+        const auto value = settings.find(key);
+        if (value == settings.end()) continue;
         if (!value->is_string()) {
-            return Result<AdUnitIds>::Failure(std::string("\"ads.") + key + "\" in " +
-                                              file.string() + " is not a text");
+            return Result<AdUnitIds>::Failure(std::string("\"") + key + "\" in " + file.string() +
+                                              " is not a text");
         }
         *target = value->get<std::string>();
     }

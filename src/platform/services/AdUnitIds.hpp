@@ -1,11 +1,11 @@
-// AdUnitIds: the two ad unit ids, read from the "ads" object of services.json in the settings
-// folder.
+// AdUnitIds: the two ad unit ids, read from services.json in the settings folder.
 #pragma once
 
 #include <filesystem>
 #include <string>
 
 #include "platform/core/Result.hpp"
+#include "platform/services/ServiceSettings.hpp"
 
 namespace rd {
 
@@ -16,10 +16,9 @@ struct AdUnitIds {
     std::string interstitial;
 };
 
-inline constexpr const char* kServiceSettingsFile = "services.json";
-
-// {"ads": {"bannerUnitId": "...", "interstitialUnitId": "..."}} in folder/services.json. A
-// missing file or "ads" object gives empty ids; an unreadable or malformed one is an error.
+// "banner_ad_unit_id" and "interstitial_ad_unit_id" of folder/services.json, beside the online
+// services' settings. A missing file or key gives empty ids; an unreadable or malformed file, or
+// a value that is not a text, is an error.
 Result<AdUnitIds> ReadAdUnitIds(const std::filesystem::path& folder);
 
 }  // namespace rd

@@ -37,15 +37,15 @@ TEST_P(AdUnitIdsTest, ReadsWhatIsThereAndRefusesWhatIsNotSettings) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, AdUnitIdsTest,
-    ::testing::Values(Case{"NoFile", nullptr, true, "", ""},
-                      Case{"BothIds",
-                           R"({"ads": {"bannerUnitId": "b-1", "interstitialUnitId": "i-2"}})", true,
-                           "b-1", "i-2"},
-                      Case{"OtherServicesOnly", R"({"cloud": {"endpoint": "x"}})", true, "", ""},
-                      Case{"OneId", R"({"ads": {"interstitialUnitId": "i-2"}})", true, "", "i-2"},
-                      Case{"NotJson", "{ads", false, "", ""},
-                      Case{"AdsNotAnObject", R"({"ads": 3})", false, "", ""},
-                      Case{"IdNotText", R"({"ads": {"bannerUnitId": 5}})", false, "", ""}),
+    ::testing::Values(
+        Case{"NoFile", nullptr, true, "", ""},
+        Case{"BothIds", R"({"banner_ad_unit_id": "b-1", "interstitial_ad_unit_id": "i-2"})", true,
+             "b-1", "i-2"},
+        Case{"OtherServicesOnly", R"({"app_id": "123", "api_key": "k"})", true, "", ""},
+        Case{"OneIdBesideOtherServices", R"({"app_id": "1", "interstitial_ad_unit_id": "i-2"})",
+             true, "", "i-2"},
+        Case{"NotJson", "{ads", false, "", ""}, Case{"NotAnObject", "[1, 2]", false, "", ""},
+        Case{"IdNotText", R"({"banner_ad_unit_id": 5})", false, "", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
