@@ -52,6 +52,7 @@ TEST_F(Reminder, TwoStartsAnHourApartLeaveOneReminderDueTwoAndAHalfHoursAfterThe
 TEST_F(Reminder, AReminderOnDisplayIsClosedWhenTheMenuStartsAgain) {
     timers->refuse = true;  // the data folder keeps it, and the game shows it when due
     Open();
+    service->WaitUntilIdle();  // the start's requests have reached the data folder
     Clock::AdvanceSeconds(150 * 60);
     Frame();
     service->WaitUntilIdle();
