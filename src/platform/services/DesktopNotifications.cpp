@@ -4,16 +4,13 @@
 
 #include <algorithm>
 #include <atomic>
-#include <condition_variable>
-#include <deque>
 #include <functional>
 #include <map>
-#include <mutex>
 #include <random>
-#include <thread>
 
 #include "platform/clock/Clock.hpp"
 #include "platform/core/Debug.hpp"
+#include "platform/services/CompletionThread.hpp"
 #include "platform/services/NotificationBus.hpp"
 #include "platform/services/ReminderFile.hpp"
 #include "platform/services/UserTimers.hpp"
@@ -40,37 +37,10 @@ struct DesktopNotifications::Impl {
     // Shared: the due time of the kept reminder (0: none), written by jobs, read each frame.
     std::atomic<std::uint64_t> keptDue{0};
 
-    std::mutex mutex;
-    std::condition_variable wake;
-    std::condition_variable idle;
-    std::deque<std::function<void()>> jobs;
-    bool working = false;
-    bool stopping = false;
-    std::thread worker;
+    // Last, so it finishes its jobs before anything they use goes.
+    CompletionThread worker;
 
-    void Post(std::function<void()> job) {
-        {
-            std::lock_guard lock(mutex);
-            jobs.push_back(std::move(job));
-        }
-        wake.notify_one();
-    }
-
-    void Run() {
-        std::unique_lock lock(mutex);
-        for (;;) {
-            wake.wait(lock, [&] { return stopping || !jobs.empty(); });
-            if (jobs.empty()) return;  // stopping, and everything asked for is done
-            std::function<void()> job = std::move(jobs.front());
-            jobs.pop_front();
-            working = true;
-            lock.unlock();
-            job();
-            lock.lock();
-            working = false;
-            if (jobs.empty()) idle.notify_all();
-        }
-    }
+    void Post(std::function<void()> job) { worker.Post(std::move(job)); }
 
     void WarnOnce(const std::string& what) {
         if (warned) return;
@@ -160,21 +130,12 @@ DesktopNotifications::DesktopNotifications(std::filesystem::path dataFolder,
         }
     }
     if (impl.record.pending) impl.keptDue.store(impl.record.pending->due);
-    impl.worker = std::thread([&impl] { impl.Run(); });
 }
 
-DesktopNotifications::~DesktopNotifications() {
-    {
-        std::lock_guard lock(impl_->mutex);
-        impl_->stopping = true;
-    }
-    impl_->wake.notify_one();
-    impl_->worker.join();
-}
+DesktopNotifications::~DesktopNotifications() = default;
 
 void DesktopNotifications::WaitUntilIdle() {
-    std::unique_lock lock(impl_->mutex);
-    impl_->idle.wait(lock, [&] { return impl_->jobs.empty() && !impl_->working; });
+    impl_->worker.Drain();
 }
 
 void DesktopNotifications::CancelAllDisplayedNotifications() {
