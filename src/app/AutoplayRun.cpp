@@ -120,9 +120,7 @@ void PrepareAutoplay(const AutoplayOptions& options) {
             }
         }
     }
-    // The garage does not choose cars yet: the car is put in the showcase as the quick-start
-    // menu's arrows do.
-    shop.CarSel = options.car;
+    // The car is left as the profile has it: the driver steps to its own in the garage.
     shop.Save();
     if (options.fromQuickStart) {
         shop.mGameLoc = options.city;
