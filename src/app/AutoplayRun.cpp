@@ -103,9 +103,15 @@ std::string CheckAutoplayLevelOpen(const AutoplayOptions& options,
 }
 
 void PrepareAutoplay(const AutoplayOptions& options) {
-    // Signed in as the guest button does, unless this data folder has signed in before.
-    if (!PlayerPrefs::HasKey(kLoginModeKey)) PlayerPrefs::SetString(kLoginModeKey, "Guest");
-    if (!PlayerPrefs::HasKey("PlayerNickName")) PlayerPrefs::SetString("PlayerNickName", kNickName);
+    // From the sign-in screen the driver presses the guest button and types its name itself;
+    // started past it, it is signed in as the guest button does, unless this data folder has
+    // signed in before.
+    if (!options.fromSignIn) {
+        if (!PlayerPrefs::HasKey(kLoginModeKey)) PlayerPrefs::SetString(kLoginModeKey, "Guest");
+        if (!PlayerPrefs::HasKey("PlayerNickName")) {
+            PlayerPrefs::SetString("PlayerNickName", kNickName);
+        }
+    }
     LoadProfileForAutoplay();
     GameShop& shop = GameShop::IS();
     if (options.unlockAll) {
@@ -121,7 +127,12 @@ void PrepareAutoplay(const AutoplayOptions& options) {
         }
     }
     // The car is left as the profile has it: the driver steps to its own in the garage.
-    shop.Save();
+    // Into the slot the menu will read: with no login mode yet, the guest button's.
+    if (PlayerPrefs::HasKey(kLoginModeKey)) {
+        shop.Save();
+    } else {
+        WriteSlot(shop, kGuestSlot);
+    }
     if (options.fromQuickStart) {
         shop.mGameLoc = options.city;
         shop.curLevel = options.level;

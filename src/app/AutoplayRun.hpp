@@ -25,6 +25,7 @@ struct AutoplayOptions {
     bool unlockAll = false;  // open every city and the levels up to the chosen one first
     // The quick-start menu has no city map: the city and level are set for it before it starts.
     bool fromQuickStart = false;
+    bool fromSignIn = false;  // the driver signs in itself, with the guest button
 };
 
 void AddAutoplayOptions(CLI::App& app, AutoplayOptions& options);

@@ -37,6 +37,7 @@
 #include "platform/input/ScriptedInput.hpp"
 #include "platform/render/RenderSystem.hpp"
 #include "platform/resources/Resources.hpp"
+#include "platform/services/backends/ServicesSetup.hpp"
 #include "platform/store/PlayerPrefs.hpp"
 #include "platform/store/PreferenceStoreSystem.hpp"
 #include "profile/GameShop.hpp"
@@ -51,7 +52,7 @@ constexpr double kHeadlessFrame = 1.0 / 60.0;
 struct Options {
     bool headless = false;
     int frames = 0;     // 0: until the game quits
-    std::string scene;  // empty: the menu
+    std::string scene;  // empty: the sign-in screen
     std::optional<std::uint32_t> seed;
     std::string dataDir;
     std::string assetsDir;
@@ -67,10 +68,10 @@ struct Options {
     bool dev = false;    // developer commands on the menu's screens
 };
 
-// The menu scene opens the game (the sign-in screen will come before it), for the automatic
-// driver too.
+// The sign-in screen opens the game, for the automatic driver too.
 constexpr const char* kMenuScene = "GameUi";
 constexpr const char* kQuickStartScene = "QuickStart";
+constexpr const char* kSignInScene = "SignIn";
 
 // "1280x720" into 1280 and 720; false for anything else.
 bool ParseWindowSize(const std::string& text, int& width, int& height) {
@@ -244,8 +245,9 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
         }
         return Fail("no folder of game data (looked in " + places + "); give --assets-dir DIR");
     }
-    if (options.scene.empty()) options.scene = kMenuScene;
+    if (options.scene.empty()) options.scene = kSignInScene;
     options.autoplay.fromQuickStart = options.scene == kQuickStartScene;
+    options.autoplay.fromSignIn = options.scene == kSignInScene;
     GameUi::developerCommands = options.dev;
     const bool drivenRun = options.autoplay.enabled || !options.replay.empty();
     if (drivenRun && !options.screenshot.empty() && options.frames <= 0) {
@@ -346,6 +348,11 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
             devices.input = std::move(input);
         }
         InstallPlatform(engine, std::move(devices));
+        // --data-dir keeps the settings too; a replay never reaches the player's own services.
+        const std::filesystem::path configFolder =
+            options.dataDir.empty() ? DefaultConfigFolder() : dataFolder;
+        InstallServices(engine, replayFolder ? MakeLocalServices(dataFolder)
+                                             : MakeOnlineServices(dataFolder, configFolder));
         registerScenes();
         if (!SceneManager::IsRegistered(options.scene)) {
             exitCode = Fail("unknown scene '" + options.scene + "'");
@@ -353,7 +360,7 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
             Debug::Log("Rescue Drive ", Application::version(), " starts in scene '", options.scene,
                        "' with seed ", seed);
             if (autopilotInput) PrepareAutoplay(options.autoplay);
-            // Until the sign-in screen comes before it, the menu plays as a guest: without a
+            // The menu started on its own, past the sign-in screen, plays as a guest: without a
             // login mode no save slot is chosen and every return to the menu would forget the
             // stars just won.
             if (options.scene == kMenuScene && !PlayerPrefs::HasKey("LoginMode")) {

@@ -44,13 +44,20 @@ std::vector<SlotRow> MakeRows() {
     return rows;
 }
 
-std::string Indexed(std::string_view prefix, std::string_view name, std::initializer_list<int> at) {
-    std::string key{prefix};
+// How indices are written: FbCarName[3] in the store, CarName(3) in the cloud.
+struct IndexStyle {
+    std::string_view prefix;
+    char open;
+    char close;
+};
+
+std::string Indexed(const IndexStyle& style, std::string_view name, std::initializer_list<int> at) {
+    std::string key{style.prefix};
     key += name;
     for (int i : at) {
-        key += '[';
+        key += style.open;
         key += std::to_string(i);
-        key += ']';
+        key += style.close;
     }
     return key;
 }
@@ -62,7 +69,7 @@ int ElementCount(const SlotField& field) {
     return perCity ? kCities : GameShop::IS().mMaxCarNo;
 }
 
-std::vector<SlotKey> Expand(std::string_view prefix) {
+std::vector<SlotKey> Expand(const IndexStyle& prefix) {
     const Missions& missions = Missions::IM();
     const int cars = GameShop::IS().mMaxCarNo;
     const auto& rows = SlotRows();
@@ -109,18 +116,18 @@ std::vector<SlotKey> Expand(std::string_view prefix) {
     return keys;
 }
 
-using SlotValue = std::variant<std::int32_t*, bool*, float*, std::string*>;
+using SlotPlace = std::variant<std::int32_t*, bool*, float*, std::string*>;
 
 template <class T>
-SlotValue Element(std::vector<T>& array, int index) {
+SlotPlace Element(std::vector<T>& array, int index) {
     return index < static_cast<int>(array.size()) ? &array[static_cast<std::size_t>(index)]
                                                   : static_cast<T*>(nullptr);
 }
 
 // Where the key's value lives in the profile; null when the array does not exist (yet).
-SlotValue Locate(GameShop& shop, const SlotKey& key) {
+SlotPlace Locate(GameShop& shop, const SlotKey& key) {
     return std::visit(
-        [&](auto member) -> SlotValue {
+        [&](auto member) -> SlotPlace {
             auto& field = shop.*member;
             using Field = std::decay_t<decltype(field)>;
             if constexpr (std::is_same_v<Field, Grid3<std::int32_t>>) {
@@ -157,7 +164,7 @@ struct Reader {
     void operator()(std::string* v) const { *v = PlayerPrefs::GetString(slot.key, *v); }
 };
 
-bool IsNull(const SlotValue& value) {
+bool IsNull(const SlotPlace& value) {
     return std::visit([](auto* p) { return p == nullptr; }, value);
 }
 
@@ -171,8 +178,44 @@ const std::vector<SlotRow>& SlotRows() {
 const std::vector<SlotKey>& SlotKeys(std::string_view prefix) {
     static std::map<std::string, std::vector<SlotKey>, std::less<>> cache;
     auto found = cache.find(prefix);
-    if (found == cache.end()) found = cache.emplace(std::string{prefix}, Expand(prefix)).first;
+    if (found == cache.end()) {
+        found = cache.emplace(std::string{prefix}, Expand({prefix, '[', ']'})).first;
+    }
     return found->second;
+}
+
+const std::vector<SlotKey>& CloudChildren() {
+    static const std::vector<SlotKey> children = Expand({"", '(', ')'});
+    return children;
+}
+
+SlotType TypeOf(const SlotKey& key) {
+    return std::visit(
+        [](auto member) {
+            using Field = std::decay_t<decltype(GameShop::IS().*member)>;
+            if constexpr (std::is_same_v<Field, std::vector<float>>) {
+                return SlotType::Float;
+            } else if constexpr (std::is_same_v<Field, std::vector<std::string>>) {
+                return SlotType::Text;
+            } else {
+                return SlotType::Integer;
+            }
+        },
+        key.field);
+}
+
+std::optional<SlotValue> ProfileValue(GameShop& shop, const SlotKey& key) {
+    const SlotPlace place = Locate(shop, key);
+    if (IsNull(place)) return std::nullopt;
+    return std::visit(
+        [](auto* value) -> SlotValue {
+            if constexpr (std::is_same_v<decltype(value), bool*>) {
+                return std::int32_t{*value ? 1 : 0};
+            } else {
+                return *value;
+            }
+        },
+        place);
 }
 
 std::optional<std::string_view> SlotPrefixFor(std::string_view loginMode) {
@@ -183,14 +226,14 @@ std::optional<std::string_view> SlotPrefixFor(std::string_view loginMode) {
 
 void WriteSlot(GameShop& shop, std::string_view prefix) {
     for (const SlotKey& key : SlotKeys(prefix)) {
-        const SlotValue value = Locate(shop, key);
+        const SlotPlace value = Locate(shop, key);
         if (!IsNull(value)) std::visit(Writer{key.key}, value);
     }
 }
 
 void ReadSlot(GameShop& shop, std::string_view prefix) {
     for (const SlotKey& key : SlotKeys(prefix)) {
-        const SlotValue value = Locate(shop, key);
+        const SlotPlace value = Locate(shop, key);
         if (!IsNull(value)) std::visit(Reader{key}, value);
     }
 }

@@ -46,6 +46,17 @@ struct SlotKey {
 const std::vector<SlotRow>& SlotRows();
 // Every key of the slot with this prefix, in order (297 with the standard sizes); built once.
 const std::vector<SlotKey>& SlotKeys(std::string_view prefix);
+// The same rows as the children of the player's cloud node, in the same order, each index in
+// parentheses: "CarSel", "CityLevelMissionCompleted(0)(1)(2)", "CarName(3)". Element i of this
+// list and of SlotKeys(prefix) hold the same value.
+const std::vector<SlotKey>& CloudChildren();
+
+// What a key holds, by its row's type: settings are integers 1 or 0.
+enum class SlotType { Integer, Float, Text };
+using SlotValue = std::variant<std::int32_t, float, std::string>;
+SlotType TypeOf(const SlotKey& key);
+// The key's value in the profile; none when its array does not exist (yet).
+std::optional<SlotValue> ProfileValue(GameShop& shop, const SlotKey& key);
 
 // "Fb" for the login mode "Facebook", "Guest" for "Guest", none otherwise.
 std::optional<std::string_view> SlotPrefixFor(std::string_view loginMode);

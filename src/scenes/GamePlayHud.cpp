@@ -1,14 +1,18 @@
 // GamePlayHud: the child order here is the one the run controller and the vehicle address.
 #include "scenes/GamePlayHud.hpp"
 
+#include <string_view>
+
 #include "gameplay/DrivingCanvasChildren.hpp"
 #include "gameplay/DrivingControlsChildren.hpp"
 #include "gameplay/GameOverPanelChildren.hpp"
 #include "gameplay/GamePlayUI.hpp"
+#include "gameplay/HudReadouts.hpp"
 #include "gameplay/KeyShortcuts.hpp"
 #include "gameplay/Player.hpp"
 #include "gameplay/SettingsPanelChildren.hpp"
 #include "platform/core/Debug.hpp"
+#include "platform/ui/Image.hpp"
 #include "platform/ui/Text.hpp"
 #include "platform/ui/UiBuilder.hpp"
 
@@ -18,6 +22,10 @@ namespace {
 
 constexpr Color kClear = Color::Bytes(0, 0, 0, 0);
 constexpr Color kGold = Color::Bytes(250, 200, 40);
+constexpr Color kPlate = Color::Bytes(12, 18, 30, 170);  // dark enough over a bright sky
+constexpr Color kCaptionText = Color::Bytes(190, 205, 225);
+constexpr Color kWayFill = Color::Bytes(240, 90, 40);
+constexpr Color kShadow = Color::Bytes(0, 0, 0, 200);  // under white digits over lit windows
 // What a text shows until the run controller writes it: no value the game could write itself.
 constexpr const char* kUnwritten = "-";
 
@@ -49,7 +57,61 @@ UiCall Send(GamePlayUI& run, Setting button) {
     return Bind(&run, &GamePlayUI::GameSettingClick, GamePlayUI::Code(button));
 }
 
-// Speed, distance, pedals, siren, steering, time left, pause button.
+// A small dark plate over (or under) a readout, saying what it shows.
+UiNode AddCaption(UiNode readout, const char* caption, bool above = true) {
+    const float width = static_cast<float>(std::string_view(caption).size()) * 12 + 24;
+    UiNode plate = readout.AddImage("Caption", "panel", kPlate)
+                       .Anchor({0.5f, above ? 1.0f : 0.0f})
+                       .Pivot({0.5f, above ? 0.0f : 1.0f})
+                       .Size(width, 26)
+                       .At(0, above ? -6.0f : -4.0f);
+    plate.AddLabel("Text", caption, 18).Stretch().Tint(kCaptionText);
+    return plate;
+}
+
+// The captions of the four numbers, the bonus beside the score, the way to the accident site.
+void BuildReadouts(UiNode canvas, UiNode controls, UiNode score) {
+    using C = DrivingControlsChild;
+    struct Readout {
+        int index;
+        const char* caption;
+    };
+    const Readout readouts[] = {{C::TimeLeft, "TIME LEFT"},
+                                {C::Speed, "SPEED"},
+                                {C::Distance, "DISTANCE"},
+                                {C::Score, "SCORE"}};
+    for (const Readout& readout : readouts) {
+        UiNode number = controls.Child(readout.index);
+        number.Get<Text>()->SetShadow(kShadow);
+        Indexed(AddCaption(number, readout.caption), ReadoutChild::Caption);
+    }
+
+    auto& view = *canvas.object()->AddComponent<HudReadouts>();
+    view.bonusText = Indexed(score.AddLabel("Bonus", "+100", 34), ReadoutChild::Bonus)
+                         .Anchor({0.5f, 0.5f})
+                         .Pivot({0, 0.5f})
+                         .Size(120, 60)
+                         .At(46, 0)
+                         .Align(TextAnchor::MiddleLeft)
+                         .Tint(kGold)
+                         .Closed()
+                         .Get<Text>();
+    view.bonusText->SetShadow(kShadow);
+
+    UiNode way = Indexed(controls.AddImage("Way", "panel", kPlate), C::Way)
+                     .Anchor({0.5f, 1})
+                     .Size(420, 16)
+                     .At(0, -122);
+    UiNode fill = Indexed(way.AddImage("Fill", "panel", kWayFill), WayChild::Fill).Stretch(3);
+    auto* bar = fill.Get<Image>();
+    bar->SetType(Image::Type::Filled);
+    bar->SetFillMethod(FillMethod::Horizontal);
+    bar->SetFillAmount(0);
+    view.wayFill = bar;
+    Indexed(AddCaption(way, "TO THE ACCIDENT SITE", false), WayChild::Caption);
+}
+
+// Speed, distance, pedals, siren, steering, time left, pause button, score, way bar.
 void BuildControls(UiNode canvas, GamePlayUI& run, Player& player) {
     using C = DrivingControlsChild;
     UiNode controls = Indexed(canvas.AddPanel("Controls", kClear), DrivingCanvasChild::Controls);
@@ -109,6 +171,12 @@ void BuildControls(UiNode canvas, GamePlayUI& run, Player& player) {
                             .At(-70, -60)
                             .OnClick(Send(run, Over::Pause))
                             .object();
+    // The traffic writes the score; the bonus shows beside its digits.
+    UiNode score = Indexed(controls.AddLabel("Score", "0", 36), C::Score)
+                       .Anchor({1, 1})
+                       .Size(200, 60)
+                       .At(-260, -45);
+    BuildReadouts(canvas, controls, score);
 }
 
 // Continue (its label shows the resume offer), settings, restart, menu.

@@ -87,7 +87,7 @@ void BuildGamePlayScene() {
     run.mCar = vehicle;
     run.AccidentPointTemplate = BuildAccidentSite(templates->transform());
     run.StarsEffect = BuildStarsEffect();
-    run.mOpponet = BuildTraffic(*vehicle);  // after the HUD: its score label goes on it
+    run.mOpponet = BuildTraffic(*vehicle);  // after the HUD: it writes the HUD's score label
 }
 
 }  // namespace rd

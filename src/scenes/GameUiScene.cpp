@@ -5,6 +5,7 @@
 #include "menus/GameUi.hpp"
 #include "menus/UpgradeCars.hpp"
 #include "menus/layout/ControllerLayout.hpp"
+#include "online/FirebaseDatabaseSaveData.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/math/Quaternion.hpp"
 #include "platform/render/Camera.hpp"
@@ -123,6 +124,8 @@ void BuildGameUiScene() {
     menu.mFuelInfoScreen = fuelInfo.object();
     menu.TopBarPanel = BuildTopBar(canvas, menu).object();
     menu.NotEnoughCoinsDiamondsPanel = BuildCoinsDiamondsMessage(canvas, menu).object();
+    // The cloud save of a Facebook player, each time the menu asks for one.
+    GameObject::Create("FirebaseDatabase")->AddComponent<FirebaseDatabaseSaveData>();
 }
 
 }  // namespace rd

@@ -5,6 +5,7 @@
 #include "scenes/GamePlayScene.hpp"
 #include "scenes/GameUiScene.hpp"
 #include "scenes/QuickStartScene.hpp"
+#include "scenes/SignInScene.hpp"
 
 namespace rd {
 
@@ -12,6 +13,7 @@ void RegisterGameScenes() {
     SceneManager::Register(kGamePlayScene, BuildGamePlayScene);
     SceneManager::Register(kGameUiScene, BuildGameUiScene);
     SceneManager::Register(kQuickStartScene, BuildQuickStartScene);
+    SceneManager::Register(kSignInScene, BuildSignInScene);
 }
 
 }  // namespace rd

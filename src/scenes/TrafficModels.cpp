@@ -5,11 +5,11 @@
 #include <array>
 
 #include "gameplay/Opponent.hpp"
+#include "platform/core/GameObject.hpp"
 #include "platform/physics/BoxCollider.hpp"
 #include "platform/physics/Rigidbody.hpp"
 #include "platform/render/BlobShadow.hpp"
 #include "platform/ui/Text.hpp"
-#include "platform/ui/UiBuilder.hpp"
 #include "scenes/ModelKit.hpp"
 
 namespace rd {
@@ -225,14 +225,8 @@ GameObject* BuildTraffic(GameObject& playerVehicle) {
     auto* opponent = traffic->AddComponent<Opponent>();
     opponent->mGO_Vehicle = templates;
     opponent->mGO_Player = &playerVehicle;
-    if (GameObject* controls = GameObject::Find("GamePlayCanvas/Controls")) {
-        opponent->_TextScore = UiNode(controls)
-                                   .AddLabel("Score", "0", 36)
-                                   .Anchor({1, 1})
-                                   .Size(200, 60)
-                                   .At(-260, -45)
-                                   .Get<Text>();
-    }
+    if (GameObject* score = GameObject::Find("GamePlayCanvas/Controls/Score"))
+        opponent->_TextScore = score->GetComponent<Text>();
     return traffic;
 }
 

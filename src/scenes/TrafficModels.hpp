@@ -15,7 +15,7 @@ void BuildTrafficModels(Transform* holder);
 int TrafficModelCount();
 
 // The inactive template holder "mGO_Vehicle" and the traffic object "Traffic" with the
-// generator, wired to the player's vehicle and to a score label on the driving HUD.
+// generator, wired to the player's vehicle and to the score label of the driving HUD.
 GameObject* BuildTraffic(GameObject& playerVehicle);
 
 }  // namespace rd

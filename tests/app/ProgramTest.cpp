@@ -66,8 +66,9 @@ void RegisterTestScenes() {
     SceneManager::Register("Counter",
                            [] { GameObject::Create("Counter")->AddComponent<FrameCounter>(); });
     SceneManager::Register("Prefs", [] { GameObject::Create("Runs")->AddComponent<RunCounter>(); });
-    // Stand-ins of the menu and the quick-start menu, which say only that they were opened.
-    for (const char* name : {"GameUi", "QuickStart"}) {
+    // Stand-ins of the sign-in screen, the menu and the quick-start menu, which say only that
+    // they were opened.
+    for (const char* name : {"SignIn", "GameUi", "QuickStart"}) {
         SceneManager::Register(name, [name] {
             report.openedScene = name;
             report.developerCommands = GameUi::developerCommands;
@@ -114,11 +115,15 @@ TEST_F(ProgramTest, TheSameSeedGivesTheSameRun) {
     EXPECT_NE(report.firstDraw, first);
 }
 
-TEST_F(ProgramTest, TheGameOpensOnTheMenuAndTheDeveloperCommandsNeedTheirFlag) {
+TEST_F(ProgramTest, TheGameOpensOnTheSignInScreenAndTheDeveloperCommandsNeedTheirFlag) {
     ASSERT_EQ(Run({"--headless", "--frames", "2"}), 0);
+    EXPECT_EQ(report.openedScene, "SignIn");
+    EXPECT_EQ(report.loginMode, "") << "the sign-in screen chooses it";
+    EXPECT_FALSE(report.developerCommands);
+    report = {};
+    ASSERT_EQ(Run({"--headless", "--frames", "2", "--scene", "GameUi"}), 0);
     EXPECT_EQ(report.openedScene, "GameUi");
     EXPECT_EQ(report.loginMode, "Guest") << "so the menu keeps the progress it saves";
-    EXPECT_FALSE(report.developerCommands);
     report = {};
     ASSERT_EQ(Run({"--headless", "--frames", "2", "--dev"}), 0);
     EXPECT_TRUE(report.developerCommands);

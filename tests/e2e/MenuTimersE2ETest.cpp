@@ -93,9 +93,9 @@ ProgramRun RunRescueDrive(std::vector<std::string> args, const fs::path& dataDir
 
 // The menu started for a few frames, with its clock this many seconds ahead.
 ProgramRun StartMenu(const fs::path& dataDir, std::int64_t clockOffset, ProbeScript& script) {
-    return RunRescueDrive(
-        {"--headless", "--frames", "40", "--clock-offset", std::to_string(clockOffset)}, dataDir,
-        &script);
+    return RunRescueDrive({"--headless", "--scene", "GameUi", "--frames", "40", "--clock-offset",
+                           std::to_string(clockOffset)},
+                          dataDir, &script);
 }
 
 // The preference store of a data folder, opened after the program has closed it.

@@ -18,8 +18,8 @@ namespace {
 
 // Two runs of a hard level in the fast style: about 10,700 frames, a crash and a resume.
 const std::vector<std::string> kRuns = {
-    "--headless", "--autoplay", "--unlock-all", "--city",  "0",    "--level", "9", "--car",
-    "5",          "--seed",     "11",           "--style", "fast", "--runs",  "2"};
+    "--headless", "--autoplay", "--unlock-all", "--city", "0",      "--level", "9", "--car", "5",
+    "--seed",     "3",          "--style",      "fast",   "--runs", "2"};
 
 struct LoggedRun {
     ProgramRun program;

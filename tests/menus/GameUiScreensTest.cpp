@@ -182,7 +182,11 @@ TEST_F(GameUiScreens, AFacebookPlayerAsksForAnUploadAtStartAndOnExit) {
     PrepareGuestProfile();
     PlayerPrefs::SetString("LoginMode", "Facebook");
     Open();
-    EXPECT_TRUE(GameUi::saveDataToFirebaseDatabase);
+    // The menu's cloud saver takes the request in the same frame and saves a second later;
+    // with no cloud user id stored here, it says it skipped the save.
+    EXPECT_FALSE(GameUi::saveDataToFirebaseDatabase);
+    Frame(65);
+    EXPECT_TRUE(Debug::Captured("Cloud save skipped: no cloud user id is stored"));
     GameUi::saveDataToFirebaseDatabase = false;
     menu->OnClick("exit");
     EXPECT_TRUE(GameUi::saveDataToFirebaseDatabase);

@@ -9,6 +9,13 @@
 #include "MenuPanelsFixture.hpp"
 #include "scenes/UpgradePopup.hpp"
 
+namespace rd {
+// Test listings name a parameter by its label, not by its bytes.
+static void PrintTo(UpgradeParameter parameter, std::ostream* out) {
+    *out << UpgradeCars::Of(parameter).label;
+}
+}  // namespace rd
+
 namespace rd::test {
 namespace {
 

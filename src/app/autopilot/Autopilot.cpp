@@ -12,6 +12,7 @@
 #include "platform/core/Scene.hpp"
 #include "platform/input/ScriptedInput.hpp"
 #include "platform/math/Vector3.hpp"
+#include "platform/ui/InputField.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/UiSystem.hpp"
 #include "profile/GameShop.hpp"
@@ -22,6 +23,11 @@ namespace {
 
 constexpr const char* kQuickStart = "QuickStart";
 constexpr const char* kMenu = "GameUi";
+constexpr const char* kSignIn = "SignIn";
+constexpr const char* kGuest = "SignIn/Login/Card/Guest";
+constexpr const char* kNickNameField = "SignIn/EnterNickName/Card/NickName";
+constexpr const char* kNickNameStart = "SignIn/EnterNickName/Card/Start";
+constexpr const char* kNickName = "Autopilot";
 constexpr const char* kDrive = "QuickStart/Menu/Drive";
 constexpr const char* kNextCar = "QuickStart/Menu/Next";
 constexpr const char* kStart = "GamePlayCanvas/StartPanel/Start";
@@ -93,7 +99,9 @@ void Autopilot::ReadSpecs() {
 GameObject* Autopilot::Find(std::string_view path) {
     const std::size_t slash = path.find('/');
     const std::string root{path.substr(0, slash)};
-    if ((root == kQuickStart || root == kMenu) && !SceneIs(root)) return nullptr;
+    if ((root == kQuickStart || root == kMenu || root == kSignIn) && !SceneIs(root)) {
+        return nullptr;
+    }
     Ref<GameObject>& canvas = canvases_[root];
     if (!canvas) canvas = GameObject::Find(root);
     if (!canvas || slash == std::string_view::npos) return canvas.get();
@@ -128,7 +136,13 @@ void Autopilot::Step() {
             return;
         }
     }
-    if (Shown(kDrive)) {
+    if (Shown(kNickNameField)) {
+        phase_ = Phase::SignIn;
+        StepNickName();
+    } else if (Shown(kGuest)) {
+        phase_ = Phase::SignIn;
+        Tap(kGuest);
+    } else if (Shown(kDrive)) {
         phase_ = Phase::Menu;
         StepQuickStart();
     } else if (SceneIs(kMenu)) {
@@ -155,6 +169,17 @@ void Autopilot::Step() {
         phase_ = Phase::Driving;
         pausedFrames_ = 0;
         StepDriving();
+    }
+}
+
+// The field has the keyboard once its panel shows: the name is typed on one frame and the start
+// button pressed once the field shows it.
+void Autopilot::StepNickName() {
+    const InputField* field = Find(kNickNameField)->GetComponent<InputField>();
+    if (field && field->text() == kNickName) {
+        Tap(kNickNameStart);
+    } else if (field && field->text().empty() && field->isFocused()) {
+        input_.Type(kNickName);
     }
 }
 

@@ -28,9 +28,11 @@ enum class DriveStyle { Clean, Fast };
 // START.
 class Autopilot {
   public:
-    // Menu: on a menu screen, on its way to the run. BackInMenu: the menu is up again after
-    // ReturnToMenu. Stuck: the menu does not lead to the goal (a locked city or level).
+    // SignIn: on the sign-in screen. Menu: on a menu screen, on its way to the run. BackInMenu:
+    // the menu is up again after ReturnToMenu. Stuck: the menu does not lead to the goal (a
+    // locked city or level).
     enum class Phase {
+        SignIn,
         Menu,
         StartScreen,
         Driving,
@@ -67,6 +69,7 @@ class Autopilot {
   private:
     GameObject* Find(std::string_view path);
     bool Shown(std::string_view path);
+    void StepNickName();
     void StepQuickStart();
     void StepMenu();  // AutopilotMenu.cpp
     bool PanelSettled(std::string_view path);
@@ -108,7 +111,7 @@ class Autopilot {
     UiSystem& ui_;
     DriveStyle style_;
     Goal goal_;
-    Phase phase_ = Phase::Menu;
+    Phase phase_ = Phase::SignIn;
     std::string tapPath_;
     bool tapDown_ = false;
     int pausedFrames_ = 0;

@@ -46,6 +46,9 @@ void RestoreRecordedStart(const RecordingHeader& header) {
     GameShop& shop = GameShop::IS();
     shop.mGameLoc = header.city;
     shop.curLevel = header.level;
+    // The modes stood so in memory when the recording began, before any scene loaded them.
+    shop.isSenser = header.isSenser;
+    shop.isAuto = header.isAuto;
     Screen::SetSize(header.screenWidth, header.screenHeight);
     // Nothing in a run reads the clock more finely than the recording keeps it: it stands
     // at the recorded start for the whole replay.

@@ -70,6 +70,14 @@ void Text::Draw(UiDrawList& list, const RectTransform& rt) {
         item.rect = {x, lineTop - lineHeight, lineWidth, lineHeight};
         item.baseline = lineTop - ascent;
         item.text.assign(text_, line.begin, line.end - line.begin);
+        if (shadow_.a > 0) {
+            UiDrawItem shade = item;
+            shade.color = shadow_.WithAlpha(shadow_.a * rt.alpha());
+            shade.rect.x += shadowOffset_ * scale.x;
+            shade.rect.y -= shadowOffset_ * scale.y;
+            shade.baseline -= shadowOffset_ * scale.y;
+            list.items.push_back(std::move(shade));
+        }
         list.items.push_back(std::move(item));
     }
 }

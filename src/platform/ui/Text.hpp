@@ -38,6 +38,14 @@ class Text : public Graphic {
     void SetWrap(bool wrap) { wrap_ = wrap; }
     float lineSpacing() const { return lineSpacing_; }
     void SetLineSpacing(float spacing) { lineSpacing_ = spacing; }
+    // A copy of the lines in this colour, drawn first and offset down-right by offset canvas
+    // units, so light text stays readable over a light picture. Clear: none.
+    Color shadowColor() const { return shadow_; }
+    float shadowOffset() const { return shadowOffset_; }
+    void SetShadow(Color color, float offset = 2) {
+        shadow_ = color;
+        shadowOffset_ = offset;
+    }
 
     // The size the text needs, in canvas units: preferredWidth unwrapped; preferredHeight
     // wrapped at the current rect width when wrapping is on. Headless, with the window's font.
@@ -56,6 +64,8 @@ class Text : public Graphic {
     TextAnchor alignment_ = TextAnchor::UpperLeft;
     bool wrap_ = true;
     float lineSpacing_ = 1;
+    Color shadow_ = Color::clear();
+    float shadowOffset_ = 2;
 
     // The last layout, kept while text, size, spacing and width stay the same.
     TextLayout cached_;

@@ -1,0 +1,133 @@
+// CloudBench: the cloud save of a whole profile (297 children) and its load, against the
+// database protocol served on 127.0.0.1, polled as the frame loop polls it.
+//
+// Each iteration is one save or load: the frame that issues it, then frames of one poll each,
+// back to back, until every task has completed. wall_ms is the whole of it; issue_ms the work
+// of the issuing frame, max_poll_ms the longest poll (the most work the save adds to a frame);
+// frames the polls it took (at 60 frames a second, each is 16.7 ms of wall time).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "TestCloudServer.hpp"
+#include "platform/services/backends/RestCloudDatabase.hpp"
+
+namespace rd {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Ms(Clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+struct Figures {
+    double wall = 0, issue = 0, maxPoll = 0, frames = 0;
+};
+
+// pace: the time between two frames' polls; zero runs them back to back.
+template <class Issue>
+Figures Measure(RestCloudDatabase& database, Issue issue,
+                std::chrono::microseconds pace = std::chrono::microseconds{0}) {
+    Figures figures;
+    const auto start = Clock::now();
+    auto tasks = issue();
+    figures.issue = Ms(Clock::now() - start);
+    auto allDone = [&] {
+        return std::all_of(tasks.begin(), tasks.end(),
+                           [](const auto& t) { return t->IsCompleted(); });
+    };
+    while (!allDone()) {
+        const auto before = Clock::now();
+        database.Poll();
+        figures.maxPoll = std::max(figures.maxPoll, Ms(Clock::now() - before));
+        ++figures.frames;
+        if (pace.count() > 0 && !allDone()) std::this_thread::sleep_until(before + pace);
+    }
+    figures.wall = Ms(Clock::now() - start);
+    return figures;
+}
+
+std::vector<TaskPtr<Done>> Save297(RestCloudDatabase& database) {
+    std::vector<TaskPtr<Done>> tasks;
+    tasks.reserve(297);
+    for (int i = 0; i < 297; ++i) {
+        const CloudValue value = i % 3 == 0   ? CloudValue{std::int32_t{i}}
+                                 : i % 3 == 1 ? CloudValue{i * 0.5f}
+                                              : CloudValue{std::string{"Fire Truck 01"}};
+        tasks.push_back(
+            database.Set({"Users", "uid-7", "Child(" + std::to_string(i) + ")"}, value));
+    }
+    return tasks;
+}
+
+void Report(benchmark::State& state, const std::vector<Figures>& runs) {
+    Figures worst;
+    for (const Figures& f : runs) {
+        worst.issue = std::max(worst.issue, f.issue);
+        worst.maxPoll = std::max(worst.maxPoll, f.maxPoll);
+        worst.frames = std::max(worst.frames, f.frames);
+    }
+    state.counters["issue_ms_max"] = worst.issue;
+    state.counters["max_poll_ms"] = worst.maxPoll;
+    state.counters["frames_max"] = worst.frames;
+}
+
+void Save(benchmark::State& state, CloudWriteMode mode,
+          std::chrono::microseconds pace = std::chrono::microseconds{0}) {
+    test::TestCloudServer server;
+    RestCloudDatabase database(server.Settings(std::chrono::milliseconds{5000}, mode),
+                               [] { return std::optional<std::string>{"id-1"}; });
+    Measure(database, [&] { return Save297(database); });  // connections opened once
+    std::vector<Figures> runs;
+    for (auto _ : state) {
+        const Figures figures = Measure(
+            database, [&] { return Save297(database); }, pace);
+        state.SetIterationTime(figures.wall / 1000.0);
+        runs.push_back(figures);
+    }
+    Report(state, runs);
+}
+
+void BM_CloudSave297PerChild(benchmark::State& state) {
+    Save(state, CloudWriteMode::PerChild);
+}
+BENCHMARK(BM_CloudSave297PerChild)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+
+// The same at the game's 60 frames a second: one poll every 16.7 ms.
+void BM_CloudSave297PerChildAt60Fps(benchmark::State& state) {
+    Save(state, CloudWriteMode::PerChild, std::chrono::microseconds{16667});
+}
+BENCHMARK(BM_CloudSave297PerChildAt60Fps)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
+
+void BM_CloudSave297Batched(benchmark::State& state) {
+    Save(state, CloudWriteMode::Batched);
+}
+BENCHMARK(BM_CloudSave297Batched)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+
+void BM_CloudLoad297(benchmark::State& state) {
+    test::TestCloudServer server;
+    RestCloudDatabase database(server.Settings(std::chrono::milliseconds{5000}),
+                               [] { return std::optional<std::string>{"id-1"}; });
+    Measure(database, [&] { return Save297(database); });
+    std::vector<Figures> runs;
+    for (auto _ : state) {
+        const Figures figures = Measure(database, [&] {
+            return std::vector<TaskPtr<DataSnapshot>>{database.Get({"Users", "uid-7"})};
+        });
+        state.SetIterationTime(figures.wall / 1000.0);
+        runs.push_back(figures);
+    }
+    Report(state, runs);
+}
+BENCHMARK(BM_CloudLoad297)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+
+}  // namespace
+}  // namespace rd

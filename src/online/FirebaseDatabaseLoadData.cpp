@@ -1,0 +1,142 @@
+// FirebaseDatabaseLoadData: the load request, the read and the copy table walked in one loop.
+#include "online/FirebaseDatabaseLoadData.hpp"
+
+#include <charconv>
+#include <cmath>
+
+#include "online/CloudUserId.hpp"
+#include "online/MenuScene.hpp"
+#include "online/NickName.hpp"
+#include "platform/core/Debug.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/services/ServicesSystem.hpp"
+#include "platform/store/PlayerPrefs.hpp"
+#include "profile/SaveSlot.hpp"
+
+namespace rd {
+
+namespace {
+
+template <class Number>
+bool ParseWhole(const std::string& text, Number& number) {
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    return error == std::errc{} && stop == end;
+}
+
+// Stores the child's text under the key as the key's type; false when it does not read so.
+bool StoreAs(const SlotKey& key, const std::string& text) {
+    switch (TypeOf(key)) {
+        case SlotType::Integer: {
+            std::int32_t number = 0;
+            if (!ParseWhole(text, number)) return false;
+            PlayerPrefs::SetInt(key.key, number);
+            return true;
+        }
+        case SlotType::Float: {
+            float number = 0;
+            if (!ParseWhole(text, number) || !std::isfinite(number)) return false;
+            PlayerPrefs::SetFloat(key.key, number);
+            return true;
+        }
+        case SlotType::Text:
+            PlayerPrefs::SetString(key.key, text);
+            return true;
+    }
+    return false;
+}
+
+const char* TypeName(const SlotKey& key) {
+    switch (TypeOf(key)) {
+        case SlotType::Integer:
+            return "an integer";
+        case SlotType::Float:
+            return "a float";
+        case SlotType::Text:
+            return "a text";
+    }
+    return "its type";
+}
+
+}  // namespace
+
+int CopyIntoFacebookSlot(const DataSnapshot& node) {
+    if (!node.HasChildren()) {
+        Debug::LogWarning(
+            "Cloud load: the player's cloud node holds no children; the Facebook "
+            "slot keeps its values");
+        return 0;
+    }
+    const std::vector<SlotKey>& children = CloudChildren();
+    const std::vector<SlotKey>& keys = SlotKeys(kFacebookSlot);
+    int written = 0;
+    for (std::size_t i = 0; i < children.size() && i < keys.size(); ++i) {
+        const std::optional<std::string> text = node.Child(children[i].key).ValueText();
+        if (!text) {
+            Debug::LogWarning("Cloud load: the child ", children[i].key, " is missing; ",
+                              keys[i].key, " keeps its value");
+        } else if (!StoreAs(keys[i], *text)) {
+            Debug::LogWarning("Cloud load: the child ", children[i].key, " does not read as ",
+                              TypeName(keys[i]), "; ", keys[i].key, " keeps its value");
+        } else {
+            ++written;
+        }
+    }
+    return written;
+}
+
+void FirebaseDatabaseLoadData::Awake() {
+    loadDataFromFirebaseDatabase = false;
+}
+
+void FirebaseDatabaseLoadData::Start() {
+    if (LoginPanel) LoginPanel->SetActive(true);
+    if (EnterNickNamePanel) EnterNickNamePanel->SetActive(false);
+}
+
+void FirebaseDatabaseLoadData::Update() {
+    if (!loadDataFromFirebaseDatabase) return;
+    loadDataFromFirebaseDatabase = false;
+    Debug::Log("Setting up Firebase Database");
+    DBreference = DatabaseReference(ServicesSystem::CurrentDatabase());
+    idStored_ = PlayerPrefs::HasKey(kFirebaseUserIdKey);
+    FirebaseUserId = PlayerPrefs::GetString(kFirebaseUserIdKey, FirebaseUserId);
+    StartCoroutine(RetrieveDataFromFirebaseDatabase());
+}
+
+void FirebaseDatabaseLoadData::LoadFromFirebaseDatabase() {
+    StartCoroutine(RetrieveDataFromFirebaseDatabase());
+}
+
+Routine FirebaseDatabaseLoadData::RetrieveDataFromFirebaseDatabase() {
+    Debug::Log("Firebase User Id: ", kHiddenUserId);
+    if (!IsUsableCloudUserId(FirebaseUserId, idStored_, "Cloud load")) co_return;
+    const TaskPtr<DataSnapshot> task =
+        DBreference.Child("Users").Child(FirebaseUserId).GetValueAsync();
+    // Named, not a temporary inside co_await: g++ 12 destroys such a lambda too early.
+    WaitUntil completed{[task] { return task->IsCompleted(); }};
+    co_await completed;
+    if (!task->IsCompletedSuccessfully()) {
+        Debug::Log("Failed to register task...");
+        Debug::LogWarning(
+            "Failed to register task with ",
+            task->IsCanceled() ? std::string{"the read was cancelled"} : task->Exception());
+        co_return;
+    }
+    const DataSnapshot& snapshot = task->Result();
+    if (!snapshot.Exists()) {
+        Debug::Log("No Data exist yet...");
+        PlayerPrefs::SetString(kLoginModeKey, "Facebook");
+        LoadMenuScene();
+        co_return;
+    }
+    CopyIntoFacebookSlot(snapshot);
+    PlayerPrefs::SetString(kLoginModeKey, "Facebook");
+    if (!HasNickName()) {
+        ShowNickNamePanel(LoginPanel, EnterNickNamePanel);
+    } else {
+        LoadMenuScene();
+    }
+}
+
+}  // namespace rd

@@ -1,0 +1,27 @@
+// GuestLogin: the guest button and the quit button.
+#include "online/GuestLogin.hpp"
+
+#include "online/MenuScene.hpp"
+#include "online/NickName.hpp"
+#include "platform/core/Application.hpp"
+#include "platform/core/Debug.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/store/PlayerPrefs.hpp"
+
+namespace rd {
+
+void GuestLogin::GuestLoginClicked() {
+    PlayerPrefs::SetString("LoginMode", "Guest");
+    if (HasNickName()) {
+        Debug::Log("Entered name is ", PlayerPrefs::GetString(kNickNameKey));
+        LoadMenuScene();
+        return;
+    }
+    ShowNickNamePanel(LoginPanel, EnterNickNamePanel);
+}
+
+void GuestLogin::QuitGame() {
+    Application::Quit();
+}
+
+}  // namespace rd

@@ -1,0 +1,20 @@
+// GuestLogin: playing as a guest, and the sign-in screen's quit button.
+#pragma once
+
+#include "platform/core/Component.hpp"
+
+namespace rd {
+
+// On the sign-in screen's canvas; its panels are set by the screen's builder.
+class GuestLogin : public Behaviour {
+  public:
+    GameObject* LoginPanel = nullptr;
+    GameObject* EnterNickNamePanel = nullptr;
+
+    // "LoginMode" becomes "Guest"; a player with a nickname goes to the menu, one without is
+    // asked for it.
+    void GuestLoginClicked();
+    void QuitGame();
+};
+
+}  // namespace rd

@@ -1,0 +1,18 @@
+// NickName: the two checks the guest button and the cloud load share.
+#include "online/NickName.hpp"
+
+#include "platform/core/GameObject.hpp"
+#include "platform/store/PlayerPrefs.hpp"
+
+namespace rd {
+
+bool HasNickName() {
+    return PlayerPrefs::HasKey(kNickNameKey) && !PlayerPrefs::GetString(kNickNameKey).empty();
+}
+
+void ShowNickNamePanel(GameObject* loginPanel, GameObject* nickNamePanel) {
+    if (loginPanel) loginPanel->SetActive(false);
+    if (nickNamePanel) nickNamePanel->SetActive(true);
+}
+
+}  // namespace rd

@@ -1,0 +1,35 @@
+// CloudAuth: the cloud's own sign-in, with a credential made from a social access token.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace rd {
+
+struct CloudUser {
+    std::string displayName;
+    std::string userId;  // names the player's data in the cloud database
+};
+
+struct CloudSignInResult {
+    enum class Status { Canceled, Faulted, Succeeded };
+    Status status = Status::Faulted;
+    std::string exception;  // when faulted
+    CloudUser user;         // when succeeded
+};
+
+// The sign-in's completion may run on a worker thread: it must only hand its result over.
+class CloudAuth {
+  public:
+    using SignInCallback = std::function<void(const CloudSignInResult&)>;
+
+    virtual ~CloudAuth() = default;
+    virtual void SignInWithCredential(const std::string& socialAccessToken,
+                                      SignInCallback done) = 0;
+    // The token the database's requests carry; none before a sign-in. Main thread only.
+    virtual std::optional<std::string> IdToken() const = 0;
+    virtual void Poll() = 0;
+};
+
+}  // namespace rd

@@ -1,0 +1,52 @@
+// DataSnapshot: a read-only view into a parsed JSON tree.
+#include "platform/services/DataSnapshot.hpp"
+
+#include <nlohmann/json.hpp>
+
+namespace rd {
+
+struct SnapshotNode {
+    nlohmann::json value;
+};
+
+namespace {
+
+const nlohmann::json* AsJson(const void* node) {
+    return static_cast<const nlohmann::json*>(node);
+}
+
+}  // namespace
+
+std::optional<DataSnapshot> DataSnapshot::FromJson(std::string_view json) {
+    auto root = std::make_shared<SnapshotNode>();
+    root->value = nlohmann::json::parse(json, nullptr, false);
+    if (root->value.is_discarded()) return std::nullopt;
+    const void* node = &root->value;
+    return DataSnapshot{std::move(root), node};
+}
+
+bool DataSnapshot::Exists() const {
+    return node_ != nullptr && !AsJson(node_)->is_null();
+}
+
+bool DataSnapshot::HasChildren() const {
+    return Exists() && AsJson(node_)->is_object() && !AsJson(node_)->empty();
+}
+
+DataSnapshot DataSnapshot::Child(std::string_view name) const {
+    if (!Exists() || !AsJson(node_)->is_object()) return {};
+    const auto& object = *AsJson(node_);
+    const auto found = object.find(name);
+    if (found == object.end()) return {};
+    return DataSnapshot{root_, &*found};
+}
+
+std::optional<std::string> DataSnapshot::ValueText() const {
+    if (!Exists()) return std::nullopt;
+    const auto& value = *AsJson(node_);
+    if (value.is_string()) return value.get<std::string>();
+    if (value.is_boolean()) return value.get<bool>() ? "True" : "False";
+    return value.dump();
+}
+
+}  // namespace rd

@@ -1,0 +1,37 @@
+// DataSnapshot: what a cloud database read returns: a tree of named children, or nothing.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace rd {
+
+struct SnapshotNode;
+
+// Immutable and cheap to copy; children share the tree they came from.
+class DataSnapshot {
+  public:
+    DataSnapshot() = default;
+    // The tree from the JSON text of a reply; "null" is a snapshot without a value. Empty when
+    // the text is not JSON.
+    static std::optional<DataSnapshot> FromJson(std::string_view json);
+
+    // False when the node does not exist (the database's null).
+    bool Exists() const;
+    bool HasChildren() const;  // the value is an object with at least one child
+    // The child of that name; one without a value when there is none.
+    DataSnapshot Child(std::string_view name) const;
+    // The value in text form: a text as it is, a number in its shortest decimal form, true and
+    // false as words, an object or array as JSON. Empty when the node does not exist.
+    std::optional<std::string> ValueText() const;
+
+  private:
+    DataSnapshot(std::shared_ptr<const SnapshotNode> root, const void* node)
+        : root_(std::move(root)), node_(node) {}
+    std::shared_ptr<const SnapshotNode> root_;
+    const void* node_ = nullptr;  // a json value inside root_
+};
+
+}  // namespace rd

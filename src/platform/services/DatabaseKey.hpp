@@ -1,0 +1,18 @@
+// DatabaseKey: the rules a cloud database key must follow, and its form inside an address.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace rd {
+
+inline constexpr std::size_t kMaxDatabaseKeyBytes = 768;
+
+// Not empty, at most 768 bytes, valid UTF-8, none of . $ # [ ] / and no control characters:
+// such a key is always exactly one level of the tree.
+bool IsValidDatabaseKey(std::string_view key);
+
+// Every byte outside the unreserved set of RFC 3986 as %XX, so the key stays one path segment.
+std::string PercentEncode(std::string_view key);
+
+}  // namespace rd

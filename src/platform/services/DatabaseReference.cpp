@@ -1,0 +1,37 @@
+// DatabaseReference: descending the tree and issuing requests at one place of it.
+#include "platform/services/CloudDatabase.hpp"
+#include "platform/services/DatabaseKey.hpp"
+
+namespace rd {
+
+namespace {
+
+template <class T>
+TaskPtr<T> Refused(const char* why) {
+    TaskPtr<T> task = NewTask<T>();
+    task->Fail(why);
+    return task;
+}
+
+}  // namespace
+
+DatabaseReference DatabaseReference::Child(std::string name) const {
+    DatabaseReference child = *this;
+    child.valid_ = valid_ && IsValidDatabaseKey(name);
+    child.path_.push_back(std::move(name));
+    return child;
+}
+
+TaskPtr<Done> DatabaseReference::SetValueAsync(const CloudValue& value) const {
+    if (!database_) return Refused<Done>("no cloud database");
+    if (!valid_) return Refused<Done>("the path holds a key the database does not allow");
+    return database_->Set(path_, value);
+}
+
+TaskPtr<DataSnapshot> DatabaseReference::GetValueAsync() const {
+    if (!database_) return Refused<DataSnapshot>("no cloud database");
+    if (!valid_) return Refused<DataSnapshot>("the path holds a key the database does not allow");
+    return database_->Get(path_);
+}
+
+}  // namespace rd

@@ -1,0 +1,122 @@
+// ServiceSettings: reading services.json and checking what it says.
+#include "platform/services/ServiceSettings.hpp"
+
+#include <sys/stat.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string_view>
+
+#include "platform/core/Debug.hpp"
+
+namespace rd {
+
+namespace {
+
+bool StartsWith(std::string_view text, std::string_view prefix) {
+    return text.substr(0, prefix.size()) == prefix;
+}
+
+struct TextField {
+    const char* name;
+    std::string ServiceSettings::*field;
+    bool required;
+    bool isUrl;
+};
+
+constexpr TextField kTextFields[] = {
+    {"graph_url", &ServiceSettings::graphUrl, false, true},
+    {"graph_version", &ServiceSettings::graphVersion, false, false},
+    {"app_id", &ServiceSettings::appId, true, false},
+    {"client_token", &ServiceSettings::clientToken, true, false},
+    {"auth_url", &ServiceSettings::authUrl, false, true},
+    {"token_url", &ServiceSettings::tokenUrl, false, true},
+    {"api_key", &ServiceSettings::apiKey, true, false},
+    {"database_url", &ServiceSettings::databaseUrl, true, true},
+};
+
+}  // namespace
+
+bool IsAllowedServiceUrl(const std::string& url) {
+    if (StartsWith(url, "https://")) return url.size() > 8;
+    for (const char* local : {"http://127.0.0.1", "http://localhost", "http://[::1]"}) {
+        const std::string_view rest = std::string_view{url}.substr(std::string_view{local}.size());
+        if (StartsWith(url, local) && (rest.empty() || rest[0] == ':' || rest[0] == '/')) {
+            return true;
+        }
+    }
+    return false;
+}
+
+Result<ServiceSettings> ParseServiceSettings(const std::string& text) {
+    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+    if (json.is_discarded() || !json.is_object()) {
+        return Result<ServiceSettings>::Failure("it is not a JSON object");
+    }
+    ServiceSettings settings;
+    for (const TextField& field : kTextFields) {
+        const auto found = json.find(field.name);
+        if (found == json.end()) {
+            if (field.required) {
+                return Result<ServiceSettings>::Failure(std::string{"\""} + field.name +
+                                                        "\" is missing");
+            }
+            continue;
+        }
+        if (!found->is_string() || found->get<std::string>().empty()) {
+            return Result<ServiceSettings>::Failure(std::string{"\""} + field.name +
+                                                    "\" is not a non-empty text");
+        }
+        std::string value = found->get<std::string>();
+        if (field.isUrl) {
+            while (!value.empty() && value.back() == '/')
+                value.pop_back();
+            if (!IsAllowedServiceUrl(value)) {
+                return Result<ServiceSettings>::Failure(
+                    std::string{"\""} + field.name +
+                    "\" must be an https address (http only to this machine)");
+            }
+        }
+        settings.*field.field = std::move(value);
+    }
+    if (const auto mode = json.find("write_mode"); mode != json.end()) {
+        if (*mode == "per-child") {
+            settings.writeMode = CloudWriteMode::PerChild;
+        } else if (*mode == "batched") {
+            settings.writeMode = CloudWriteMode::Batched;
+        } else {
+            return Result<ServiceSettings>::Failure(
+                "\"write_mode\" must be \"per-child\" or \"batched\"");
+        }
+    }
+    if (const auto timeout = json.find("timeout_ms"); timeout != json.end()) {
+        if (!timeout->is_number_integer() || *timeout < 100 || *timeout > 120000) {
+            return Result<ServiceSettings>::Failure(
+                "\"timeout_ms\" must be a whole number from 100 to 120000");
+        }
+        settings.timeout = std::chrono::milliseconds{timeout->get<int>()};
+    }
+    return Result<ServiceSettings>::Success(std::move(settings));
+}
+
+Result<std::optional<ServiceSettings>> LoadServiceSettings(const std::filesystem::path& folder) {
+    using Loaded = Result<std::optional<ServiceSettings>>;
+    const std::filesystem::path path = folder / kServiceSettingsFile;
+    struct stat info {};
+    if (folder.empty() || ::stat(path.c_str(), &info) != 0) return Loaded::Success(std::nullopt);
+    if ((info.st_mode & (S_IRGRP | S_IROTH)) != 0) {
+        Debug::LogWarning("Online services: ", kServiceSettingsFile,
+                          " can be read by other users of this machine; it holds keys: make it "
+                          "private (chmod 600)");
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return Loaded::Failure(std::string{kServiceSettingsFile} + " cannot be read");
+    std::ostringstream text;
+    text << in.rdbuf();
+    Result<ServiceSettings> parsed = ParseServiceSettings(text.str());
+    if (!parsed) return Loaded::Failure(std::string{kServiceSettingsFile} + ": " + parsed.error());
+    return Loaded::Success(std::move(parsed).value());
+}
+
+}  // namespace rd

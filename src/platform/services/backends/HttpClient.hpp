@@ -1,0 +1,58 @@
+// HttpClient: HTTP requests over libcurl's multi interface, moved on from the main thread by a
+// Poll that never waits.
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace rd {
+
+struct HttpRequest {
+    std::string method = "GET";  // GET, POST, PUT, PATCH
+    std::string url;             // may carry secrets: never logged
+    std::vector<std::string> headers;
+    std::string body;
+    std::chrono::milliseconds timeout{10000};
+};
+
+struct HttpResponse {
+    int status = 0;  // 0 when no complete reply came
+    std::string body;
+    std::string error;  // the transport's reason when status is 0; never names the address
+};
+
+// One per service: its connections are kept alive between requests (a few per host), TLS
+// certificates and host names are verified, Nagle is off. Callbacks run inside Poll, on the
+// caller's thread; a callback may start new requests.
+class HttpClient {
+  public:
+    using Callback = std::function<void(const HttpResponse&)>;
+    static constexpr std::size_t kMaxReplyBytes = 16u << 20;
+    static constexpr int kConnectionsPerHost = 6;
+    // Transfers curl works on at once; the others wait in order.
+    static constexpr std::size_t kActiveTransfers = 2 * kConnectionsPerHost;
+
+    HttpClient();
+    ~HttpClient();  // drops what is still in flight without calling back
+    HttpClient(const HttpClient&) = delete;
+    HttpClient& operator=(const HttpClient&) = delete;
+
+    // Queued at once, in order; the first bytes leave at the next Poll.
+    void Start(HttpRequest request, Callback done);
+    // Sends and receives what the sockets allow, for at most `budget`, without waiting for any.
+    void Poll(std::chrono::microseconds budget = std::chrono::microseconds{300});
+    std::size_t inFlight() const;
+
+  private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+// key=value&… with both sides percent-encoded, for form bodies.
+std::string FormBody(const std::vector<std::pair<std::string, std::string>>& fields);
+
+}  // namespace rd

@@ -1,0 +1,200 @@
+// LocalCloudDatabase: the tree as rows of leaf paths, and the reads that put a subtree together.
+#include "platform/services/backends/LocalCloudDatabase.hpp"
+
+#include <sqlite3.h>
+
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Debug.hpp"
+
+namespace rd {
+
+namespace {
+
+struct Finalize {
+    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using Statement = std::unique_ptr<sqlite3_stmt, Finalize>;
+
+Statement Prepare(sqlite3* db, const char* sql) {
+    sqlite3_stmt* raw = nullptr;
+    sqlite3_prepare_v2(db, sql, -1, &raw, nullptr);
+    return Statement{raw};
+}
+
+void Bind(sqlite3_stmt* statement, int at, const std::string& text) {
+    sqlite3_bind_text(statement, at, text.c_str(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+}
+
+std::string Join(const std::vector<std::string>& path) {
+    std::string joined;
+    for (const std::string& key : path) {
+        if (!joined.empty()) joined += '/';
+        joined += key;
+    }
+    return joined;
+}
+
+// Everything below a path lies between "path/" and "path0" ('0' follows '/'); keys never hold
+// a '/', so this range is exactly the subtree.
+constexpr const char* kBelow = "(path > ?1 || '/' AND path < ?1 || '0')";
+
+// Writes a value's leaves below `path` as rows.
+void Flatten(const nlohmann::json& value, const std::string& path,
+             std::vector<std::pair<std::string, std::string>>& rows) {
+    if (value.is_object()) {
+        for (const auto& [key, child] : value.items())
+            Flatten(child, path.empty() ? key : path + "/" + key, rows);
+    } else if (!value.is_null()) {
+        rows.emplace_back(path, value.dump());
+    }
+}
+
+}  // namespace
+
+LocalCloudDatabase::LocalCloudDatabase(const std::filesystem::path& dataFolder) {
+    const std::filesystem::path file = dataFolder / kFileName;
+    if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+        SQLITE_OK) {
+        openError_ = std::string{"the local cloud store cannot be opened: "} + sqlite3_errmsg(db_);
+        Debug::LogError("Local cloud database: ", openError_);
+        sqlite3_close(db_);
+        db_ = nullptr;
+        return;
+    }
+    sqlite3_busy_timeout(db_, 250);
+    if (!Exec("PRAGMA journal_mode = WAL") || !Exec("PRAGMA synchronous = NORMAL") ||
+        !Exec("CREATE TABLE IF NOT EXISTS tree (path TEXT PRIMARY KEY, value TEXT NOT NULL)")) {
+        openError_ = std::string{"the local cloud store cannot be used: "} + sqlite3_errmsg(db_);
+        Debug::LogError("Local cloud database: ", openError_);
+        sqlite3_close(db_);
+        db_ = nullptr;
+    }
+}
+
+LocalCloudDatabase::~LocalCloudDatabase() {
+    if (db_) sqlite3_close(db_);
+}
+
+bool LocalCloudDatabase::Exec(const char* sql) {
+    return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+TaskPtr<Done> LocalCloudDatabase::Set(const std::vector<std::string>& path,
+                                      const CloudValue& value) {
+    TaskPtr<Done> task = NewTask<Done>();
+    queue_.push_back({Join(path), CloudValueJson(value), task, nullptr});
+    return task;
+}
+
+TaskPtr<DataSnapshot> LocalCloudDatabase::Get(const std::vector<std::string>& path) {
+    TaskPtr<DataSnapshot> task = NewTask<DataSnapshot>();
+    queue_.push_back({Join(path), {}, nullptr, task});
+    return task;
+}
+
+// Replaces the subtree at the path, and any value on the way down to it, by the new value.
+std::string LocalCloudDatabase::Write(const Request& request) {
+    const std::string below = std::string{"DELETE FROM tree WHERE path = ?1 OR "} + kBelow;
+    Statement clear = Prepare(db_, below.c_str());
+    Bind(clear.get(), 1, request.path);
+    if (sqlite3_step(clear.get()) != SQLITE_DONE) return sqlite3_errmsg(db_);
+    Statement above = Prepare(db_, "DELETE FROM tree WHERE path = ?1");
+    for (std::size_t slash = request.path.find('/'); slash != std::string::npos;
+         slash = request.path.find('/', slash + 1)) {
+        sqlite3_reset(above.get());
+        Bind(above.get(), 1, request.path.substr(0, slash));
+        if (sqlite3_step(above.get()) != SQLITE_DONE) return sqlite3_errmsg(db_);
+    }
+    std::vector<std::pair<std::string, std::string>> rows;
+    Flatten(nlohmann::json::parse(request.json), request.path, rows);
+    Statement insert = Prepare(db_, "INSERT INTO tree (path, value) VALUES (?1, ?2)");
+    for (const auto& [path, value] : rows) {
+        sqlite3_reset(insert.get());
+        Bind(insert.get(), 1, path);
+        Bind(insert.get(), 2, value);
+        if (sqlite3_step(insert.get()) != SQLITE_DONE) return sqlite3_errmsg(db_);
+    }
+    return {};
+}
+
+std::string LocalCloudDatabase::Read(const std::string& path, std::string& json) {
+    const std::string sql = std::string{"SELECT path, value FROM tree WHERE path = ?1 OR "} +
+                            kBelow + (path.empty() ? " OR 1" : "");
+    Statement select = Prepare(db_, sql.c_str());
+    Bind(select.get(), 1, path);
+    nlohmann::json tree;  // null until a row says otherwise
+    const std::size_t skip = path.empty() ? 0 : path.size() + 1;
+    int code;
+    while ((code = sqlite3_step(select.get())) == SQLITE_ROW) {
+        const std::string rowPath =
+            reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 0));
+        const char* text = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 1));
+        nlohmann::json value = nlohmann::json::parse(text, nullptr, false);
+        if (rowPath == path) {
+            tree = std::move(value);
+            continue;
+        }
+        nlohmann::json* node = &tree;
+        std::string rest = rowPath.substr(skip);
+        for (std::size_t slash; (slash = rest.find('/')) != std::string::npos;
+             rest = rest.substr(slash + 1)) {
+            node = &(*node)[rest.substr(0, slash)];
+        }
+        (*node)[rest] = std::move(value);
+    }
+    if (code != SQLITE_DONE) return sqlite3_errmsg(db_);
+    json = tree.dump();
+    return {};
+}
+
+void LocalCloudDatabase::Poll() {
+    if (queue_.empty()) return;
+    std::vector<Request> requests = std::move(queue_);
+    queue_.clear();
+    if (!db_) {
+        for (const Request& request : requests) {
+            if (request.write) request.write->Fail(openError_);
+            if (request.read) request.read->Fail(openError_);
+        }
+        return;
+    }
+    const bool inTransaction = Exec("BEGIN IMMEDIATE");
+    std::vector<std::string> writeErrors;
+    for (const Request& request : requests) {
+        if (request.write) {
+            writeErrors.push_back(Write(request));
+            continue;
+        }
+        std::string json;
+        const std::string error = Read(request.path, json);
+        std::optional<DataSnapshot> snapshot =
+            error.empty() ? DataSnapshot::FromJson(json) : std::nullopt;
+        if (snapshot) {
+            request.read->Succeed(std::move(*snapshot));
+        } else {
+            request.read->Fail("the local cloud store cannot be read: " + error);
+        }
+    }
+    std::string lost;
+    if (!inTransaction || !Exec("COMMIT")) {
+        lost =
+            std::string{"the local cloud store could not keep the write: "} + sqlite3_errmsg(db_);
+        Exec("ROLLBACK");
+    }
+    std::size_t next = 0;
+    for (const Request& request : requests) {
+        if (!request.write) continue;
+        const std::string& error = writeErrors[next++];
+        if (!lost.empty()) {
+            request.write->Fail(lost);
+        } else if (!error.empty()) {
+            request.write->Fail("the local cloud store refused the write: " + error);
+        } else {
+            request.write->Succeed({});
+        }
+    }
+}
+
+}  // namespace rd

@@ -1,0 +1,47 @@
+// LocalCloudDatabase: the embedded cloud database: the same tree of children, kept in an
+// SQLite file in the data folder, for a game with no service settings.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/services/CloudDatabase.hpp"
+
+struct sqlite3;
+
+namespace rd {
+
+// One row per value that is not an object: (path "Users/u/CarSel", its JSON). The requests
+// made in a frame are carried out together, in one transaction, at the next poll, where their
+// tasks complete. A file that cannot be opened makes every request fail with the reason.
+class LocalCloudDatabase : public CloudDatabase {
+  public:
+    static constexpr const char* kFileName = "cloud.sqlite3";
+
+    explicit LocalCloudDatabase(const std::filesystem::path& dataFolder);
+    ~LocalCloudDatabase() override;
+    LocalCloudDatabase(const LocalCloudDatabase&) = delete;
+    LocalCloudDatabase& operator=(const LocalCloudDatabase&) = delete;
+
+    TaskPtr<Done> Set(const std::vector<std::string>& path, const CloudValue& value) override;
+    TaskPtr<DataSnapshot> Get(const std::vector<std::string>& path) override;
+    void Poll() override;
+
+  private:
+    struct Request {
+        std::string path;
+        std::string json;  // empty: a read
+        TaskPtr<Done> write;
+        TaskPtr<DataSnapshot> read;
+    };
+    bool Exec(const char* sql);
+    std::string Write(const Request& request);
+    std::string Read(const std::string& path, std::string& json);
+
+    sqlite3* db_ = nullptr;
+    std::string openError_;
+    std::vector<Request> queue_;
+};
+
+}  // namespace rd

@@ -1,0 +1,77 @@
+// TestCloudServer: the three online protocols served on 127.0.0.1 inside a test or benchmark,
+// with the faults a real network has on demand.
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+#include <thread>
+
+#include "platform/services/ServiceSettings.hpp"
+
+namespace httplib {
+class Server;
+}
+
+namespace rd::test {
+
+// What the database endpoints answer instead of doing their work.
+enum class Fault { None, Unauthorized, ServerError, Garbage, Slow, Cut };
+
+// Knows one app (app id "app", client token "client"), one API key ("test-key"), one social
+// user ("fb-99", signing in with the social token "social-token") who becomes the cloud user
+// "uid-7" ("Kim"). Keep-alive is long and Nagle is off, so reused connections answer at once.
+class TestCloudServer {
+  public:
+    TestCloudServer();
+    ~TestCloudServer();
+
+    // Settings pointing every service here, with this timeout.
+    ServiceSettings Settings(std::chrono::milliseconds timeout = std::chrono::milliseconds{2000},
+                             CloudWriteMode mode = CloudWriteMode::PerChild) const;
+    int port() const { return port_; }
+
+    std::atomic<Fault> fault{Fault::None};
+    std::chrono::milliseconds slowReply{800};
+    std::string authExpiresIn = "3600";  // seconds, as the service writes it: a text
+    // login_status answers, one per ask: an error subcode, or 0 for "confirmed".
+    void ScriptDeviceLogin(std::deque<int> answers);
+    // Writes to these children of a user's node are refused with 401.
+    void Refuse(std::set<std::string> children);
+
+    nlohmann::json Tree() const;
+    void SetTree(nlohmann::json tree);
+    int puts() const { return puts_; }
+    int patches() const { return patches_; }
+    int gets() const { return gets_; }
+    int statusAsks() const { return statusAsks_; }
+    int refreshes() const { return refreshes_; }
+    std::size_t connections() const;  // distinct client connections seen
+    std::string lastIdToken() const;  // the auth= of the last database request
+
+  private:
+    void Routes();
+    bool Faulted(const void* request, void* response);
+
+    std::unique_ptr<httplib::Server> server_;
+    std::thread thread_;
+    int port_ = 0;
+    mutable std::mutex mutex_;
+    nlohmann::json tree_;
+    std::set<std::string> refused_;
+    std::deque<int> deviceAnswers_;
+    std::set<int> clientPorts_;
+    std::string lastIdToken_;
+    std::atomic<int> puts_{0};
+    std::atomic<int> patches_{0};
+    std::atomic<int> gets_{0};
+    std::atomic<int> statusAsks_{0};
+    std::atomic<int> refreshes_{0};
+};
+
+}  // namespace rd::test
