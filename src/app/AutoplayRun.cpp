@@ -126,9 +126,7 @@ void PrepareAutoplay(const AutoplayOptions& options) {
             }
         }
     }
-    // The garage does not choose cars yet: the car is put in the showcase as the quick-start
-    // menu's arrows do.
-    shop.CarSel = options.car;
+    // The car is left as the profile has it: the driver steps to its own in the garage.
     // Into the slot the menu will read: with no login mode yet, the guest button's.
     if (PlayerPrefs::HasKey(kLoginModeKey)) {
         shop.Save();

@@ -39,8 +39,8 @@ std::string CheckAutoplayLevelOpen(const AutoplayOptions& options,
                                    const std::filesystem::path& dataFolder);
 
 // Before the first frame: signs in as a guest, unless the data folder has signed in before;
-// with --unlock-all opens the cities and levels; puts the chosen car in the showcase, and saves
-// the profile for the menu to load.
+// with --unlock-all opens the cities and levels, and saves the profile for the menu to load.
+// The car is chosen later, in the garage, by the driver.
 void PrepareAutoplay(const AutoplayOptions& options);
 
 // Lets the driver play options.runs runs through the real screens of an engine whose input is

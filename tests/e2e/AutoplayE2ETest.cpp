@@ -37,7 +37,11 @@
 namespace rd::test {
 namespace {
 
-TEST(AutoplayProgram, ACleanRunOfTheFirstLevelWinsThreeStarsAndPaysIntoTheGuestSlot) {
+// Each program run in this process starts from the game a new process finds, whatever the
+// tests before it left in the profile.
+class AutoplayProgram : public ::testing::Test, FreshGame {};
+
+TEST_F(AutoplayProgram, ACleanRunOfTheFirstLevelWinsThreeStarsAndPaysIntoTheGuestSlot) {
     TempFolder folder("e2e");
     const ProgramRun run = RunRescueDrive(
         {"--headless", "--autoplay", "--seed", "3", "--style", "clean"}, folder.path());
@@ -59,7 +63,7 @@ TEST(AutoplayProgram, ACleanRunOfTheFirstLevelWinsThreeStarsAndPaysIntoTheGuestS
     EXPECT_EQ(PlayerPrefs::GetInt("GuestTotalDiamonds", -1), 150);
 }
 
-TEST(AutoplayProgram, AScreenshotKeepsTheFrameAskedForAndTheRunGoesOnToItsEnd) {
+TEST_F(AutoplayProgram, AScreenshotKeepsTheFrameAskedForAndTheRunGoesOnToItsEnd) {
     // The picture is drawn by the GL driver in this process; kept loaded, its leftovers are
     // named by module for the leak checker.
     KeepGraphicsDriverLoaded();
@@ -98,7 +102,7 @@ constexpr HardRun kHardRuns[] = {
     {"7", "15", "fast", "the two-way road is blocked just before the site"},
 };
 
-TEST(AutoplayProgram, RunsThatUsedToGetStuckReachTheSite) {
+TEST_F(AutoplayProgram, RunsThatUsedToGetStuckReachTheSite) {
     for (const HardRun& hard : kHardRuns) {
         SCOPED_TRACE(std::string{"level "} + hard.level + " seed " + hard.seed + " " + hard.style +
                      ": " + hard.why);
@@ -117,7 +121,7 @@ TEST(AutoplayProgram, RunsThatUsedToGetStuckReachTheSite) {
     }
 }
 
-TEST(AutoplayProgram, AFolderThatSignedInBeforeKeepsItsNickname) {
+TEST_F(AutoplayProgram, AFolderThatSignedInBeforeKeepsItsNickname) {
     TempFolder folder("e2e");
     {
         ReopenedStore store(folder.path());
@@ -140,7 +144,7 @@ TEST(AutoplayProgram, AFolderThatSignedInBeforeKeepsItsNickname) {
     EXPECT_EQ(PlayerPrefs::GetInt("GuestTotalCoins", -1), 5200);
 }
 
-TEST(AutoplayProgram, AFullWalletStaysFullInsteadOfWrapping) {
+TEST_F(AutoplayProgram, AFullWalletStaysFullInsteadOfWrapping) {
     TempFolder folder("e2e");
     constexpr std::int32_t kMost = 2'147'483'647;
     {
@@ -164,7 +168,7 @@ TEST(AutoplayProgram, AFullWalletStaysFullInsteadOfWrapping) {
 
 // Stored ratings are used as stored, whatever they hold; a run on them must still end (and,
 // under the sanitizers, do nothing undefined on the way).
-TEST(AutoplayProgram, RunsOnExtremeStoredRatingsEndWithoutFault) {
+TEST_F(AutoplayProgram, RunsOnExtremeStoredRatingsEndWithoutFault) {
     const float kInfinity = std::numeric_limits<float>::infinity();
     for (const float rating :
          {kInfinity, -kInfinity, std::numeric_limits<float>::quiet_NaN(), 3.0e38f, -1.0e9f}) {
@@ -189,7 +193,7 @@ struct OutOfRange {
     std::string named;
 };
 
-TEST(AutoplayProgram, OutOfRangeChoicesAreRefusedWithTheValidRangeAndNothingWritten) {
+TEST_F(AutoplayProgram, OutOfRangeChoicesAreRefusedWithTheValidRangeAndNothingWritten) {
     const std::vector<OutOfRange> cases{
         {{"--city", "4"}, "valid cities are 0 to 3"},
         {{"--city", "-1"}, "valid cities are 0 to 3"},

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "FreshGame.hpp"
 #include "StoreTestSupport.hpp"
 #include "gameplay/Player.hpp"
 #include "gameplay/RunState.hpp"
@@ -26,7 +27,10 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 
-TEST(DrivingSceneAlone, StartedWithoutTheMenusTheVehicleDrivesByItsCarsRatings) {
+// As a new process finds the game, whatever other tests of this binary ran before.
+class DrivingSceneAlone : public ::testing::Test, FreshGame {};
+
+TEST_F(DrivingSceneAlone, StartedWithoutTheMenusTheVehicleDrivesByItsCarsRatings) {
     ASSERT_TRUE(GameShop::IS().CurSpeed.empty()) << "nothing has built the profile yet";
     TempFolder folder("e2e");
     auto engine = std::make_unique<Engine>(9);

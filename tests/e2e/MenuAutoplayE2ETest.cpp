@@ -192,6 +192,69 @@ TEST_F(MenuSession, TheWayPassesTheWelcomeBoardTheMapAndTheMissionsAndComesBackT
     EXPECT_EQ(GameShop::IS().CityLevelMissionCompleted(0, 1, 0), 1);
 }
 
+// Another car than the one the garage shows: the driver opens the garage from the missions
+// screen, steps the shorter way round with its arrows and comes back to START.
+struct CarWay {
+    int car;
+    std::vector<int> shown;  // the cars the garage shows on the way, from car 0
+};
+
+TEST_F(MenuSession, TheDriverChoosesItsCarInTheGarageByItsArrowsTheShorterWayRound) {
+    const std::vector<CarWay> ways{
+        {3, {0, 1, 2, 3}},
+        {14, {0, 15, 14}},
+        {8, {0, 1, 2, 3, 4, 5, 6, 7, 8}},
+    };
+    GameShop& shop = GameShop::IS();
+    for (const CarWay& way : ways) {
+        SCOPED_TRACE("car " + std::to_string(way.car));
+        NewGoal({0, 0, way.car});
+        const std::int32_t coins = shop.mTotalCoins;
+        const std::int32_t diamonds = shop.mTotalDiamonds;
+        const auto price = shop.CarPrice[static_cast<std::size_t>(way.car)];
+        std::vector<Scr> screens;
+        std::vector<int> shown;
+        ASSERT_TRUE(DriveUntil(
+            [&] {
+                if (screens.empty() || screens.back() != GameUi::GameScr)
+                    screens.push_back(GameUi::GameScr);
+                if (GameUi::GameScr == Scr::ShopScr &&
+                    (shown.empty() || shown.back() != shop.CarSel))
+                    shown.push_back(shop.CarSel);
+                return GameUi::GameScr == Scr::GamePlayScr;
+            },
+            60 * 30));
+        EXPECT_EQ(shown, way.shown);
+        const auto missions = std::find(screens.begin(), screens.end(), Scr::MissionsScr);
+        ASSERT_NE(missions, screens.end());
+        const std::vector<Scr> tail{missions, screens.end()};
+        const std::vector<Scr> garage{Scr::MissionsScr, Scr::ShopScr, Scr::MissionsScr,
+                                      Scr::GameLoading, Scr::GamePlayScr};
+        EXPECT_EQ(tail, garage);
+        EXPECT_EQ(shop.CarSel, way.car) << "the run drives the chosen car";
+        // A car for sale may be driven as the garage shows it: nothing is bought.
+        EXPECT_EQ(shop.CarPrice[static_cast<std::size_t>(way.car)], price);
+        EXPECT_EQ(shop.mTotalCoins, coins);
+        EXPECT_EQ(shop.mTotalDiamonds, diamonds);
+
+        // Back to the start for the next car: the game-over screen, the map, car 0 again.
+        driver->ReturnToMenu();
+        ASSERT_TRUE(DriveUntil([&] { return run() && run()->GameOverScreenShown; }, 60 * 60 * 3));
+        ASSERT_TRUE(
+            DriveUntil([&] { return driver->phase() == Autopilot::Phase::BackInMenu; }, 600));
+        shop.CarSel = 0;
+    }
+}
+
+TEST_F(AutoplayFromTheMenu, TheResultLineNamesTheCarChosenInTheGarage) {
+    TempFolder folder("e2e");
+    const ProgramRun run =
+        RunRescueDrive({"--headless", "--autoplay", "--car", "13", "--seed", "3"}, folder.path());
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(Field(LastResult(run), "car"), "13") << run.out;
+    EXPECT_EQ(Field(LastResult(run), "coins"), "1100") << "the car was driven, not bought";
+}
+
 TEST_F(MenuSession, ALevelTheMapKeepsLockedLeavesTheDriverStuckInsteadOfPlaying) {
     NewGoal({0, 4, 0});
     EXPECT_TRUE(DriveUntil([&] { return driver->phase() == Autopilot::Phase::Stuck; }, 600));

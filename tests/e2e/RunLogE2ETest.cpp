@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "FreshGame.hpp"
 #include "ProgramArguments.hpp"
 #include "StoreTestSupport.hpp"
 #include "platform/core/Debug.hpp"
@@ -52,7 +53,17 @@ std::map<std::string, int> LineCounts(const std::string& text) {
     return counts;
 }
 
-TEST(RunLog, TwoWholeRunsLogAFewLinesAndNoneOfThemEveryFrame) {
+// Each program run in this process starts from the game a new process finds. Asking for debug
+// lines widens the file's level for the rest of the process: it is put back afterwards.
+class RunLog : public ::testing::Test, FreshGame {
+  protected:
+    ~RunLog() override { Debug::SetFileLevel(fileLevel_); }
+
+  private:
+    LogLevel fileLevel_ = Debug::FileLevel();
+};
+
+TEST_F(RunLog, TwoWholeRunsLogAFewLinesAndNoneOfThemEveryFrame) {
     TempFolder folder("e2e");
     const LoggedRun run = RunWithLog({}, folder.path());
     ASSERT_EQ(run.program.exitCode, 0) << run.program.err;
@@ -64,7 +75,7 @@ TEST(RunLog, TwoWholeRunsLogAFewLinesAndNoneOfThemEveryFrame) {
         EXPECT_LE(count, 10) << "written " << count << " times: " << line;
 }
 
-TEST(RunLog, DebugLinesAskedForGoToTheFileFrameByFrame) {
+TEST_F(RunLog, DebugLinesAskedForGoToTheFileFrameByFrame) {
     TempFolder folder("e2e");
     const LoggedRun run = RunWithLog({"--log-level", "debug"}, folder.path());
     ASSERT_EQ(run.program.exitCode, 0) << run.program.err;

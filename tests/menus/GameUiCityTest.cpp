@@ -12,8 +12,6 @@
 namespace rd {
 namespace {
 
-using GameUiCity = MenuFixture;
-
 constexpr const char* kLevels = "GameUi/CityMap/Levels/Level";
 
 // Wins missions of a city: `stars` stars, time trials first, then slot 1, then slot 2.
@@ -26,11 +24,18 @@ void WinStars(int city, int stars) {
     }
 }
 
-// The rule reads and writes only the profile; a controller outside any scene runs it.
-void FreeUnlock() {
-    static GameUi* rule = GameObject::Create("Rule")->AddComponent<GameUi>();
-    rule->UpdateCityPrice();
-}
+class GameUiCity : public MenuFixture {
+  protected:
+    // The rule reads and writes only the profile; a bare controller runs it. Made by each test,
+    // since the object goes with the test's engine.
+    void FreeUnlock() {
+        if (!rule_) rule_ = GameObject::Create("Rule")->AddComponent<GameUi>();
+        rule_->UpdateCityPrice();
+    }
+
+  private:
+    GameUi* rule_ = nullptr;
+};
 
 TEST_F(GameUiCity, TheNextCityOpensFreeWithTwentyTwoStarsAndEveryTimeTrial) {
     struct Case {

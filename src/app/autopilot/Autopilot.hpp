@@ -24,7 +24,8 @@ enum class DriveStyle { Clean, Fast };
 // (which buttons are up, the road ahead, the time left) and decides what to press for the
 // next frame. It never writes game state. From the menu it makes its way to the goal's city
 // and level as a player does: the city selection, the welcome board, the city map, the
-// missions screen and START.
+// missions screen, the garage's arrows to the goal's car when another one is selected, and
+// START.
 class Autopilot {
   public:
     // SignIn: on the sign-in screen. Menu: on a menu screen, on its way to the run. BackInMenu:
@@ -117,7 +118,8 @@ class Autopilot {
     bool playAgain_ = false;
     bool returning_ = false;
     bool leftRun_ = false;  // the main button was pressed on the way back
-    int menuScreen_ = -1;   // the menu screen the taps below were made on
+    int menuScreen_ = -1;   // the menu screen and selected car the taps below were made on
+    int menuCar_ = -1;
     int menuTaps_ = 0;
     float targetX_ = 1.95f;
     bool oncoming_ = false;

@@ -15,11 +15,19 @@ namespace {
 constexpr const char* kTopBarBack = "GameUi/TopBar/Back";
 // A tap that leaves the screen as it was this many times is a locked city or level.
 constexpr int kTapsBeforeStuck = 3;
+constexpr const char* kShopNext = "GameUi/Shop/Next";
+constexpr const char* kShopPrevious = "GameUi/Shop/Previous";
+
+// The arrow that reaches the wanted car in fewer clicks, as the garage wraps round.
+const char* ArrowTowards(int selected, int wanted, int cars) {
+    const int forward = ((wanted - selected) % cars + cars) % cars;
+    return forward <= cars - forward ? kShopNext : kShopPrevious;
+}
 
 // The panel of each screen the way to a run passes, by Scr value; empty for the others.
 constexpr std::array<const char*, kScreenCount> kPanels{
     "GameUi/MainMenu",       // MenuScr
-    "",                      // ShopScr
+    "GameUi/Shop",           // ShopScr
     "",                      // SettingScr
     "",                      // GameModeScr
     "GameUi/CitySelection",  // GameLocScr
@@ -60,7 +68,13 @@ std::string Autopilot::MenuButton(int screen) const {
             return "GameUi/CityMap/Levels/Level" + std::to_string(goal_.level + 1);
         case Scr::MissionsScr:
             if (!inCity || shop.curLevel != goal_.level) return kTopBarBack;
-            return "GameUi/Missions/Start";
+            // The run drives the car the garage shows: it is chosen there first.
+            return shop.CarSel != goal_.car ? "GameUi/Missions/Garage" : "GameUi/Missions/Start";
+        case Scr::ShopScr:
+            // A car for sale may be driven too: it is only shown, not bought. Back to the
+            // missions of the level by the garage's own button.
+            if (shop.CarSel == goal_.car || shop.mMaxCarNo < 1) return "GameUi/Shop/Missions";
+            return ArrowTowards(shop.CarSel, goal_.car, shop.mMaxCarNo);
         default:
             return {};
     }
@@ -88,8 +102,11 @@ void Autopilot::StepMenu() {
         return;
     }
     if (!PanelSettled(panel)) return;  // a player waits for the panel to open
-    if (screen != menuScreen_) {
+    // A click that moves the garage on to another car counts as progress as well.
+    const int car = GameShop::IS().CarSel;
+    if (screen != menuScreen_ || car != menuCar_) {
         menuScreen_ = screen;
+        menuCar_ = car;
         menuTaps_ = 0;
     }
     if (++menuTaps_ > kTapsBeforeStuck) {
