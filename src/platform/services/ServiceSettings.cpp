@@ -41,10 +41,9 @@ constexpr TextField kTextFields[] = {
 bool IsAllowedServiceUrl(const std::string& url) {
     if (StartsWith(url, "https://")) return url.size() > 8;
     for (const char* local : {"http://127.0.0.1", "http://localhost", "http://[::1]"}) {
+        if (!StartsWith(url, local)) continue;  // also when the address is shorter
         const std::string_view rest = std::string_view{url}.substr(std::string_view{local}.size());
-        if (StartsWith(url, local) && (rest.empty() || rest[0] == ':' || rest[0] == '/')) {
-            return true;
-        }
+        if (rest.empty() || rest[0] == ':' || rest[0] == '/') return true;
     }
     return false;
 }

@@ -58,6 +58,9 @@ TEST(ServiceSettings, HttpIsAllowedOnlyToThisMachine) {
     EXPECT_FALSE(IsAllowedServiceUrl("http://127.0.0.1.evil.test"));
     EXPECT_FALSE(IsAllowedServiceUrl("ftp://example.test"));
     EXPECT_TRUE(IsAllowedServiceUrl("https://example.test"));
+    // Shorter than the local addresses: refused, not thrown out of the settings' parse.
+    EXPECT_FALSE(IsAllowedServiceUrl("http://12tched"));
+    EXPECT_FALSE(IsAllowedServiceUrl("http://"));
 }
 
 TEST(ServiceSettings, NoFileMeansNoSettingsAndAReadableOneIsWarnedAbout) {

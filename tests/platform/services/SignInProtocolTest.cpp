@@ -158,5 +158,17 @@ TEST_F(CloudSignIn, ATokenAboutToExpireIsRenewedAndTheDatabaseUsesTheNewOne) {
     EXPECT_EQ(server.lastIdToken(), "id-2");
 }
 
+// A lifetime of centuries once overflowed the expiry time: the token looked expired at once (or
+// the sanitizer stopped the run). It is held as a day, so nothing is renewed yet.
+TEST_F(CloudSignIn, ALifetimeOfCenturiesNeitherOverflowsNorRenewsAtOnce) {
+    server.authExpiresIn = "99999999999999999";
+    IdentityCloudAuth auth(server.Settings());
+    ASSERT_EQ(SignIn(auth, "social-token").status, CloudSignInResult::Status::Succeeded);
+    for (int frame = 0; frame < 20; ++frame)
+        auth.Poll();
+    EXPECT_EQ(server.refreshes(), 0);
+    EXPECT_EQ(auth.IdToken(), "id-1");
+}
+
 }  // namespace
 }  // namespace rd::test

@@ -44,6 +44,8 @@ TestCloudServer::TestCloudServer() : server_(std::make_unique<httplib::Server>()
     server_->set_tcp_nodelay(true);
     server_->set_keep_alive_max_count(100000);
     server_->set_keep_alive_timeout(30);
+    // A thread per kept-alive connection: as many as a client may open, whatever the cores.
+    server_->new_task_queue = [] { return new httplib::ThreadPool(64); };
     Routes();
     port_ = server_->bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_->listen_after_bind(); });

@@ -13,22 +13,6 @@ namespace {
 
 constexpr std::chrono::seconds kLongestInterval{60};
 
-std::chrono::seconds SecondsMember(const nlohmann::json& object, const char* name,
-                                   std::chrono::seconds fallback) {
-    const auto found = object.find(name);
-    if (found == object.end() || !found->is_number_integer()) return fallback;
-    return std::chrono::seconds{std::clamp<long long>(found->get<long long>(), 0, 24 * 3600)};
-}
-
-int ErrorSubcode(const HttpResponse& reply) {
-    const nlohmann::json json = nlohmann::json::parse(reply.body, nullptr, false);
-    if (!json.is_object()) return 0;
-    const auto error = json.find("error");
-    if (error == json.end() || !error->is_object()) return 0;
-    const auto subcode = error->find("error_subcode");
-    return subcode != error->end() && subcode->is_number_integer() ? subcode->get<int>() : 0;
-}
-
 }  // namespace
 
 DeviceSocialLogin::DeviceSocialLogin(const ServiceSettings& settings,

@@ -50,6 +50,8 @@ struct HttpClient::State {
     std::unordered_map<CURL*, std::unique_ptr<Transfer>> transfers;    // in the multi handle
     std::deque<std::pair<HttpRequest, HttpClient::Callback>> waiting;  // not handed to curl yet
     void Begin(HttpRequest request, HttpClient::Callback done);
+    void StartWaiting();
+    std::size_t Collect(std::vector<std::unique_ptr<Transfer>>& finished);
 };
 
 HttpClient::HttpClient() : state_(std::make_unique<State>()) {
@@ -111,49 +113,76 @@ void HttpClient::State::Begin(HttpRequest request, HttpClient::Callback done) {
     transfers.emplace(easy, std::move(transfer));
 }
 
+// Hands queued requests to curl as transfers free up.
+void HttpClient::State::StartWaiting() {
+    while (transfers.size() < kActiveTransfers && !waiting.empty()) {
+        auto [request, done] = std::move(waiting.front());
+        waiting.pop_front();
+        Begin(std::move(request), std::move(done));
+    }
+}
+
+// Takes the completed transfers out of curl; returns how many.
+std::size_t HttpClient::State::Collect(std::vector<std::unique_ptr<Transfer>>& finished) {
+    std::size_t count = 0;
+    int queued = 0;
+    while (CURLMsg* message = curl_multi_info_read(multi, &queued)) {
+        if (message->msg != CURLMSG_DONE) continue;
+        auto found = transfers.find(message->easy_handle);
+        if (found == transfers.end()) continue;
+        Transfer& transfer = *found->second;
+        const CURLcode code = message->data.result;
+        if (code == CURLE_OK) {
+            long status = 0;
+            curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
+            transfer.response.status = static_cast<int>(status);
+        } else {
+            transfer.response.status = 0;
+            transfer.response.error =
+                transfer.tooLong ? "the reply is too long" : curl_easy_strerror(code);
+        }
+        Release(transfer, multi);
+        finished.push_back(std::move(found->second));
+        transfers.erase(found);
+        ++count;
+    }
+    return count;
+}
+
+// Goes round (start, send and receive, complete) while there is work for the sockets and
+// time left, so a burst of small requests flows within one frame instead of one exchange per
+// connection per frame. It never waits on a socket: when nothing has moved for a while (a
+// reply still on its way over the network), the frame gets its time back.
 void HttpClient::Poll(std::chrono::microseconds budget) {
     using Clock = std::chrono::steady_clock;
-    const auto deadline = Clock::now() + budget;
+    const auto start = Clock::now();
+    const auto idleLimit = budget / 3;
+    const auto deadline = start + budget;
+    auto lastMoved = start;
     std::vector<std::unique_ptr<Transfer>> finished;
     for (;;) {
-        while (state_->transfers.size() < kActiveTransfers && !state_->waiting.empty()) {
-            auto [request, done] = std::move(state_->waiting.front());
-            state_->waiting.pop_front();
-            state_->Begin(std::move(request), std::move(done));
-        }
+        state_->StartWaiting();
         int running = 0;
         curl_multi_perform(state_->multi, &running);
-        int queued = 0;
-        while (CURLMsg* message = curl_multi_info_read(state_->multi, &queued)) {
-            if (message->msg != CURLMSG_DONE) continue;
-            auto found = state_->transfers.find(message->easy_handle);
-            if (found == state_->transfers.end()) continue;
-            Transfer& transfer = *found->second;
-            const CURLcode code = message->data.result;
-            if (code == CURLE_OK) {
-                long status = 0;
-                curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
-                transfer.response.status = static_cast<int>(status);
-            } else {
-                transfer.response.status = 0;
-                transfer.response.error =
-                    transfer.tooLong ? "the reply is too long" : curl_easy_strerror(code);
-            }
-            Release(transfer, state_->multi);
-            finished.push_back(std::move(found->second));
-            state_->transfers.erase(found);
+        if (state_->Collect(finished) > 0) {
+            // Callbacks inside the loop: their work counts against the budget, and the
+            // requests they start go out in this same poll.
+            for (auto& transfer : finished)
+                transfer->done(transfer->response);
+            finished.clear();
+            lastMoved = Clock::now();
         }
-        if (Clock::now() >= deadline) break;
-        if (running == 0) {
-            if (state_->waiting.empty()) break;
-            continue;
-        }
+        const auto now = Clock::now();
+        if (now >= deadline) break;
+        if (state_->transfers.empty() && state_->waiting.empty()) break;
         int ready = 0;
         curl_multi_poll(state_->multi, nullptr, 0, 0, &ready);  // a timeout of 0: never waits
-        if (ready == 0) break;
+        if (ready > 0) {
+            lastMoved = now;
+        } else if (now - lastMoved >= idleLimit) {
+            break;
+        }
     }
-    for (auto& transfer : finished)
-        transfer->done(transfer->response);
 }
 
 std::size_t HttpClient::inFlight() const {

@@ -25,14 +25,15 @@ struct HttpResponse {
     std::string error;  // the transport's reason when status is 0; never names the address
 };
 
-// One per service: its connections are kept alive between requests (a few per host), TLS
+// One per service: its connections are kept alive between requests (up to 16 per host: a save's
+// few hundred small writes are bound by round trips, not bandwidth), TLS
 // certificates and host names are verified, Nagle is off. Callbacks run inside Poll, on the
 // caller's thread; a callback may start new requests.
 class HttpClient {
   public:
     using Callback = std::function<void(const HttpResponse&)>;
     static constexpr std::size_t kMaxReplyBytes = 16u << 20;
-    static constexpr int kConnectionsPerHost = 6;
+    static constexpr int kConnectionsPerHost = 16;
     // Transfers curl works on at once; the others wait in order.
     static constexpr std::size_t kActiveTransfers = 2 * kConnectionsPerHost;
 
@@ -44,7 +45,7 @@ class HttpClient {
     // Queued at once, in order; the first bytes leave at the next Poll.
     void Start(HttpRequest request, Callback done);
     // Sends and receives what the sockets allow, for at most `budget`, without waiting for any.
-    void Poll(std::chrono::microseconds budget = std::chrono::microseconds{300});
+    void Poll(std::chrono::microseconds budget = std::chrono::microseconds{600});
     std::size_t inFlight() const;
 
   private:

@@ -1,7 +1,6 @@
 // IdentityCloudAuth: the sign-in request, its reply, and the renewal of the ID token.
 #include "platform/services/backends/IdentityCloudAuth.hpp"
 
-#include <charconv>
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Debug.hpp"
@@ -15,15 +14,6 @@ IdentityCloudAuth::IdentityCloudAuth(const ServiceSettings& settings,
     : settings_(settings), now_(std::move(now)), worker_(std::make_unique<CompletionThread>()) {}
 
 IdentityCloudAuth::~IdentityCloudAuth() = default;
-
-std::chrono::seconds IdentityCloudAuth::ExpiresIn(const std::string& text) {
-    long long seconds = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
-    if (error != std::errc{} || end != text.data() + text.size() || seconds <= 0) {
-        return std::chrono::seconds{3600};  // the service's usual hour
-    }
-    return std::chrono::seconds{seconds};
-}
 
 void IdentityCloudAuth::Deliver(SignInCallback done, CloudSignInResult result) {
     worker_->Post([done = std::move(done), result = std::move(result)] { done(result); });
@@ -62,7 +52,7 @@ void IdentityCloudAuth::SignInWithCredential(const std::string& socialAccessToke
             return;
         }
         tokens_ = Tokens{idToken, TextMember(*json, "refreshToken"),
-                         now_() + ExpiresIn(TextMember(*json, "expiresIn"))};
+                         now_() + TokenLifetime(TextMember(*json, "expiresIn"))};
         renewAfter_ = {};
         result.status = CloudSignInResult::Status::Succeeded;
         result.user = {TextMember(*json, "displayName"), userId};
@@ -98,7 +88,7 @@ void IdentityCloudAuth::Renew() {
         if (std::string refresh = TextMember(*json, "refresh_token"); !refresh.empty()) {
             tokens_->refreshToken = std::move(refresh);
         }
-        tokens_->expires = now_() + ExpiresIn(TextMember(*json, "expires_in"));
+        tokens_->expires = now_() + TokenLifetime(TextMember(*json, "expires_in"));
     });
 }
 

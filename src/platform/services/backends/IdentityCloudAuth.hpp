@@ -39,7 +39,6 @@ class IdentityCloudAuth : public CloudAuth {
     };
     void Deliver(SignInCallback done, CloudSignInResult result);
     void Renew();
-    static std::chrono::seconds ExpiresIn(const std::string& text);
 
     ServiceSettings settings_;
     std::function<Clock::time_point()> now_;
