@@ -30,14 +30,16 @@ namespace rd::test {
 
 inline constexpr double kFrame = 1.0 / 60.0;
 
-// The program as a player starts it, in this process, with its output kept.
-inline ProgramRun RunRescueDrive(std::vector<std::string> args, const fs::path& dataDir) {
+// The program as a player starts it, in this process, with its output kept; a test may
+// register scenes of its own in place of the game's.
+inline ProgramRun RunRescueDrive(std::vector<std::string> args, const fs::path& dataDir,
+                                 const std::function<void()>& registerScenes = RegisterGameScenes) {
     args.push_back("--data-dir");
     args.push_back(dataDir.string());
     ProgramRun run;
     ::testing::internal::CaptureStdout();
     ::testing::internal::CaptureStderr();
-    run.exitCode = RunProgramWith(std::move(args), RegisterGameScenes);
+    run.exitCode = RunProgramWith(std::move(args), registerScenes);
     run.err = ::testing::internal::GetCapturedStderr();
     run.out = ::testing::internal::GetCapturedStdout();
     return run;

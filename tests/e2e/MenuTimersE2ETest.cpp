@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "AutoplaySupport.hpp"
 #include "FreshGame.hpp"
 #include "ProgramArguments.hpp"
 #include "StoreTestSupport.hpp"
@@ -76,26 +77,19 @@ void RegisterProbedScenes() {
     });
 }
 
-ProgramRun RunRescueDrive(std::vector<std::string> args, const fs::path& dataDir,
-                          ProbeScript* script = nullptr) {
-    args.push_back("--data-dir");
-    args.push_back(dataDir.string());
+ProgramRun RunProbed(std::vector<std::string> args, const fs::path& dataDir,
+                     ProbeScript* script = nullptr) {
     probeScript = script;
-    ProgramRun run;
-    ::testing::internal::CaptureStdout();
-    ::testing::internal::CaptureStderr();
-    run.exitCode = RunProgramWith(std::move(args), RegisterProbedScenes);
-    run.err = ::testing::internal::GetCapturedStderr();
-    run.out = ::testing::internal::GetCapturedStdout();
+    ProgramRun run = RunRescueDrive(std::move(args), dataDir, RegisterProbedScenes);
     probeScript = nullptr;
     return run;
 }
 
 // The menu started for a few frames, with its clock this many seconds ahead.
 ProgramRun StartMenu(const fs::path& dataDir, std::int64_t clockOffset, ProbeScript& script) {
-    return RunRescueDrive({"--headless", "--scene", "GameUi", "--frames", "40", "--clock-offset",
-                           std::to_string(clockOffset)},
-                          dataDir, &script);
+    return RunProbed({"--headless", "--scene", "GameUi", "--frames", "40", "--clock-offset",
+                      std::to_string(clockOffset)},
+                     dataDir, &script);
 }
 
 // The preference store of a data folder, opened after the program has closed it.
@@ -149,15 +143,6 @@ TEST_F(MenuTimersProgram, AnUpgradeStartedBeforeQuittingIsDoneWhenTheClockHasRun
     EXPECT_EQ(PlayerPrefs::GetInt("GuestTotalCoins", -1), 500);
 }
 
-// A field of a flat JSON line as written.
-std::string Field(const std::string& line, const std::string& name) {
-    const std::string key = "\"" + name + "\":";
-    const auto at = line.find(key);
-    if (at == std::string::npos) return "<missing " + name + ">";
-    const auto from = at + key.size();
-    return line.substr(from, line.find_first_of(",}", from) - from);
-}
-
 std::vector<std::string> ResultLines(const std::string& out) {
     std::vector<std::string> lines;
     for (auto at = out.find("{\"result\""); at != std::string::npos;
@@ -181,7 +166,7 @@ TEST_F(MenuTimersProgram, BottlesLostByTheDriverAreBackInTheTopBar95MinutesLater
         PlayerPrefs::SetFloat("GuestCurSpeed[0]", 0.5f);
         ASSERT_TRUE(PlayerPrefs::Save());
     }
-    const ProgramRun driven = RunRescueDrive(
+    const ProgramRun driven = RunProbed(
         {"--headless", "--autoplay", "--car", "0", "--seed", "5", "--runs", "3"}, folder.path());
     ASSERT_EQ(driven.exitCode, 0) << driven.err;
     const std::vector<std::string> results = ResultLines(driven.out);
