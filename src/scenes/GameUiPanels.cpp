@@ -87,13 +87,18 @@ UiNode BuildMainMenu(UiNode canvas, GameUi& menu) {
         .At(40, -24)
         .Align(TextAnchor::MiddleLeft)
         .ExpectIndex(mainmenu::kGreeting);
-    AppearAfter(
-        panel.AddLabel("Title", "RESCUE DRIVE", 96).Size(1000, 120).Anchor({0.5f, 1}).At(0, -110),
-        0.1f);
-    AppearAfter(panel.AddLabel("Tagline", "EVERY SECOND COUNTS", 30)
-                    .Size(800, 50)
-                    .Anchor({0.5f, 1})
-                    .At(0, -222)
+    // On the left, clear of the car driving down the middle of the road behind the menu.
+    AppearAfter(panel.AddLabel("Title", "RESCUE DRIVE", 76)
+                    .Size(620, 100)
+                    .Anchor({0, 1})
+                    .At(40, -90)
+                    .Align(TextAnchor::MiddleLeft),
+                0.1f);
+    AppearAfter(panel.AddLabel("Tagline", "EVERY SECOND COUNTS", 28)
+                    .Size(620, 44)
+                    .Anchor({0, 1})
+                    .At(44, -190)
+                    .Align(TextAnchor::MiddleLeft)
                     .Tint(kGold),
                 0.35f);
     const auto command = [&menu](const char* text) {
