@@ -49,6 +49,7 @@ struct HttpClient::State {
     CURLM* multi = nullptr;
     std::unordered_map<CURL*, std::unique_ptr<Transfer>> transfers;    // in the multi handle
     std::deque<std::pair<HttpRequest, HttpClient::Callback>> waiting;  // not handed to curl yet
+    std::string trustedAuthoritiesPem;                                 // empty: the system's
     void Begin(HttpRequest request, HttpClient::Callback done);
     void StartWaiting();
     std::size_t Collect(std::vector<std::unique_ptr<Transfer>>& finished);
@@ -62,6 +63,10 @@ HttpClient::HttpClient() : state_(std::make_unique<State>()) {
     curl_multi_setopt(state_->multi, CURLMOPT_MAXCONNECTS,
                       static_cast<long>(kConnectionsPerHost * 4));
     curl_multi_setopt(state_->multi, CURLMOPT_PIPELINING, static_cast<long>(CURLPIPE_MULTIPLEX));
+}
+
+HttpClient::HttpClient(std::string trustedAuthoritiesPem) : HttpClient() {
+    state_->trustedAuthoritiesPem = std::move(trustedAuthoritiesPem);
 }
 
 HttpClient::~HttpClient() {
@@ -87,6 +92,11 @@ void HttpClient::State::Begin(HttpRequest request, HttpClient::Callback done) {
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!trustedAuthoritiesPem.empty()) {
+        curl_blob authorities{trustedAuthoritiesPem.data(), trustedAuthoritiesPem.size(),
+                              CURL_BLOB_COPY};
+        curl_easy_setopt(easy, CURLOPT_CAINFO_BLOB, &authorities);
+    }
     curl_easy_setopt(easy, CURLOPT_TCP_NODELAY, 1L);
     curl_easy_setopt(easy, CURLOPT_TCP_KEEPALIVE, 1L);
     curl_easy_setopt(easy, CURLOPT_PIPEWAIT, 1L);

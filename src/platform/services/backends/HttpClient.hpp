@@ -38,6 +38,10 @@ class HttpClient {
     static constexpr std::size_t kActiveTransfers = 2 * kConnectionsPerHost;
 
     HttpClient();
+    // Verifies servers against the certificate authorities in this PEM text in place of the
+    // system's bundle: for tests serving TLS under an authority of their own. The services never
+    // pass one, and no setting reaches it.
+    explicit HttpClient(std::string trustedAuthoritiesPem);
     ~HttpClient();  // drops what is still in flight without calling back
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;
