@@ -68,13 +68,18 @@ void BM_MenuFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_MenuFrame);
 
+// Whole frames of one screen, nothing pressed.
+void WholeFramesOn(benchmark::State& state, Scr screen) {
+    MenuRig rig;
+    rig.OpenOn(screen);
+    for (auto _ : state)
+        rig.engine->RunFrame(kFrame);
+}
+
 // The main menu: the road scrolling under the turning wheels, its segments recycled, the
 // inset camera circling the car.
 void BM_MainMenuFrame(benchmark::State& state) {
-    MenuRig rig;
-    rig.OpenOn(Scr::MenuScr);
-    for (auto _ : state)
-        rig.engine->RunFrame(kFrame);
+    WholeFramesOn(state, Scr::MenuScr);
 }
 BENCHMARK(BM_MainMenuFrame);
 
@@ -93,10 +98,7 @@ BENCHMARK(BM_ShopRefresh);
 
 // A whole frame of the shop screen, the car turning on its stand.
 void BM_ShopFrame(benchmark::State& state) {
-    MenuRig rig;
-    rig.OpenOn(Scr::ShopScr);
-    for (auto _ : state)
-        rig.engine->RunFrame(kFrame);
+    WholeFramesOn(state, Scr::ShopScr);
 }
 BENCHMARK(BM_ShopFrame);
 
