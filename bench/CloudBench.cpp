@@ -4,7 +4,9 @@
 // Each iteration is one save or load: the frame that issues it, then frames of one poll each,
 // back to back, until every task has completed. wall_ms is the whole of it; issue_ms the work
 // of the issuing frame, max_poll_ms the longest poll (the most work the save adds to a frame);
-// frames the polls it took (at 60 frames a second, each is 16.7 ms of wall time).
+// frames the polls it took (at 60 frames a second, each is 16.7 ms of wall time). The sockets
+// are worked on the client's own thread, so polls back to back mostly find nothing: there,
+// frames counts empty polls and only wall_ms tells.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

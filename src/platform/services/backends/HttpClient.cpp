@@ -1,10 +1,12 @@
-// HttpClient: the curl multi handle, one easy handle per request, replies handed back in Poll.
+// HttpClient: the curl multi handle, worked on the transfer thread with one easy handle per
+// request; completed transfers handed back to the owner's thread in Poll.
 #include "platform/services/backends/HttpClient.hpp"
 
 #include <curl/curl.h>
 
 #include <deque>
 #include <mutex>
+#include <thread>
 #include <unordered_map>
 
 #include "platform/services/DatabaseKey.hpp"
@@ -19,9 +21,10 @@ void InitCurlOnce() {
 }
 
 struct Transfer {
+    HttpRequest request;
+    HttpClient::Callback done;
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
-    HttpClient::Callback done;
     HttpResponse response;
     bool tooLong = false;
 };
@@ -41,18 +44,76 @@ void Release(Transfer& transfer, CURLM* multi) {
     curl_multi_remove_handle(multi, transfer.easy);
     curl_easy_cleanup(transfer.easy);
     curl_slist_free_all(transfer.headers);
+    transfer.easy = nullptr;
+    transfer.headers = nullptr;
 }
+
+// The easy handle of one request: verified TLS, no redirects, kept-alive connections.
+CURL* NewEasyHandle(Transfer& transfer, const std::string& trustedAuthoritiesPem) {
+    const HttpRequest& request = transfer.request;
+    CURL* easy = curl_easy_init();
+    curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!trustedAuthoritiesPem.empty()) {
+        curl_blob authorities{const_cast<char*>(trustedAuthoritiesPem.data()),
+                              trustedAuthoritiesPem.size(), CURL_BLOB_COPY};
+        curl_easy_setopt(easy, CURLOPT_CAINFO_BLOB, &authorities);
+    }
+    curl_easy_setopt(easy, CURLOPT_TCP_NODELAY, 1L);
+    curl_easy_setopt(easy, CURLOPT_TCP_KEEPALIVE, 1L);
+    curl_easy_setopt(easy, CURLOPT_PIPEWAIT, 1L);
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.count()));
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
+                     static_cast<long>(std::min<long long>(request.timeout.count(), 5000)));
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Append);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
+    if (request.method == "GET") {
+        curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+    } else {
+        if (request.method != "POST") {
+            curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, request.method.c_str());
+        }
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(request.body.size()));
+        curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, request.body.c_str());
+    }
+    // No "Expect: 100-continue" round trip before a body.
+    transfer.headers = curl_slist_append(transfer.headers, "Expect:");
+    for (const std::string& header : request.headers)
+        transfer.headers = curl_slist_append(transfer.headers, header.c_str());
+    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer.headers);
+    return easy;
+}
+
+using TransferPtr = std::unique_ptr<Transfer>;
 
 }  // namespace
 
 struct HttpClient::State {
     CURLM* multi = nullptr;
-    std::unordered_map<CURL*, std::unique_ptr<Transfer>> transfers;    // in the multi handle
-    std::deque<std::pair<HttpRequest, HttpClient::Callback>> waiting;  // not handed to curl yet
-    std::string trustedAuthoritiesPem;                                 // empty: the system's
-    void Begin(HttpRequest request, HttpClient::Callback done);
-    void StartWaiting();
-    std::size_t Collect(std::vector<std::unique_ptr<Transfer>>& finished);
+    std::string trustedAuthoritiesPem;  // empty: the system's
+
+    // Between the two threads, under `mutex`.
+    std::mutex mutex;
+    std::vector<TransferPtr> started;    // not taken by the transfer thread yet
+    std::vector<TransferPtr> completed;  // not taken by the owner yet
+    bool stopping = false;
+
+    // The transfer thread's.
+    std::thread thread;
+    std::unordered_map<CURL*, TransferPtr> active;  // in the multi handle
+    std::deque<TransferPtr> waiting;                // for a place among the active
+
+    // The owner's.
+    std::deque<TransferPtr> ready;  // completed, not called back yet
+    std::size_t pending = 0;        // started, not called back yet
+
+    void Run();
+    void Activate();
+    void Collect(std::vector<TransferPtr>& finished);
 };
 
 HttpClient::HttpClient() : state_(std::make_unique<State>()) {
@@ -70,76 +131,56 @@ HttpClient::HttpClient(std::string trustedAuthoritiesPem) : HttpClient() {
 }
 
 HttpClient::~HttpClient() {
-    for (auto& [easy, transfer] : state_->transfers)
+    if (state_->thread.joinable()) {
+        {
+            std::lock_guard lock(state_->mutex);
+            state_->stopping = true;
+        }
+        curl_multi_wakeup(state_->multi);
+        state_->thread.join();
+    }
+    for (auto& [easy, transfer] : state_->active)
         Release(*transfer, state_->multi);
     curl_multi_cleanup(state_->multi);
 }
 
 void HttpClient::Start(HttpRequest request, Callback done) {
-    state_->waiting.emplace_back(std::move(request), std::move(done));
+    auto transfer = std::make_unique<Transfer>();
+    transfer->request = std::move(request);
+    transfer->done = std::move(done);
+    bool first = false;  // the others of a burst find the thread already woken
+    {
+        std::lock_guard lock(state_->mutex);
+        first = state_->started.empty();
+        state_->started.push_back(std::move(transfer));
+    }
+    ++state_->pending;
+    if (!state_->thread.joinable()) {
+        state_->thread = std::thread([state = state_.get()] { state->Run(); });
+    } else if (first) {
+        curl_multi_wakeup(state_->multi);
+    }
 }
 
 // curl walks every transfer in its multi handle on each perform, also those that only wait
-// for a connection: handing it a few at a time keeps each poll short.
-void HttpClient::State::Begin(HttpRequest request, HttpClient::Callback done) {
-    auto transfer = std::make_unique<Transfer>();
-    transfer->done = std::move(done);
-    CURL* easy = curl_easy_init();
-    transfer->easy = easy;
-    curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!trustedAuthoritiesPem.empty()) {
-        curl_blob authorities{trustedAuthoritiesPem.data(), trustedAuthoritiesPem.size(),
-                              CURL_BLOB_COPY};
-        curl_easy_setopt(easy, CURLOPT_CAINFO_BLOB, &authorities);
-    }
-    curl_easy_setopt(easy, CURLOPT_TCP_NODELAY, 1L);
-    curl_easy_setopt(easy, CURLOPT_TCP_KEEPALIVE, 1L);
-    curl_easy_setopt(easy, CURLOPT_PIPEWAIT, 1L);
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.count()));
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
-                     static_cast<long>(std::min<long long>(request.timeout.count(), 5000)));
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Append);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
-    if (request.method == "GET") {
-        curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
-    } else {
-        if (request.method != "POST") {
-            curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, request.method.c_str());
-        }
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(request.body.size()));
-        curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, request.body.c_str());
-    }
-    // No "Expect: 100-continue" round trip before a body.
-    transfer->headers = curl_slist_append(transfer->headers, "Expect:");
-    for (const std::string& header : request.headers)
-        transfer->headers = curl_slist_append(transfer->headers, header.c_str());
-    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
-    curl_multi_add_handle(multi, easy);
-    transfers.emplace(easy, std::move(transfer));
-}
-
-// Hands queued requests to curl as transfers free up.
-void HttpClient::State::StartWaiting() {
-    while (transfers.size() < kActiveTransfers && !waiting.empty()) {
-        auto [request, done] = std::move(waiting.front());
+// for a connection: handing it a few at a time keeps each perform short.
+void HttpClient::State::Activate() {
+    while (active.size() < kActiveTransfers && !waiting.empty()) {
+        TransferPtr transfer = std::move(waiting.front());
         waiting.pop_front();
-        Begin(std::move(request), std::move(done));
+        transfer->easy = NewEasyHandle(*transfer, trustedAuthoritiesPem);
+        curl_multi_add_handle(multi, transfer->easy);
+        active.emplace(transfer->easy, std::move(transfer));
     }
 }
 
-// Takes the completed transfers out of curl; returns how many.
-std::size_t HttpClient::State::Collect(std::vector<std::unique_ptr<Transfer>>& finished) {
-    std::size_t count = 0;
+// Takes the completed transfers out of curl.
+void HttpClient::State::Collect(std::vector<TransferPtr>& finished) {
     int queued = 0;
     while (CURLMsg* message = curl_multi_info_read(multi, &queued)) {
         if (message->msg != CURLMSG_DONE) continue;
-        auto found = transfers.find(message->easy_handle);
-        if (found == transfers.end()) continue;
+        auto found = active.find(message->easy_handle);
+        if (found == active.end()) continue;
         Transfer& transfer = *found->second;
         const CURLcode code = message->data.result;
         if (code == CURLE_OK) {
@@ -153,50 +194,59 @@ std::size_t HttpClient::State::Collect(std::vector<std::unique_ptr<Transfer>>& f
         }
         Release(transfer, multi);
         finished.push_back(std::move(found->second));
-        transfers.erase(found);
-        ++count;
+        active.erase(found);
     }
-    return count;
 }
 
-// Goes round (start, send and receive, complete) while there is work for the sockets and
-// time left, so a burst of small requests flows within one frame instead of one exchange per
-// connection per frame. It never waits on a socket: when nothing has moved for a while (a
-// reply still on its way over the network), the frame gets its time back.
-void HttpClient::Poll(std::chrono::microseconds budget) {
-    using Clock = std::chrono::steady_clock;
-    const auto start = Clock::now();
-    const auto idleLimit = budget / 3;
-    const auto deadline = start + budget;
-    auto lastMoved = start;
-    std::vector<std::unique_ptr<Transfer>> finished;
+// The transfer thread: takes new requests, lets curl send and receive, hands completed ones
+// over, and sleeps in curl's poll until a socket, a curl timer or a new request wakes it.
+void HttpClient::State::Run() {
+    std::vector<TransferPtr> finished;
     for (;;) {
-        state_->StartWaiting();
+        {
+            std::lock_guard lock(mutex);
+            if (stopping) return;
+            for (TransferPtr& transfer : started)
+                waiting.push_back(std::move(transfer));
+            started.clear();
+        }
+        Activate();
         int running = 0;
-        curl_multi_perform(state_->multi, &running);
-        if (state_->Collect(finished) > 0) {
-            // Callbacks inside the loop: their work counts against the budget, and the
-            // requests they start go out in this same poll.
-            for (auto& transfer : finished)
-                transfer->done(transfer->response);
+        curl_multi_perform(multi, &running);
+        Collect(finished);
+        if (!finished.empty()) {
+            std::lock_guard lock(mutex);
+            for (TransferPtr& transfer : finished)
+                completed.push_back(std::move(transfer));
             finished.clear();
-            lastMoved = Clock::now();
+            continue;  // places have freed up for the waiting ones
         }
-        const auto now = Clock::now();
-        if (now >= deadline) break;
-        if (state_->transfers.empty() && state_->waiting.empty()) break;
-        int ready = 0;
-        curl_multi_poll(state_->multi, nullptr, 0, 0, &ready);  // a timeout of 0: never waits
-        if (ready > 0) {
-            lastMoved = now;
-        } else if (now - lastMoved >= idleLimit) {
-            break;
-        }
+        curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+    }
+}
+
+// Callbacks may start new requests; what completes meanwhile waits for the next Poll.
+void HttpClient::Poll(std::chrono::microseconds budget) {
+    if (state_->pending == 0) return;
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + budget;
+    {
+        std::lock_guard lock(state_->mutex);
+        for (TransferPtr& transfer : state_->completed)
+            state_->ready.push_back(std::move(transfer));
+        state_->completed.clear();
+    }
+    while (!state_->ready.empty()) {
+        TransferPtr transfer = std::move(state_->ready.front());
+        state_->ready.pop_front();
+        --state_->pending;
+        transfer->done(transfer->response);
+        if (Clock::now() >= deadline) break;
     }
 }
 
 std::size_t HttpClient::inFlight() const {
-    return state_->transfers.size() + state_->waiting.size();
+    return state_->pending;
 }
 
 std::string FormBody(const std::vector<std::pair<std::string, std::string>>& fields) {

@@ -1,5 +1,5 @@
-// HttpClient: HTTP requests over libcurl's multi interface, moved on from the main thread by a
-// Poll that never waits.
+// HttpClient: HTTP requests over libcurl's multi interface; the sockets are worked on a thread
+// of the client's own, the replies handed back by a Poll that never waits.
 #pragma once
 
 #include <chrono>
@@ -26,9 +26,13 @@ struct HttpResponse {
 };
 
 // One per service: its connections are kept alive between requests (up to 16 per host: a save's
-// few hundred small writes are bound by round trips, not bandwidth), TLS
-// certificates and host names are verified, Nagle is off. Callbacks run inside Poll, on the
-// caller's thread; a callback may start new requests.
+// few hundred small writes are bound by round trips, not bandwidth), TLS certificates and host
+// names are verified, Nagle is off.
+//
+// Sending and receiving happen on the client's transfer thread, started with the first request:
+// on this machine each exchange costs some 45 µs of system calls, so a save's 297 writes done
+// from the frame loop would take 13 ms or more of frame time. Start, Poll and inFlight belong to
+// the owner's thread; callbacks run inside Poll, on that thread, and may start new requests.
 class HttpClient {
   public:
     using Callback = std::function<void(const HttpResponse&)>;
@@ -46,10 +50,12 @@ class HttpClient {
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;
 
-    // Queued at once, in order; the first bytes leave at the next Poll.
+    // Queued in order and handed to the transfer thread at once; never waits.
     void Start(HttpRequest request, Callback done);
-    // Sends and receives what the sockets allow, for at most `budget`, without waiting for any.
+    // Calls back the requests that have completed, for at most `budget` (the rest wait for the
+    // next Poll), without waiting for any.
     void Poll(std::chrono::microseconds budget = std::chrono::microseconds{600});
+    // Started and not called back yet.
     std::size_t inFlight() const;
 
   private:

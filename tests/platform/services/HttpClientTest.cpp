@@ -1,0 +1,109 @@
+// HttpClient against the database server on 127.0.0.1: the sockets are worked on the client's
+// own thread, yet every reply reaches its caller inside Poll, on the polling thread. Also run
+// under ThreadSanitizer (./test --sanitize).
+#include "platform/services/backends/HttpClient.hpp"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "PollUntil.hpp"
+#include "TestCloudServer.hpp"
+
+namespace rd::test {
+namespace {
+
+std::string CarSelUrl(const TestCloudServer& server) {
+    return server.Settings().databaseUrl + "/Users/uid-7/CarSel.json?auth=id-1";
+}
+
+HttpRequest Get(std::string url) {
+    HttpRequest request;
+    request.url = std::move(url);
+    return request;
+}
+
+TEST(HttpClient, AReplyWaitsForPollAndIsCalledBackOnThePollingThread) {
+    TestCloudServer server;
+    HttpClient client;
+    std::optional<HttpResponse> reply;
+    std::thread::id calledOn;
+    client.Start({"PUT", CarSelUrl(server), {"Content-Type: application/json"}, "3"},
+                 [&](const HttpResponse& response) {
+                     reply = response;
+                     calledOn = std::this_thread::get_id();
+                 });
+    EXPECT_EQ(client.inFlight(), 1u);
+
+    // The write lands on the server without any Poll, and still nothing is called back.
+    ASSERT_TRUE(PollUntil([] {}, [&] { return server.puts() == 1; }));
+    std::this_thread::sleep_for(std::chrono::milliseconds{20});
+    EXPECT_FALSE(reply.has_value());
+    EXPECT_EQ(client.inFlight(), 1u);
+
+    ASSERT_TRUE(PollUntil([&] { client.Poll(); }, [&] { return reply.has_value(); }));
+    EXPECT_EQ(reply->status, 200);
+    EXPECT_EQ(reply->body, "3");
+    EXPECT_EQ(calledOn, std::this_thread::get_id());
+    EXPECT_EQ(client.inFlight(), 0u);
+    EXPECT_EQ(server.Tree()["Users"]["uid-7"]["CarSel"], 3);
+}
+
+// The device login and the database read both start their next request from a callback.
+TEST(HttpClient, ACallbackStartsTheNextRequestAndAPollWithNoTimeLeftStillCallsOneBack) {
+    TestCloudServer server;
+    HttpClient client;
+    std::vector<int> statuses;
+    std::function<void(const HttpResponse&)> next = [&](const HttpResponse& response) {
+        statuses.push_back(response.status);
+        if (statuses.size() < 3) client.Start(Get(CarSelUrl(server)), next);
+    };
+    client.Start(Get(CarSelUrl(server)), next);
+    ASSERT_TRUE(PollUntil([&] { client.Poll(std::chrono::microseconds{0}); },
+                          [&] { return statuses.size() == 3 && client.inFlight() == 0; }));
+    EXPECT_EQ(statuses, (std::vector<int>{200, 200, 200}));
+    EXPECT_EQ(server.gets(), 3);
+}
+
+TEST(HttpClient, ABurstBeyondTheTransfersAtOnceIsAllCalledBackOnce) {
+    TestCloudServer server;
+    HttpClient client;
+    constexpr int kRequests = 3 * static_cast<int>(HttpClient::kActiveTransfers) + 5;
+    std::vector<int> calls(kRequests, 0);
+    for (int i = 0; i < kRequests; ++i) {
+        client.Start({"PUT",
+                      server.Settings().databaseUrl + "/Users/uid-7/Child(" + std::to_string(i) +
+                          ").json?auth=id-1",
+                      {"Content-Type: application/json"},
+                      std::to_string(i)},
+                     [&calls, i](const HttpResponse& response) {
+                         if (response.status == 200) ++calls[i];
+                     });
+    }
+    ASSERT_TRUE(PollUntil([&] { client.Poll(); }, [&] { return client.inFlight() == 0; }));
+    EXPECT_EQ(calls, std::vector<int>(kRequests, 1));
+    EXPECT_EQ(server.puts(), kRequests);
+    EXPECT_LE(server.connections(), static_cast<std::size_t>(HttpClient::kConnectionsPerHost));
+}
+
+TEST(HttpClient, DroppingTheClientMidReplyCallsNothingBack) {
+    TestCloudServer server;
+    server.fault = Fault::Slow;
+    server.slowReply = std::chrono::milliseconds{300};
+    std::atomic<int> calls{0};
+    {
+        HttpClient client;
+        for (int i = 0; i < 2; ++i)
+            client.Start(Get(CarSelUrl(server)), [&](const HttpResponse&) { ++calls; });
+        ASSERT_TRUE(PollUntil([&] { client.Poll(); }, [&] { return server.connections() >= 1; }));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds{400});
+    EXPECT_EQ(calls.load(), 0);
+}
+
+}  // namespace
+}  // namespace rd::test
