@@ -8,11 +8,13 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
-    const auto settings = rd::ParseServiceSettings(text);
-    if (!settings) {
-        if (settings.error().empty()) __builtin_trap();  // a refusal says why
+    const auto parsed = rd::ParseServiceSettings(text);
+    if (!parsed) {
+        if (parsed.error().empty()) __builtin_trap();  // a refusal says why
         return 0;
     }
+    const auto& settings = parsed.value();
+    if (!settings) return 0;  // names no online service
     for (const std::string* url :
          {&settings->graphUrl, &settings->authUrl, &settings->tokenUrl, &settings->databaseUrl})
         if (!rd::IsAllowedServiceUrl(*url)) __builtin_trap();

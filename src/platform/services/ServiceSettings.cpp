@@ -36,6 +36,19 @@ constexpr TextField kTextFields[] = {
     {"database_url", &ServiceSettings::databaseUrl, true, true},
 };
 
+// The keys besides the texts; any one of them means the file is meant for the online services.
+constexpr const char* kOtherFields[] = {"write_mode", "timeout_ms"};
+
+bool NamesAnOnlineService(const nlohmann::json& json) {
+    for (const TextField& field : kTextFields) {
+        if (json.contains(field.name)) return true;
+    }
+    for (const char* name : kOtherFields) {
+        if (json.contains(name)) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool IsAllowedServiceUrl(const std::string& url) {
@@ -48,23 +61,23 @@ bool IsAllowedServiceUrl(const std::string& url) {
     return false;
 }
 
-Result<ServiceSettings> ParseServiceSettings(const std::string& text) {
+Result<std::optional<ServiceSettings>> ParseServiceSettings(const std::string& text) {
+    using Parsed = Result<std::optional<ServiceSettings>>;
     const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) {
-        return Result<ServiceSettings>::Failure("it is not a JSON object");
-    }
+    if (json.is_discarded() || !json.is_object()) return Parsed::Failure("it is not a JSON object");
+    if (!NamesAnOnlineService(json)) return Parsed::Success(std::nullopt);
     ServiceSettings settings;
     for (const TextField& field : kTextFields) {
         const auto found = json.find(field.name);
         if (found == json.end()) {
             if (field.required) {
-                return Result<ServiceSettings>::Failure(std::string{"\""} + field.name +
+                return Parsed::Failure(std::string{"\""} + field.name +
                                                         "\" is missing");
             }
             continue;
         }
         if (!found->is_string() || found->get<std::string>().empty()) {
-            return Result<ServiceSettings>::Failure(std::string{"\""} + field.name +
+            return Parsed::Failure(std::string{"\""} + field.name +
                                                     "\" is not a non-empty text");
         }
         std::string value = found->get<std::string>();
@@ -72,7 +85,7 @@ Result<ServiceSettings> ParseServiceSettings(const std::string& text) {
             while (!value.empty() && value.back() == '/')
                 value.pop_back();
             if (!IsAllowedServiceUrl(value)) {
-                return Result<ServiceSettings>::Failure(
+                return Parsed::Failure(
                     std::string{"\""} + field.name +
                     "\" must be an https address (http only to this machine)");
             }
@@ -85,18 +98,18 @@ Result<ServiceSettings> ParseServiceSettings(const std::string& text) {
         } else if (*mode == "batched") {
             settings.writeMode = CloudWriteMode::Batched;
         } else {
-            return Result<ServiceSettings>::Failure(
+            return Parsed::Failure(
                 "\"write_mode\" must be \"per-child\" or \"batched\"");
         }
     }
     if (const auto timeout = json.find("timeout_ms"); timeout != json.end()) {
         if (!timeout->is_number_integer() || *timeout < 100 || *timeout > 120000) {
-            return Result<ServiceSettings>::Failure(
+            return Parsed::Failure(
                 "\"timeout_ms\" must be a whole number from 100 to 120000");
         }
         settings.timeout = std::chrono::milliseconds{timeout->get<int>()};
     }
-    return Result<ServiceSettings>::Success(std::move(settings));
+    return Parsed::Success(std::move(settings));
 }
 
 Result<std::optional<ServiceSettings>> LoadServiceSettings(const std::filesystem::path& folder) {
@@ -113,9 +126,9 @@ Result<std::optional<ServiceSettings>> LoadServiceSettings(const std::filesystem
     if (!in) return Loaded::Failure(std::string{kServiceSettingsFile} + " cannot be read");
     std::ostringstream text;
     text << in.rdbuf();
-    Result<ServiceSettings> parsed = ParseServiceSettings(text.str());
+    Loaded parsed = ParseServiceSettings(text.str());
     if (!parsed) return Loaded::Failure(std::string{kServiceSettingsFile} + ": " + parsed.error());
-    return Loaded::Success(std::move(parsed).value());
+    return parsed;
 }
 
 }  // namespace rd

@@ -32,11 +32,13 @@ struct ServiceSettings {
 
 inline constexpr const char* kServiceSettingsFile = "services.json";
 
-// Parses the text of a settings file; the error names the field, never a value.
-Result<ServiceSettings> ParseServiceSettings(const std::string& text);
+// Parses the text of a settings file; the error names the field, never a value. None when the
+// file names no key of the online services (it may hold only the ads' unit ids).
+Result<std::optional<ServiceSettings>> ParseServiceSettings(const std::string& text);
 
-// folder/services.json: none when the file does not exist; a failure when it cannot be read or
-// is wrong. A file that other users may read is logged as a warning and still used.
+// folder/services.json: none when the file does not exist or names no online service; a failure
+// when it cannot be read or is wrong. A file that other users may read is logged as a warning
+// and still used.
 Result<std::optional<ServiceSettings>> LoadServiceSettings(const std::filesystem::path& folder);
 
 // http is allowed only to this machine (tests); everything else must be https.

@@ -16,13 +16,31 @@ constexpr const char* kComplete = R"({
 })";
 
 TEST(ServiceSettings, ACompleteFileIsRead) {
-    const Result<ServiceSettings> parsed = ParseServiceSettings(kComplete);
+    const auto parsed = ParseServiceSettings(kComplete);
     ASSERT_TRUE(parsed) << parsed.error();
-    EXPECT_EQ(parsed.value().appId, "1234");
-    EXPECT_EQ(parsed.value().databaseUrl, "https://example-db.test") << "trailing slash dropped";
-    EXPECT_EQ(parsed.value().writeMode, CloudWriteMode::Batched);
-    EXPECT_EQ(parsed.value().timeout, std::chrono::milliseconds{5000});
-    EXPECT_EQ(parsed.value().authUrl, "https://identitytoolkit.googleapis.com");
+    ASSERT_TRUE(parsed.value());
+    const ServiceSettings& settings = *parsed.value();
+    EXPECT_EQ(settings.appId, "1234");
+    EXPECT_EQ(settings.databaseUrl, "https://example-db.test") << "trailing slash dropped";
+    EXPECT_EQ(settings.writeMode, CloudWriteMode::Batched);
+    EXPECT_EQ(settings.timeout, std::chrono::milliseconds{5000});
+    EXPECT_EQ(settings.authUrl, "https://identitytoolkit.googleapis.com");
+}
+
+// The ads read their unit ids from the same file: a file with only those is not a broken
+// online-services file, while one key of the services makes the others required.
+TEST(ServiceSettings, AFileNamingNoOnlineServiceIsNoSettings) {
+    for (const char* json : {"{}", R"({"banner_ad_unit_id":"b","interstitial_ad_unit_id":"i"})"}) {
+        const auto parsed = ParseServiceSettings(json);
+        ASSERT_TRUE(parsed) << json << ": " << parsed.error();
+        EXPECT_FALSE(parsed.value()) << json;
+    }
+    for (const char* json : {R"({"banner_ad_unit_id":"b","write_mode":"batched"})",
+                             R"({"banner_ad_unit_id":"b","graph_url":"https://g"})"}) {
+        const auto parsed = ParseServiceSettings(json);
+        ASSERT_FALSE(parsed) << json;
+        EXPECT_EQ(parsed.error(), "\"app_id\" is missing");
+    }
 }
 
 struct BadCase {
@@ -45,7 +63,7 @@ TEST(ServiceSettings, AWrongFileNamesTheFieldButNoValue) {
          "\"timeout_ms\" must be a whole number from 100 to 120000"},
     };
     for (const BadCase& bad : cases) {
-        const Result<ServiceSettings> parsed = ParseServiceSettings(bad.json);
+        const auto parsed = ParseServiceSettings(bad.json);
         ASSERT_FALSE(parsed) << bad.json;
         EXPECT_EQ(parsed.error(), bad.error);
     }

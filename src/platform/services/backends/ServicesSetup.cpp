@@ -39,7 +39,7 @@ OnlineServices MakeOnlineServices(const std::filesystem::path& dataFolder,
         return MakeLocalServices(dataFolder);
     }
     if (!settings.value()) {
-        Debug::Log("Online services: no ", kServiceSettingsFile,
+        Debug::Log("Online services: no settings for them in ", kServiceSettingsFile,
                    "; the embedded local services are used");
         return MakeLocalServices(dataFolder);
     }
