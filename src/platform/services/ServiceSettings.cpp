@@ -71,23 +71,20 @@ Result<std::optional<ServiceSettings>> ParseServiceSettings(const std::string& t
         const auto found = json.find(field.name);
         if (found == json.end()) {
             if (field.required) {
-                return Parsed::Failure(std::string{"\""} + field.name +
-                                                        "\" is missing");
+                return Parsed::Failure(std::string{"\""} + field.name + "\" is missing");
             }
             continue;
         }
         if (!found->is_string() || found->get<std::string>().empty()) {
-            return Parsed::Failure(std::string{"\""} + field.name +
-                                                    "\" is not a non-empty text");
+            return Parsed::Failure(std::string{"\""} + field.name + "\" is not a non-empty text");
         }
         std::string value = found->get<std::string>();
         if (field.isUrl) {
             while (!value.empty() && value.back() == '/')
                 value.pop_back();
             if (!IsAllowedServiceUrl(value)) {
-                return Parsed::Failure(
-                    std::string{"\""} + field.name +
-                    "\" must be an https address (http only to this machine)");
+                return Parsed::Failure(std::string{"\""} + field.name +
+                                       "\" must be an https address (http only to this machine)");
             }
         }
         settings.*field.field = std::move(value);
@@ -98,14 +95,12 @@ Result<std::optional<ServiceSettings>> ParseServiceSettings(const std::string& t
         } else if (*mode == "batched") {
             settings.writeMode = CloudWriteMode::Batched;
         } else {
-            return Parsed::Failure(
-                "\"write_mode\" must be \"per-child\" or \"batched\"");
+            return Parsed::Failure("\"write_mode\" must be \"per-child\" or \"batched\"");
         }
     }
     if (const auto timeout = json.find("timeout_ms"); timeout != json.end()) {
         if (!timeout->is_number_integer() || *timeout < 100 || *timeout > 120000) {
-            return Parsed::Failure(
-                "\"timeout_ms\" must be a whole number from 100 to 120000");
+            return Parsed::Failure("\"timeout_ms\" must be a whole number from 100 to 120000");
         }
         settings.timeout = std::chrono::milliseconds{timeout->get<int>()};
     }
