@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <set>
 
+#include <unistd.h>
+
 #include "GlFixture.hpp"
 #include "platform/Platform.hpp"
 #include "platform/core/GameObject.hpp"
@@ -83,9 +85,13 @@ void ScenePictureFixture::Tap(const std::string& path) {
 
 PixelImage ScenePictureFixture::CaptureToPng(const std::string& name) {
     const char* keep = std::getenv("RD_KEEP_PICTURES");
-    const std::filesystem::path folder =
-        keep && *keep ? std::filesystem::path(keep) : std::filesystem::path(testing::TempDir());
-    const std::string path = (folder / (name + ".png")).string();
+    // A passing picture is thrown away: its name carries the process, so two test runs on one
+    // machine (two checkouts, or the binary run in parallel) never read each other's.
+    const std::string path = keep && *keep
+                                 ? (std::filesystem::path(keep) / (name + ".png")).string()
+                                 : (std::filesystem::path(testing::TempDir()) /
+                                    (name + "-" + std::to_string(::getpid()) + ".png"))
+                                       .string();
     renderer->RequestCapture(path);
     Frame();
     EXPECT_TRUE(renderer->lastCaptureSucceeded()) << path;
