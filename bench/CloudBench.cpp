@@ -16,7 +16,16 @@
 #include <vector>
 
 #include "TestCloudServer.hpp"
+#include "menus/GameUi.hpp"
+#include "online/FirebaseDatabaseSaveData.hpp"
+#include "platform/Platform.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/core/Scene.hpp"
+#include "platform/services/ServicesSystem.hpp"
 #include "platform/services/backends/RestCloudDatabase.hpp"
+#include "platform/store/PlayerPrefs.hpp"
+#include "profile/GameShop.hpp"
 
 namespace rd {
 namespace {
@@ -130,6 +139,78 @@ void BM_CloudLoad297(benchmark::State& state) {
     Report(state, runs);
 }
 BENCHMARK(BM_CloudLoad297)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+
+// The real database under the game's save, counting the writes it is asked for and keeping
+// their tasks, so the bench sees which frame issued them and when the last completed.
+class WatchedDatabase final : public CloudDatabase {
+  public:
+    explicit WatchedDatabase(std::unique_ptr<CloudDatabase> inner) : inner_(std::move(inner)) {}
+    TaskPtr<Done> Set(const std::vector<std::string>& path, const CloudValue& value) override {
+        writes.push_back(inner_->Set(path, value));
+        return writes.back();
+    }
+    TaskPtr<DataSnapshot> Get(const std::vector<std::string>& path) override {
+        return inner_->Get(path);
+    }
+    void Poll() override { inner_->Poll(); }
+    bool AllDone() const {
+        return std::all_of(writes.begin(), writes.end(),
+                           [](const auto& t) { return t->IsCompleted(); });
+    }
+    std::vector<TaskPtr<Done>> writes;
+
+  private:
+    std::unique_ptr<CloudDatabase> inner_;
+};
+
+// The game's own cloud save of the whole profile, raised as the menu raises it, in an engine
+// running 60 frames a second. wall_ms runs from the start of the frame that issues the writes to
+// the end of the one that completes the last; max_frame_ms is the longest whole frame meanwhile
+// (the scene holds nothing else, so that is the save's work).
+void BM_GameCloudSaveAt60Fps(benchmark::State& state) {
+    test::TestCloudServer server;
+    auto engine = std::make_unique<Engine>(3);
+    InstallPlatform(*engine);
+    auto watched = std::make_unique<WatchedDatabase>(
+        std::make_unique<RestCloudDatabase>(server.Settings(std::chrono::milliseconds{5000}),
+                                            [] { return std::optional<std::string>{"id-1"}; }));
+    WatchedDatabase* database = watched.get();
+    InstallServices(*engine, OnlineServices{nullptr, nullptr, std::move(watched)});
+    GameShop::IS().InitShop();
+    PlayerPrefs::SetString("FirebaseUserId", "uid-7");
+    SceneManager::Register("GameUi", [] {
+        GameObject::Create("CloudSave")->AddComponent<FirebaseDatabaseSaveData>();
+    });
+    SceneManager::LoadScene("GameUi");
+    constexpr auto kPace = std::chrono::microseconds{16667};
+    double maxFrame = 0, maxIssue = 0, writes = 0;
+    for (auto _ : state) {
+        database->writes.clear();
+        GameUi::saveDataToFirebaseDatabase = true;
+        Clock::time_point issued{};
+        double longest = 0;
+        for (;;) {
+            const auto before = Clock::now();
+            const std::size_t had = database->writes.size();
+            engine->RunFrame(1.0 / 60.0);
+            const double frame = Ms(Clock::now() - before);
+            if (had == 0 && !database->writes.empty()) {
+                issued = before;
+                maxIssue = std::max(maxIssue, frame);
+            }
+            if (issued != Clock::time_point{}) longest = std::max(longest, frame);
+            if (issued != Clock::time_point{} && database->AllDone()) break;
+            std::this_thread::sleep_until(before + kPace);
+        }
+        state.SetIterationTime(Ms(Clock::now() - issued) / 1000.0);
+        maxFrame = std::max(maxFrame, longest);
+        writes = static_cast<double>(database->writes.size());
+    }
+    state.counters["writes"] = writes;
+    state.counters["issue_frame_ms_max"] = maxIssue;
+    state.counters["max_frame_ms"] = maxFrame;
+}
+BENCHMARK(BM_GameCloudSaveAt60Fps)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 }  // namespace rd

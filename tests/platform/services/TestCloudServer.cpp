@@ -2,6 +2,7 @@
 #include "TestCloudServer.hpp"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 namespace rd::test {
 
@@ -46,8 +47,17 @@ TestCloudServer::TestCloudServer() : server_(std::make_unique<httplib::Server>()
     server_->set_keep_alive_timeout(30);
     // A thread per kept-alive connection: as many as a client may open, whatever the cores.
     server_->new_task_queue = [] { return new httplib::ThreadPool(64); };
+    // The library listens with a backlog of 5: a client opening its 16 connections at once
+    // would lose connection requests and wait a second for their retransmission. Linux lets a
+    // second listen() raise the backlog.
+    server_->set_socket_options([this](socket_t sock) {
+        const int yes = 1;
+        ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        listenSocket_ = sock;
+    });
     Routes();
     port_ = server_->bind_to_any_port("127.0.0.1");
+    if (listenSocket_ >= 0) ::listen(listenSocket_, 128);
     thread_ = std::thread([this] { server_->listen_after_bind(); });
     while (!server_->is_running())
         std::this_thread::sleep_for(std::chrono::milliseconds{1});

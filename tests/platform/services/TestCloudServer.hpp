@@ -61,6 +61,7 @@ class TestCloudServer {
     std::unique_ptr<httplib::Server> server_;
     std::thread thread_;
     int port_ = 0;
+    int listenSocket_ = -1;
     mutable std::mutex mutex_;
     nlohmann::json tree_;
     std::set<std::string> refused_;
