@@ -72,7 +72,8 @@ void ValueRow(UiNode panel, const UpgradeCars::Parameter& parameter, int index,
 
 UiNode BuyButton(UiNode panel, GameUi& menu) {
     UiNode buy = ActionButton(panel, "Buy", "0 Coins", 340, 88, kOrange, 34);
-    buy.Anchor({0.5f, 0}).At(0, 56).ExpectIndex(shop::kBuy);
+    // Clear of the banner along the screen's bottom edge.
+    buy.Anchor({0.5f, 0}).At(0, 81).ExpectIndex(shop::kBuy);
     buy.Child(shop::kBuyLabel).ExpectIndex(shop::kBuyLabel);
     buy.OnClick(Bind(&menu, &GameUi::BuyCar));
     return buy;
@@ -80,7 +81,7 @@ UiNode BuyButton(UiNode panel, GameUi& menu) {
 
 UiNode OwnedMark(UiNode panel) {
     UiNode owned = Card(panel, "Owned", 300, 80, Color::Bytes(30, 120, 70, 235));
-    owned.Anchor({0.5f, 0}).At(0, 60).ExpectIndex(shop::kOwned);
+    owned.Anchor({0.5f, 0}).At(0, 85).ExpectIndex(shop::kOwned);
     NoPointer(owned);
     NoPointer(owned.AddImage("Check", "checkmark").Size(44, 44).At(-86, 0));
     NoPointer(owned.AddLabel("Label", "OWNED", 34).Size(180, 60).At(24, 0));
@@ -130,7 +131,7 @@ UiNode BuildShop(UiNode canvas, GameUi& menu, UpgradeCars& upgrades) {
         .ExpectIndex(shop::kTitle);
     NamePlate(panel);
     UiNode hint = panel.AddLabel("DragHint", "DRAG TO TURN THE CAR", 22).Tint(kPale);
-    NoPointer(hint.Size(420, 34).Anchor({0.5f, 0}).At(0, 160).ExpectIndex(shop::kDragHint));
+    NoPointer(hint.Size(420, 34).Anchor({0.5f, 0}).At(0, 180).ExpectIndex(shop::kDragHint));
     Arrow(panel, "Previous", "arrow_left", -190, -1, menu, shop::kPrevious);
     Arrow(panel, "Next", "arrow_right", 190, 1, menu, shop::kNext);
     ActionButton(panel, "Missions", "MISSIONS", 240, 66, kBlue)
