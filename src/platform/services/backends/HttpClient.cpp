@@ -3,6 +3,7 @@
 #include "platform/services/backends/HttpClient.hpp"
 
 #include <curl/curl.h>
+#include <pthread.h>
 
 #include <deque>
 #include <mutex>
@@ -201,6 +202,7 @@ void HttpClient::State::Collect(std::vector<TransferPtr>& finished) {
 // The transfer thread: takes new requests, lets curl send and receive, hands completed ones
 // over, and sleeps in curl's poll until a socket, a curl timer or a new request wakes it.
 void HttpClient::State::Run() {
+    pthread_setname_np(pthread_self(), "http-transfers");  // as debuggers and top show it
     std::vector<TransferPtr> finished;
     for (;;) {
         {
