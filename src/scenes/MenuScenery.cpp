@@ -41,7 +41,7 @@ void BuildVariant(Transform* segment, int segmentIndex, int variant) {
 
 // The garage's turning beacon over the back wall, seen through the shop.
 void BuildBeacon(Vector3 stand) {
-    GameObject* beacon = Group(nullptr, "Beacon", stand + Vector3{6, 6, 13.7f});
+    GameObject* beacon = Group(nullptr, "Beacon", stand + Vector3{24, 3.5f, 13.7f});
     Part(beacon->transform(), "Lamp", PrimitiveType::Box, {0, 0, 0}, {2.4f, 0.5f, 0.5f},
          Color::Bytes(255, 120, 40), true);
     Part(beacon->transform(), "Cap", PrimitiveType::Cylinder, {0, 0.4f, 0}, {0.6f, 0.3f, 0.6f},
