@@ -66,13 +66,12 @@ void BM_AutoplayFramesHeadless(benchmark::State& state) {
         if (observed == Observed::TraceAndRecording)
             options.recordPath = folder.path() / "run.jsonl";
         options.header = HeaderOfStart(3, "QuickStart");
-        std::string error;
-        auto observer = RunObserver::Open(std::move(options), error);
+        auto observer = RunObserver::Open(std::move(options));
         if (!observer) {
-            state.SkipWithError(error.c_str());
+            state.SkipWithError(observer.error().c_str());
             return;
         }
-        engine->AddSystem(std::move(observer));
+        engine->AddSystem(std::move(observer).value());
     }
     Autopilot driver = game.Start();
     auto untilDriving = [&] {

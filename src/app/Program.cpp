@@ -377,13 +377,12 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
             if (autopilotInput || replayInput || !options.record.empty() ||
                 !options.trace.empty()) {
                 ObserverOptions observing = ObserverFor(options, seed);
-                std::string error;
-                std::unique_ptr<RunObserver> made = RunObserver::Open(std::move(observing), error);
+                Result<std::unique_ptr<RunObserver>> made = RunObserver::Open(std::move(observing));
                 if (!made) {
                     Debug::CloseLogFile();
-                    return Fail(error);
+                    return Fail(made.error());
                 }
-                observer = engine.AddSystem(std::move(made));
+                observer = engine.AddSystem(std::move(made).value());
             }
             if (window) SaveNotice::Create();  // a picture shows it too, as the player would
             RenderSystem* renderer = engine.GetSystem<RenderSystem>();

@@ -1,12 +1,14 @@
 // Replays end to end: runs recorded by the program or by a scripted session, played back by a
 // fresh program, must give the same result lines and the same trace, frame for frame.
 #include <gtest/gtest.h>
+
 #include <sys/wait.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -223,10 +225,10 @@ class ScriptedRecording : public Replay {
         options.recordPath = Path("scripted.jsonl");
         options.tracePath = Path("scripted.trace");
         options.header = HeaderOfStart(kSeed, "QuickStart");
-        std::string error;
-        auto made = RunObserver::Open(std::move(options), error);
-        EXPECT_TRUE(made) << error;
-        observer = engine->AddSystem(std::move(made));
+        auto made = RunObserver::Open(std::move(options));
+        // A constructor cannot ASSERT: without the files the test cannot go on at all.
+        if (!made) throw std::runtime_error(made.error());
+        observer = engine->AddSystem(std::move(made).value());
         SceneManager::LoadScene("QuickStart");
         engine->RunFrame(kFrame);
         driver = std::make_unique<Autopilot>(*input, *engine->GetSystem<UiSystem>(),

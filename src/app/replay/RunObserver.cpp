@@ -16,9 +16,10 @@ namespace {
 
 constexpr int kFlushEveryFrames = 60;
 
-std::unique_ptr<OutputFile> OpenForWriting(const std::filesystem::path& path, std::string& error) {
-    if (path.empty()) return nullptr;
-    return OutputFile::Create(path, error);
+// No file (and no failure) when the path is empty: that output was not asked for.
+Result<std::unique_ptr<OutputFile>> OpenForWriting(const std::filesystem::path& path) {
+    if (path.empty()) return Result<std::unique_ptr<OutputFile>>::Success(nullptr);
+    return OutputFile::Create(path);
 }
 
 std::string Hex(std::uint32_t value) {
@@ -42,13 +43,16 @@ RecordingHeader HeaderOfStart(std::uint32_t seed, std::string scene) {
     return header;
 }
 
-std::unique_ptr<RunObserver> RunObserver::Open(ObserverOptions options, std::string& error) {
+Result<std::unique_ptr<RunObserver>> RunObserver::Open(ObserverOptions options) {
+    using Opened = Result<std::unique_ptr<RunObserver>>;
     std::unique_ptr<RunObserver> observer{new RunObserver(std::move(options))};
-    observer->trace_ = OpenForWriting(observer->options_.tracePath, error);
-    if (!error.empty()) return nullptr;
-    observer->record_ = OpenForWriting(observer->options_.recordPath, error);
-    if (!error.empty()) return nullptr;
-    return observer;
+    auto trace = OpenForWriting(observer->options_.tracePath);
+    if (!trace) return Opened::Failure(trace.error());
+    observer->trace_ = std::move(trace).value();
+    auto record = OpenForWriting(observer->options_.recordPath);
+    if (!record) return Opened::Failure(record.error());
+    observer->record_ = std::move(record).value();
+    return Opened::Success(std::move(observer));
 }
 
 RunObserver::RunObserver(ObserverOptions options)

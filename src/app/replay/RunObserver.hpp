@@ -47,8 +47,8 @@ struct ObserverOptions {
 // the end.
 class RunObserver final : public EngineSystem {
   public:
-    // Null, with `error` saying which file could not be opened for writing.
-    static std::unique_ptr<RunObserver> Open(ObserverOptions options, std::string& error);
+    // A failure saying which file could not be opened for writing.
+    static Result<std::unique_ptr<RunObserver>> Open(ObserverOptions options);
     ~RunObserver() override;
     RunObserver(const RunObserver&) = delete;
     RunObserver& operator=(const RunObserver&) = delete;

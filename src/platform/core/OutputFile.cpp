@@ -23,36 +23,35 @@ mode_t NewFileMode() {
 
 }  // namespace
 
-std::unique_ptr<OutputFile> OutputFile::Create(const fs::path& target, std::string& error) {
+Result<std::unique_ptr<OutputFile>> OutputFile::Create(const fs::path& target) {
+    using Created = Result<std::unique_ptr<OutputFile>>;
+    const auto failed = [&target] {
+        return Created::Failure(target.string() + ": cannot be written (" + std::strerror(errno) +
+                                ")");
+    };
     std::unique_ptr<OutputFile> output{new OutputFile};
     output->target_ = target;
     struct stat existing {};
     const bool exists = ::stat(target.c_str(), &existing) == 0;
     if (exists && !S_ISREG(existing.st_mode)) {
         output->file_ = std::fopen(target.c_str(), "wb");
-        if (!output->file_) {
-            error = target.string() + ": cannot be written (" + std::strerror(errno) + ")";
-            return nullptr;
-        }
-        return output;
+        if (!output->file_) return failed();
+        return Created::Success(std::move(output));
     }
     std::string pattern = target.string() + ".partial-XXXXXX";
     const int fd = ::mkstemp(pattern.data());
-    if (fd < 0) {
-        error = target.string() + ": cannot be written (" + std::strerror(errno) + ")";
-        return nullptr;
-    }
+    if (fd < 0) return failed();
     output->temporary_ = pattern;
     // mkstemp makes the file for the user alone; give it what the target has or would get.
     ::fchmod(fd, exists ? (existing.st_mode & 07777) : NewFileMode());
     output->file_ = ::fdopen(fd, "wb");
     if (!output->file_) {
-        error = target.string() + ": cannot be written (" + std::strerror(errno) + ")";
+        Created failure = failed();  // before close and unlink can change errno
         ::close(fd);
         ::unlink(pattern.c_str());
-        return nullptr;
+        return failure;
     }
-    return output;
+    return Created::Success(std::move(output));
 }
 
 OutputFile::~OutputFile() {

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/Result.hpp"
+
 namespace rd {
 
 // Written under a temporary name beside the target and renamed over it by Commit, so that the
@@ -16,9 +18,8 @@ namespace rd {
 // place, since nothing can be renamed over it. Without Commit the temporary file is removed.
 class OutputFile {
   public:
-    // Null, with `error` naming the file and saying why, when it cannot be created.
-    static std::unique_ptr<OutputFile> Create(const std::filesystem::path& target,
-                                              std::string& error);
+    // A failure naming the file and saying why when it cannot be created.
+    static Result<std::unique_ptr<OutputFile>> Create(const std::filesystem::path& target);
     ~OutputFile();
     OutputFile(const OutputFile&) = delete;
     OutputFile& operator=(const OutputFile&) = delete;

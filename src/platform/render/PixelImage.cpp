@@ -45,12 +45,12 @@ bool PixelImage::SavePng(const std::string& path) const {
     }
     // Through a file put in place whole: a full disk leaves the old file (or none), never a
     // truncated picture, and every write is checked.
-    std::string error;
-    std::unique_ptr<OutputFile> file = OutputFile::Create(path, error);
-    if (!file) {
-        Debug::LogError("Render: the picture ", error);
+    Result<std::unique_ptr<OutputFile>> created = OutputFile::Create(path);
+    if (!created) {
+        Debug::LogError("Render: the picture ", created.error());
         return false;
     }
+    std::unique_ptr<OutputFile> file = std::move(created).value();
     const auto write = [](void* context, void* data, int size) {
         static_cast<OutputFile*>(context)->Write(
             std::string_view(static_cast<const char*>(data), static_cast<std::size_t>(size)));

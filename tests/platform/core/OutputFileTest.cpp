@@ -41,9 +41,9 @@ class OutputFileTest : public ::testing::Test {
 };
 
 TEST_F(OutputFileTest, TheTargetKeepsItsOldBytesUntilTheNewFileIsComplete) {
-    std::string error;
-    auto file = OutputFile::Create(target, error);
-    ASSERT_TRUE(file) << error;
+    auto created = OutputFile::Create(target);
+    ASSERT_TRUE(created) << created.error();
+    auto& file = created.value();
     ASSERT_TRUE(file->Write("new "));
     ASSERT_TRUE(file->Flush());
     EXPECT_EQ(Contents(target), "old") << "half a file never shows at the target";
@@ -55,9 +55,9 @@ TEST_F(OutputFileTest, TheTargetKeepsItsOldBytesUntilTheNewFileIsComplete) {
 
 TEST_F(OutputFileTest, AFileNeverCommittedLeavesTheTargetAndNoLeftovers) {
     {
-        std::string error;
-        auto file = OutputFile::Create(target, error);
-        ASSERT_TRUE(file) << error;
+        auto created = OutputFile::Create(target);
+        ASSERT_TRUE(created) << created.error();
+        auto& file = created.value();
         file->Write("abandoned");
     }
     EXPECT_EQ(Contents(target), "old");
@@ -71,9 +71,9 @@ TEST_F(OutputFileTest, AFullDiskIsNamedAndLeavesTheOldFile) {
     ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &roomy), 0);
     rlimit tight = roomy;
     tight.rlim_cur = 16 * 1024;
-    std::string error;
-    auto file = OutputFile::Create(target, error);
-    ASSERT_TRUE(file) << error;
+    auto created = OutputFile::Create(target);
+    ASSERT_TRUE(created) << created.error();
+    auto& file = created.value();
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &tight), 0);
     for (int i = 0; i < 64; ++i)
         file->Write(std::string(1024, 'x'));
@@ -86,40 +86,40 @@ TEST_F(OutputFileTest, AFullDiskIsNamedAndLeavesTheOldFile) {
 }
 
 TEST_F(OutputFileTest, ADeviceIsWrittenInPlaceAndItsFailureNamed) {
-    std::string error;
-    auto full = OutputFile::Create("/dev/full", error);
-    ASSERT_TRUE(full) << error;
+    auto createdFull = OutputFile::Create("/dev/full");
+    ASSERT_TRUE(createdFull) << createdFull.error();
+    auto& full = createdFull.value();
     full->Write("anything");
     EXPECT_FALSE(full->Commit());
     EXPECT_NE(full->error().find("/dev/full"), std::string::npos) << full->error();
 
-    auto null = OutputFile::Create("/dev/null", error);
-    ASSERT_TRUE(null) << error;
+    auto createdNull = OutputFile::Create("/dev/null");
+    ASSERT_TRUE(createdNull) << createdNull.error();
+    auto& null = createdNull.value();
     EXPECT_TRUE(null->Write("anything"));
     EXPECT_TRUE(null->Commit()) << null->error();
 }
 
 TEST_F(OutputFileTest, ANewFileGetsTheUsualPermissionsAndAnOldOneKeepsItsOwn) {
     ::chmod(target.c_str(), 0640);
-    std::string error;
-    auto replaced = OutputFile::Create(target, error);
-    ASSERT_TRUE(replaced && replaced->Commit());
+    auto replaced = OutputFile::Create(target);
+    ASSERT_TRUE(replaced && replaced.value()->Commit());
     struct stat info {};
     ASSERT_EQ(::stat(target.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0640u);
 
     const mode_t mask = ::umask(022);
-    auto fresh = OutputFile::Create(folder / "fresh.txt", error);
-    ASSERT_TRUE(fresh && fresh->Commit());
+    auto fresh = OutputFile::Create(folder / "fresh.txt");
+    ASSERT_TRUE(fresh && fresh.value()->Commit());
     ::umask(mask);
     ASSERT_EQ(::stat((folder / "fresh.txt").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0644u);
 }
 
 TEST_F(OutputFileTest, AFolderThatCannotBeWrittenIsNamed) {
-    std::string error;
-    EXPECT_FALSE(OutputFile::Create(folder / "missing" / "out.txt", error));
-    EXPECT_NE(error.find("missing/out.txt"), std::string::npos) << error;
+    const auto created = OutputFile::Create(folder / "missing" / "out.txt");
+    ASSERT_FALSE(created);
+    EXPECT_NE(created.error().find("missing/out.txt"), std::string::npos) << created.error();
 }
 
 }  // namespace
