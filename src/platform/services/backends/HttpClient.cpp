@@ -5,6 +5,7 @@
 #include <curl/curl.h>
 #include <pthread.h>
 
+#include <algorithm>
 #include <deque>
 #include <mutex>
 #include <thread>
@@ -22,7 +23,7 @@ void InitCurlOnce() {
 }
 
 struct Transfer {
-    HttpRequest request;
+    HttpRequest request;  // until curl has taken its own copies
     HttpClient::Callback done;
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
@@ -170,6 +171,7 @@ void HttpClient::State::Activate() {
         TransferPtr transfer = std::move(waiting.front());
         waiting.pop_front();
         transfer->easy = NewEasyHandle(*transfer, trustedAuthoritiesPem);
+        transfer->request = {};  // a batch's body, the token in the address: kept no longer
         curl_multi_add_handle(multi, transfer->easy);
         active.emplace(transfer->easy, std::move(transfer));
     }
