@@ -91,8 +91,9 @@ void Report(benchmark::State& state, const std::vector<Figures>& runs) {
 void Save(benchmark::State& state, CloudWriteMode mode,
           std::chrono::microseconds pace = std::chrono::microseconds{0}) {
     test::TestCloudServer server;
-    RestCloudDatabase database(server.Settings(std::chrono::milliseconds{5000}, mode),
-                               [] { return std::optional<std::string>{"id-1"}; });
+    RestCloudDatabase database(server.Settings(std::chrono::milliseconds{5000}, mode), [] {
+        return std::optional<std::string>{test::TestCloudServer::LongIdToken()};
+    });
     Measure(database, [&] { return Save297(database); });  // connections opened once
     std::vector<Figures> runs;
     for (auto _ : state) {
@@ -125,8 +126,9 @@ BENCHMARK(BM_CloudSave297Batched)->UseManualTime()->Unit(benchmark::kMillisecond
 
 void BM_CloudLoad297(benchmark::State& state) {
     test::TestCloudServer server;
-    RestCloudDatabase database(server.Settings(std::chrono::milliseconds{5000}),
-                               [] { return std::optional<std::string>{"id-1"}; });
+    RestCloudDatabase database(server.Settings(std::chrono::milliseconds{5000}), [] {
+        return std::optional<std::string>{test::TestCloudServer::LongIdToken()};
+    });
     Measure(database, [&] { return Save297(database); });
     std::vector<Figures> runs;
     for (auto _ : state) {
@@ -171,9 +173,9 @@ void BM_GameCloudSaveAt60Fps(benchmark::State& state) {
     test::TestCloudServer server;
     auto engine = std::make_unique<Engine>(3);
     InstallPlatform(*engine);
-    auto watched = std::make_unique<WatchedDatabase>(
-        std::make_unique<RestCloudDatabase>(server.Settings(std::chrono::milliseconds{5000}),
-                                            [] { return std::optional<std::string>{"id-1"}; }));
+    auto watched = std::make_unique<WatchedDatabase>(std::make_unique<RestCloudDatabase>(
+        server.Settings(std::chrono::milliseconds{5000}),
+        [] { return std::optional<std::string>{test::TestCloudServer::LongIdToken()}; }));
     WatchedDatabase* database = watched.get();
     InstallServices(*engine, OnlineServices{nullptr, nullptr, std::move(watched)});
     GameShop::IS().InitShop();

@@ -10,7 +10,7 @@ namespace {
 
 constexpr const char* kApiKey = "test-key";
 constexpr const char* kSocialToken = "social-token";
-const std::set<std::string> kIdTokens{"id-1", "id-2"};
+const std::set<std::string> kIdTokens{"id-1", "id-2", TestCloudServer::LongIdToken()};
 
 std::vector<std::string> Split(const std::string& path) {
     std::vector<std::string> keys;
@@ -66,6 +66,13 @@ TestCloudServer::TestCloudServer() : server_(std::make_unique<httplib::Server>()
 TestCloudServer::~TestCloudServer() {
     server_->stop();
     thread_.join();
+}
+
+const std::string& TestCloudServer::LongIdToken() {
+    // Header, claims and signature in base64url, joined by dots, as long as a real one.
+    static const std::string token = "eyJhbGciOiJSUzI1NiIsImtpZCI6InRlc3QiLCJ0eXAiOiJKV1QifQ." +
+                                     std::string(700, 'Q') + "." + std::string(342, 's');
+    return token;
 }
 
 ServiceSettings TestCloudServer::Settings(std::chrono::milliseconds timeout,

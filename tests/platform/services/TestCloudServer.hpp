@@ -35,6 +35,9 @@ class TestCloudServer {
     ServiceSettings Settings(std::chrono::milliseconds timeout = std::chrono::milliseconds{2000},
                              CloudWriteMode mode = CloudWriteMode::PerChild) const;
     int port() const { return port_; }
+    // An ID token the database accepts that is as long as the service's real ones (about a
+    // kilobyte), for figures that depend on what each request carries.
+    static const std::string& LongIdToken();
 
     std::atomic<Fault> fault{Fault::None};
     std::chrono::milliseconds slowReply{800};
