@@ -6,6 +6,7 @@
 #include <pthread.h>
 
 #include <algorithm>
+#include <atomic>
 #include <deque>
 #include <mutex>
 #include <thread>
@@ -29,6 +30,7 @@ struct Transfer {
     curl_slist* headers = nullptr;
     HttpResponse response;
     bool tooLong = false;
+    Transfer* next = nullptr;  // in a hand-over stack
 };
 
 std::size_t Append(char* data, std::size_t size, std::size_t count, void* user) {
@@ -92,17 +94,49 @@ CURL* NewEasyHandle(Transfer& transfer, const std::string& trustedAuthoritiesPem
 
 using TransferPtr = std::unique_ptr<Transfer>;
 
+// Transfers handed from one thread to the other without a lock, so neither side ever waits for
+// the other: a burst of 297 writes from the frame loop costs one atomic exchange each.
+class HandOver {
+  public:
+    ~HandOver() { TakeAll(); }
+    // True when the stack was empty: the taker may be asleep and needs waking.
+    bool Push(TransferPtr transfer) {
+        Transfer* node = transfer.release();
+        Transfer* below = top_.load(std::memory_order_relaxed);
+        do {
+            node->next = below;
+        } while (!top_.compare_exchange_weak(below, node, std::memory_order_release,
+                                             std::memory_order_relaxed));
+        // Not node->next: once pushed, the node is the taker's.
+        return below == nullptr;
+    }
+    // Everything pushed so far, oldest first.
+    std::vector<TransferPtr> TakeAll() {
+        std::vector<TransferPtr> taken;
+        for (Transfer* node = top_.exchange(nullptr, std::memory_order_acquire); node;) {
+            Transfer* next = node->next;
+            taken.emplace_back(node);
+            node = next;
+        }
+        std::reverse(taken.begin(), taken.end());
+        return taken;
+    }
+    bool empty() const { return top_.load(std::memory_order_relaxed) == nullptr; }
+
+  private:
+    std::atomic<Transfer*> top_{nullptr};  // newest first
+};
+
 }  // namespace
 
 struct HttpClient::State {
     CURLM* multi = nullptr;
     std::string trustedAuthoritiesPem;  // empty: the system's
 
-    // Between the two threads, under `mutex`.
-    std::mutex mutex;
-    std::vector<TransferPtr> started;    // not taken by the transfer thread yet
-    std::vector<TransferPtr> completed;  // not taken by the owner yet
-    bool stopping = false;
+    // Between the two threads.
+    HandOver started;    // not taken by the transfer thread yet
+    HandOver completed;  // not taken by the owner yet
+    std::atomic<bool> stopping{false};
 
     // The transfer thread's.
     std::thread thread;
@@ -134,10 +168,7 @@ HttpClient::HttpClient(std::string trustedAuthoritiesPem) : HttpClient() {
 
 HttpClient::~HttpClient() {
     if (state_->thread.joinable()) {
-        {
-            std::lock_guard lock(state_->mutex);
-            state_->stopping = true;
-        }
+        state_->stopping = true;
         curl_multi_wakeup(state_->multi);
         state_->thread.join();
     }
@@ -150,12 +181,8 @@ void HttpClient::Start(HttpRequest request, Callback done) {
     auto transfer = std::make_unique<Transfer>();
     transfer->request = std::move(request);
     transfer->done = std::move(done);
-    bool first = false;  // the others of a burst find the thread already woken
-    {
-        std::lock_guard lock(state_->mutex);
-        first = state_->started.empty();
-        state_->started.push_back(std::move(transfer));
-    }
+    // The others of a burst find the thread already woken.
+    const bool first = state_->started.Push(std::move(transfer));
     ++state_->pending;
     if (!state_->thread.joinable()) {
         state_->thread = std::thread([state = state_.get()] { state->Run(); });
@@ -207,21 +234,16 @@ void HttpClient::State::Run() {
     pthread_setname_np(pthread_self(), "http-transfers");  // as debuggers and top show it
     std::vector<TransferPtr> finished;
     for (;;) {
-        {
-            std::lock_guard lock(mutex);
-            if (stopping) return;
-            for (TransferPtr& transfer : started)
-                waiting.push_back(std::move(transfer));
-            started.clear();
-        }
+        if (stopping) return;
+        for (TransferPtr& transfer : started.TakeAll())
+            waiting.push_back(std::move(transfer));
         Activate();
         int running = 0;
         curl_multi_perform(multi, &running);
         Collect(finished);
         if (!finished.empty()) {
-            std::lock_guard lock(mutex);
             for (TransferPtr& transfer : finished)
-                completed.push_back(std::move(transfer));
+                completed.Push(std::move(transfer));
             finished.clear();
             continue;  // places have freed up for the waiting ones
         }
@@ -234,11 +256,9 @@ void HttpClient::Poll(std::chrono::microseconds budget) {
     if (state_->pending == 0) return;
     using Clock = std::chrono::steady_clock;
     const auto deadline = Clock::now() + budget;
-    {
-        std::lock_guard lock(state_->mutex);
-        for (TransferPtr& transfer : state_->completed)
+    if (!state_->completed.empty()) {
+        for (TransferPtr& transfer : state_->completed.TakeAll())
             state_->ready.push_back(std::move(transfer));
-        state_->completed.clear();
     }
     while (!state_->ready.empty()) {
         TransferPtr transfer = std::move(state_->ready.front());
