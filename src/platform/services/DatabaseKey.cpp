@@ -46,23 +46,32 @@ bool IsValidDatabaseKey(std::string_view key) {
 }
 
 std::string PercentEncode(std::string_view key) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
     std::string out;
-    out.reserve(key.size());
-    for (const char c : key) {
-        const auto byte = static_cast<unsigned char>(c);
-        const bool unreserved = (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') ||
-                                (byte >= '0' && byte <= '9') || c == '-' || c == '.' || c == '_' ||
-                                c == '~';
-        if (unreserved) {
-            out += c;
-        } else {
-            out += '%';
-            out += kHex[byte >> 4];
-            out += kHex[byte & 0x0F];
-        }
-    }
+    AppendPercentEncoded(out, key);
     return out;
+}
+
+void AppendPercentEncoded(std::string& out, std::string_view key) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    const auto unreserved = [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+               c == '-' || c == '.' || c == '_' || c == '~';
+    };
+    out.reserve(out.size() + key.size());
+    std::size_t i = 0;
+    while (i < key.size()) {
+        // Runs of plain characters (most keys and tokens are one) go in whole.
+        std::size_t run = i;
+        while (run < key.size() && unreserved(key[run]))
+            ++run;
+        out.append(key.substr(i, run - i));
+        if (run == key.size()) break;
+        const auto byte = static_cast<unsigned char>(key[run]);
+        out += '%';
+        out += kHex[byte >> 4];
+        out += kHex[byte & 0x0F];
+        i = run + 1;
+    }
 }
 
 }  // namespace rd

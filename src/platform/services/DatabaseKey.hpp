@@ -14,5 +14,7 @@ bool IsValidDatabaseKey(std::string_view key);
 
 // Every byte outside the unreserved set of RFC 3986 as %XX, so the key stays one path segment.
 std::string PercentEncode(std::string_view key);
+// The same, appended to `out`: for addresses built piece by piece without temporaries.
+void AppendPercentEncoded(std::string& out, std::string_view key);
 
 }  // namespace rd

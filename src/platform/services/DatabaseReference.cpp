@@ -16,8 +16,11 @@ TaskPtr<T> Refused(const char* why) {
 }  // namespace
 
 DatabaseReference DatabaseReference::Child(std::string name) const {
-    DatabaseReference child = *this;
+    DatabaseReference child(database_);
     child.valid_ = valid_ && IsValidDatabaseKey(name);
+    // Room for the new key at once: a save descends a few hundred times.
+    child.path_.reserve(path_.size() + 1);
+    child.path_.insert(child.path_.end(), path_.begin(), path_.end());
     child.path_.push_back(std::move(name));
     return child;
 }

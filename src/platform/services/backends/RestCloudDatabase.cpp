@@ -27,14 +27,22 @@ std::optional<std::string> RestCloudDatabase::Address(const std::vector<std::str
         why = "not signed in to the cloud";
         return std::nullopt;
     }
-    std::string url = databaseUrl_;
+    // A save sends the same kilobyte-long token with each of its few hundred writes: it is
+    // encoded once, when it changes.
+    if (*token != encodedFor_) {
+        encodedFor_ = *token;
+        encodedToken_ = PercentEncode(*token);
+    }
+    std::string url;
+    url.reserve(databaseUrl_.size() + 64 + encodedToken_.size());
+    url += databaseUrl_;
     for (const std::string& key : path) {
         url += '/';
-        url += PercentEncode(key);
+        AppendPercentEncoded(url, key);
     }
     if (path.empty()) url += '/';
     url += ".json?auth=";
-    url += PercentEncode(*token);
+    url += encodedToken_;
     return url;
 }
 

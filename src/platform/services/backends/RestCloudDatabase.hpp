@@ -40,6 +40,8 @@ class RestCloudDatabase : public CloudDatabase {
     CloudWriteMode mode_;
     std::chrono::milliseconds timeout_;
     TokenSource idToken_;
+    std::string encodedFor_;    // the token last encoded, in memory only
+    std::string encodedToken_;  // and its encoded form
     HttpClient http_;
     std::vector<BatchedWrite> batch_;
 };
