@@ -32,6 +32,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+const SharedToken kLongToken = test::Token(test::TestCloudServer::LongIdToken());
+
 double Ms(Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
 }
@@ -91,9 +93,8 @@ void Report(benchmark::State& state, const std::vector<Figures>& runs) {
 void Save(benchmark::State& state, CloudWriteMode mode,
           std::chrono::microseconds pace = std::chrono::microseconds{0}) {
     test::TestCloudServer server;
-    RestCloudDatabase database(server.Settings(std::chrono::milliseconds{5000}, mode), [] {
-        return std::optional<std::string>{test::TestCloudServer::LongIdToken()};
-    });
+    RestCloudDatabase database(server.Settings(std::chrono::milliseconds{5000}, mode),
+                               [] { return kLongToken; });
     Measure(database, [&] { return Save297(database); });  // connections opened once
     std::vector<Figures> runs;
     for (auto _ : state) {
@@ -126,9 +127,8 @@ BENCHMARK(BM_CloudSave297Batched)->UseManualTime()->Unit(benchmark::kMillisecond
 
 void BM_CloudLoad297(benchmark::State& state) {
     test::TestCloudServer server;
-    RestCloudDatabase database(server.Settings(std::chrono::milliseconds{5000}), [] {
-        return std::optional<std::string>{test::TestCloudServer::LongIdToken()};
-    });
+    RestCloudDatabase database(server.Settings(std::chrono::milliseconds{5000}),
+                               [] { return kLongToken; });
     Measure(database, [&] { return Save297(database); });
     std::vector<Figures> runs;
     for (auto _ : state) {
@@ -174,8 +174,7 @@ void BM_GameCloudSaveAt60Fps(benchmark::State& state) {
     auto engine = std::make_unique<Engine>(3);
     InstallPlatform(*engine);
     auto watched = std::make_unique<WatchedDatabase>(std::make_unique<RestCloudDatabase>(
-        server.Settings(std::chrono::milliseconds{5000}),
-        [] { return std::optional<std::string>{test::TestCloudServer::LongIdToken()}; }));
+        server.Settings(std::chrono::milliseconds{5000}), [] { return kLongToken; }));
     WatchedDatabase* database = watched.get();
     InstallServices(*engine, OnlineServices{nullptr, nullptr, std::move(watched)});
     GameShop::IS().InitShop();
@@ -212,7 +211,7 @@ void BM_GameCloudSaveAt60Fps(benchmark::State& state) {
     state.counters["issue_frame_ms_max"] = maxIssue;
     state.counters["max_frame_ms"] = maxFrame;
 }
-BENCHMARK(BM_GameCloudSaveAt60Fps)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_GameCloudSaveAt60Fps)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace
 }  // namespace rd

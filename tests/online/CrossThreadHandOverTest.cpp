@@ -67,7 +67,8 @@ TEST(LocalSignIn, CompletesOnAWorkerThreadWithTheStableLocalId) {
     EXPECT_EQ(result.status, CloudSignInResult::Status::Succeeded);
     EXPECT_EQ(result.user.userId, LocalIdentity::OfThisUser().userId) << "stable";
     EXPECT_NE(thread, std::this_thread::get_id());
-    EXPECT_EQ(auth.IdToken(), identity->token);
+    ASSERT_TRUE(auth.IdToken());
+    EXPECT_EQ(*auth.IdToken(), identity->token);
 }
 
 }  // namespace

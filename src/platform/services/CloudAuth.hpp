@@ -2,10 +2,15 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
 namespace rd {
+
+// An ID token never changes once issued: a renewal makes a new one. So the database's few
+// hundred writes of a save share one kilobyte-long token and can tell a new one by its address.
+using SharedToken = std::shared_ptr<const std::string>;
 
 struct CloudUser {
     std::string displayName;
@@ -28,7 +33,7 @@ class CloudAuth {
     virtual void SignInWithCredential(const std::string& socialAccessToken,
                                       SignInCallback done) = 0;
     // The token the database's requests carry; none before a sign-in. Main thread only.
-    virtual std::optional<std::string> IdToken() const = 0;
+    virtual SharedToken IdToken() const = 0;
     virtual void Poll() = 0;
 };
 

@@ -33,7 +33,9 @@ class DatabaseReference {
     DatabaseReference() = default;
     explicit DatabaseReference(CloudDatabase* database) : database_(database) {}
 
-    DatabaseReference Child(std::string name) const;
+    DatabaseReference Child(std::string name) const&;
+    // A chain of descents (Child(a).Child(b)) hands one path along instead of copying it.
+    DatabaseReference Child(std::string name) &&;
     TaskPtr<Done> SetValueAsync(const CloudValue& value) const;
     TaskPtr<DataSnapshot> GetValueAsync() const;
 

@@ -2,9 +2,15 @@
 #include "platform/services/CloudDatabase.hpp"
 #include "platform/services/DatabaseKey.hpp"
 
+#include <algorithm>
+
 namespace rd {
 
 namespace {
+
+// A save descends a few hundred times, each a few keys deep from the root: room for those at
+// once.
+constexpr std::size_t kUsualDepth = 4;
 
 template <class T>
 TaskPtr<T> Refused(const char* why) {
@@ -15,14 +21,18 @@ TaskPtr<T> Refused(const char* why) {
 
 }  // namespace
 
-DatabaseReference DatabaseReference::Child(std::string name) const {
+DatabaseReference DatabaseReference::Child(std::string name) const& {
     DatabaseReference child(database_);
-    child.valid_ = valid_ && IsValidDatabaseKey(name);
-    // Room for the new key at once: a save descends a few hundred times.
-    child.path_.reserve(path_.size() + 1);
+    child.valid_ = valid_;
+    child.path_.reserve(std::max(path_.size() + 1, kUsualDepth));
     child.path_.insert(child.path_.end(), path_.begin(), path_.end());
-    child.path_.push_back(std::move(name));
-    return child;
+    return std::move(child).Child(std::move(name));
+}
+
+DatabaseReference DatabaseReference::Child(std::string name) && {
+    valid_ = valid_ && IsValidDatabaseKey(name);
+    path_.push_back(std::move(name));
+    return std::move(*this);
 }
 
 TaskPtr<Done> DatabaseReference::SetValueAsync(const CloudValue& value) const {

@@ -32,7 +32,7 @@ TEST(HttpClient, AReplyWaitsForPollAndIsCalledBackOnThePollingThread) {
     HttpClient client;
     std::optional<HttpResponse> reply;
     std::thread::id calledOn;
-    client.Start({"PUT", CarSelUrl(server), {"Content-Type: application/json"}, "3"},
+    client.Start({"PUT", CarSelUrl(server), "application/json", "3"},
                  [&](const HttpResponse& response) {
                      reply = response;
                      calledOn = std::this_thread::get_id();
@@ -78,8 +78,7 @@ TEST(HttpClient, ABurstBeyondTheTransfersAtOnceIsAllCalledBackOnce) {
         client.Start({"PUT",
                       server.Settings().databaseUrl + "/Users/uid-7/Child(" + std::to_string(i) +
                           ").json?auth=id-1",
-                      {"Content-Type: application/json"},
-                      std::to_string(i)},
+                      "application/json", std::to_string(i)},
                      [&calls, i](const HttpResponse& response) {
                          if (response.status == 200) ++calls[i];
                      });

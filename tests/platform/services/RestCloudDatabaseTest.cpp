@@ -50,7 +50,7 @@ class RestDatabase : public ::testing::Test {
     }
 
     TestCloudServer server;
-    std::optional<std::string> token = "id-1";
+    SharedToken token = Token("id-1");
     std::optional<RestCloudDatabase> database;
 };
 
@@ -215,7 +215,7 @@ TEST(RestDatabaseRefused, AClosedPortFailsTheRequest) {
     ServiceSettings settings;
     settings.databaseUrl = "http://127.0.0.1:" + std::to_string(port) + "/db";
     settings.timeout = std::chrono::milliseconds{1000};
-    RestCloudDatabase database(settings, [] { return std::optional<std::string>{"id-1"}; });
+    RestCloudDatabase database(settings, [] { return Token("id-1"); });
     const auto write = database.Set({"Users", "u", "CarSel"}, CloudValue{std::int32_t{1}});
     ASSERT_TRUE(PollUntil([&] { database.Poll(); }, [&] { return write->IsCompleted(); }));
     ASSERT_TRUE(write->IsFaulted());

@@ -122,7 +122,7 @@ TEST_F(CloudSignIn, ASocialTokenGivesTheUserOnAWorkerThread) {
     ASSERT_EQ(result.status, CloudSignInResult::Status::Succeeded) << result.exception;
     EXPECT_EQ(result.user.userId, "uid-7");
     EXPECT_EQ(result.user.displayName, "Kim");
-    EXPECT_EQ(auth.IdToken(), "id-1");
+    EXPECT_EQ(TextOf(auth.IdToken()), "id-1");
     EXPECT_TRUE(completedElsewhere);
 }
 
@@ -149,7 +149,7 @@ TEST_F(CloudSignIn, ATokenAboutToExpireIsRenewedAndTheDatabaseUsesTheNewOne) {
     server.authExpiresIn = "60";  // inside the renewal margin at once
     IdentityCloudAuth auth(server.Settings());
     ASSERT_EQ(SignIn(auth, "social-token").status, CloudSignInResult::Status::Succeeded);
-    ASSERT_TRUE(PollUntil([&] { auth.Poll(); }, [&] { return auth.IdToken() == "id-2"; }));
+    ASSERT_TRUE(PollUntil([&] { auth.Poll(); }, [&] { return TextOf(auth.IdToken()) == "id-2"; }));
     EXPECT_EQ(server.refreshes(), 1);
     RestCloudDatabase database(server.Settings(), [&] { return auth.IdToken(); });
     const auto write = database.Set({"Users", "uid-7", "CarSel"}, CloudValue{std::int32_t{2}});
@@ -167,7 +167,7 @@ TEST_F(CloudSignIn, ALifetimeOfCenturiesNeitherOverflowsNorRenewsAtOnce) {
     for (int frame = 0; frame < 20; ++frame)
         auth.Poll();
     EXPECT_EQ(server.refreshes(), 0);
-    EXPECT_EQ(auth.IdToken(), "id-1");
+    EXPECT_EQ(TextOf(auth.IdToken()), "id-1");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/services/CloudAuth.hpp"
 #include "platform/services/ServiceSettings.hpp"
 
 namespace httplib {
@@ -22,6 +23,15 @@ namespace rd::test {
 
 // What the database endpoints answer instead of doing their work.
 enum class Fault { None, Unauthorized, ServerError, Garbage, Slow, Cut };
+
+// A token for a database under test.
+inline SharedToken Token(std::string text) {
+    return std::make_shared<const std::string>(std::move(text));
+}
+// A signed-in token's text; empty when there is none.
+inline std::string TextOf(const SharedToken& token) {
+    return token ? *token : std::string{};
+}
 
 // Knows one app (app id "app", client token "client"), one API key ("test-key"), one social
 // user ("fb-99", signing in with the social token "social-token") who becomes the cloud user

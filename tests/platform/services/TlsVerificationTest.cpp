@@ -79,7 +79,7 @@ TEST(TlsVerification, ARefusedRenewalIsLoggedInOneLineWithoutSecrets) {
     });
     ASSERT_TRUE(
         PollUntil([&] { auth.Poll(); }, [&] { return signedIn.load(std::memory_order_acquire); }));
-    ASSERT_EQ(auth.IdToken(), "id-1");
+    ASSERT_EQ(TextOf(auth.IdToken()), "id-1");
 
     Debug::ClearCapture();
     const std::string renewalFailed = "Cloud sign-in: the ID token could not be renewed";
@@ -91,7 +91,7 @@ TEST(TlsVerification, ARefusedRenewalIsLoggedInOneLineWithoutSecrets) {
     ASSERT_EQ(lines.size(), 1u);
     // The reason alone: no "?key=test-key", no refresh token, no host or path.
     EXPECT_EQ(lines.front(), renewalFailed + ": " + kCertificateRefused);
-    EXPECT_EQ(auth.IdToken(), "id-1");
+    EXPECT_EQ(TextOf(auth.IdToken()), "id-1");
     EXPECT_EQ(tokenServer.requests(), 0);
 }
 
@@ -101,7 +101,7 @@ TEST(TlsVerification, ARefusedDatabaseWriteFailsWithTheReasonAloneInItsMessage) 
     TestTlsServer server("127.0.0.1", TestTlsServer::Issuer::Self);
     ServiceSettings settings;
     settings.databaseUrl = server.BaseUrl() + "/db";
-    RestCloudDatabase database(settings, [] { return std::optional<std::string>{"id-secret"}; });
+    RestCloudDatabase database(settings, [] { return Token("id-secret"); });
     const auto write = database.Set({"Users", "uid-7", "CarSel"}, CloudValue{std::int32_t{2}});
     ASSERT_TRUE(PollUntil([&] { database.Poll(); }, [&] { return write->IsCompleted(); }));
     ASSERT_TRUE(write->IsFaulted());

@@ -43,11 +43,8 @@ void DeviceSocialLogin::LogInWithReadPermissions(const std::vector<std::string>&
     for (const std::string& permission : permissions)
         scope += (scope.empty() ? "" : ",") + permission;
     http_.Start(
-        {"POST",
-         Endpoint("device/login"),
-         {"Content-Type: application/x-www-form-urlencoded"},
-         FormBody({{"access_token", AppToken()}, {"scope", scope}}),
-         settings_.timeout},
+        {"POST", Endpoint("device/login"), "application/x-www-form-urlencoded",
+         FormBody({{"access_token", AppToken()}, {"scope", scope}}), settings_.timeout},
         [this, login](const HttpResponse& reply) {
             if (login != login_) return;
             const std::optional<nlohmann::json> json = ReplyObject(reply);
@@ -70,11 +67,8 @@ void DeviceSocialLogin::LogInWithReadPermissions(const std::vector<std::string>&
 void DeviceSocialLogin::AskStatus() {
     asking_ = true;
     const int login = login_;
-    http_.Start({"POST",
-                 Endpoint("device/login_status"),
-                 {"Content-Type: application/x-www-form-urlencoded"},
-                 FormBody({{"access_token", AppToken()}, {"code", code_}}),
-                 settings_.timeout},
+    http_.Start({"POST", Endpoint("device/login_status"), "application/x-www-form-urlencoded",
+                 FormBody({{"access_token", AppToken()}, {"code", code_}}), settings_.timeout},
                 [this, login](const HttpResponse& reply) {
                     if (login != login_) return;
                     asking_ = false;

@@ -56,7 +56,15 @@ void Release(Transfer& transfer, CURLM* multi) {
 CURL* NewEasyHandle(Transfer& transfer, const std::string& trustedAuthoritiesPem) {
     const HttpRequest& request = transfer.request;
     CURL* easy = curl_easy_init();
-    curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+    if (request.urlEnd) {
+        std::string url;
+        url.reserve(request.url.size() + request.urlEnd->size());
+        url += request.url;
+        url += *request.urlEnd;
+        curl_easy_setopt(easy, CURLOPT_URL, url.c_str());  // curl keeps a copy
+    } else {
+        curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+    }
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
@@ -86,8 +94,10 @@ CURL* NewEasyHandle(Transfer& transfer, const std::string& trustedAuthoritiesPem
     }
     // No "Expect: 100-continue" round trip before a body.
     transfer.headers = curl_slist_append(transfer.headers, "Expect:");
-    for (const std::string& header : request.headers)
+    if (request.contentType) {
+        const std::string header = std::string{"Content-Type: "} + request.contentType;
         transfer.headers = curl_slist_append(transfer.headers, header.c_str());
+    }
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer.headers);
     return easy;
 }

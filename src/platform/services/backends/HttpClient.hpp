@@ -12,11 +12,14 @@
 namespace rd {
 
 struct HttpRequest {
-    std::string method = "GET";  // GET, POST, PUT, PATCH
-    std::string url;             // may carry secrets: never logged
-    std::vector<std::string> headers;
+    std::string method = "GET";         // GET, POST, PUT, PATCH
+    std::string url;                    // may carry secrets: never logged
+    const char* contentType = nullptr;  // a literal, such as "application/json"
     std::string body;
     std::chrono::milliseconds timeout{10000};
+    // Appended to the url on the transfer thread: a long part that many requests share (an ID
+    // token), so the frame loop neither copies nor builds it into each of them.
+    std::shared_ptr<const std::string> urlEnd{};
 };
 
 struct HttpResponse {

@@ -31,9 +31,7 @@ void IdentityCloudAuth::SignInWithCredential(const std::string& socialAccessToke
     HttpRequest request{
         "POST",
         settings_.authUrl + "/v1/accounts:signInWithIdp?key=" + PercentEncode(settings_.apiKey),
-        {"Content-Type: application/json"},
-        body.dump(),
-        settings_.timeout};
+        "application/json", body.dump(), settings_.timeout};
     http_.Start(std::move(request), [this, attempt, done](const HttpResponse& reply) {
         CloudSignInResult result;
         if (attempt != attempt_) {
@@ -51,8 +49,9 @@ void IdentityCloudAuth::SignInWithCredential(const std::string& socialAccessToke
             Deliver(done, std::move(result));
             return;
         }
-        tokens_ = Tokens{idToken, TextMember(*json, "refreshToken"),
-                         now_() + TokenLifetime(TextMember(*json, "expiresIn"))};
+        tokens_ =
+            Tokens{std::make_shared<const std::string>(idToken), TextMember(*json, "refreshToken"),
+                   now_() + TokenLifetime(TextMember(*json, "expiresIn"))};
         renewAfter_ = {};
         result.status = CloudSignInResult::Status::Succeeded;
         result.user = {TextMember(*json, "displayName"), userId};
@@ -60,17 +59,16 @@ void IdentityCloudAuth::SignInWithCredential(const std::string& socialAccessToke
     });
 }
 
-std::optional<std::string> IdentityCloudAuth::IdToken() const {
-    if (!tokens_) return std::nullopt;
+SharedToken IdentityCloudAuth::IdToken() const {
+    if (!tokens_) return nullptr;
     return tokens_->idToken;
 }
 
 void IdentityCloudAuth::Renew() {
     renewing_ = true;
     HttpRequest request{
-        "POST",
-        settings_.tokenUrl + "/v1/token?key=" + PercentEncode(settings_.apiKey),
-        {"Content-Type: application/x-www-form-urlencoded"},
+        "POST", settings_.tokenUrl + "/v1/token?key=" + PercentEncode(settings_.apiKey),
+        "application/x-www-form-urlencoded",
         FormBody({{"grant_type", "refresh_token"}, {"refresh_token", tokens_->refreshToken}}),
         settings_.timeout};
     http_.Start(std::move(request), [this](const HttpResponse& reply) {
@@ -84,7 +82,7 @@ void IdentityCloudAuth::Renew() {
             renewAfter_ = now_() + kRenewRetry;
             return;
         }
-        tokens_->idToken = idToken;
+        tokens_->idToken = std::make_shared<const std::string>(idToken);
         if (std::string refresh = TextMember(*json, "refresh_token"); !refresh.empty()) {
             tokens_->refreshToken = std::move(refresh);
         }

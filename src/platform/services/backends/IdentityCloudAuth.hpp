@@ -28,12 +28,12 @@ class IdentityCloudAuth : public CloudAuth {
     ~IdentityCloudAuth() override;
 
     void SignInWithCredential(const std::string& socialAccessToken, SignInCallback done) override;
-    std::optional<std::string> IdToken() const override;
+    SharedToken IdToken() const override;
     void Poll() override;
 
   private:
     struct Tokens {
-        std::string idToken;
+        SharedToken idToken;
         std::string refreshToken;
         Clock::time_point expires;
     };

@@ -104,9 +104,10 @@ void LocalCloudAuth::SignInWithCredential(const std::string& socialAccessToken,
     due_.emplace_back(std::move(result), std::move(done));
 }
 
-std::optional<std::string> LocalCloudAuth::IdToken() const {
-    if (!signedIn_) return std::nullopt;
-    return identity_->token;
+SharedToken LocalCloudAuth::IdToken() const {
+    if (!signedIn_) return nullptr;
+    // The identity lives as long as this: the token shares its ownership.
+    return SharedToken(identity_, &identity_->token);
 }
 
 void LocalCloudAuth::Poll() {

@@ -53,7 +53,7 @@ class LocalCloudAuth : public CloudAuth {
     ~LocalCloudAuth() override;
 
     void SignInWithCredential(const std::string& socialAccessToken, SignInCallback done) override;
-    std::optional<std::string> IdToken() const override;
+    SharedToken IdToken() const override;
     void Poll() override;
 
   private:

@@ -8,42 +8,35 @@
 
 namespace rd {
 
-namespace {
-
-const std::vector<std::string> kJsonHeaders{"Content-Type: application/json"};
-
-}  // namespace
-
 RestCloudDatabase::RestCloudDatabase(const ServiceSettings& settings, TokenSource idToken)
     : databaseUrl_(settings.databaseUrl),
       mode_(settings.writeMode),
       timeout_(settings.timeout),
       idToken_(std::move(idToken)) {}
 
-std::optional<std::string> RestCloudDatabase::Address(const std::vector<std::string>& path,
-                                                      std::string& why) {
-    const std::optional<std::string> token = idToken_ ? idToken_() : std::nullopt;
-    if (!token) {
-        why = "not signed in to the cloud";
-        return std::nullopt;
-    }
+Result<HttpRequest> RestCloudDatabase::Request(std::string method,
+                                               const std::vector<std::string>& path) {
+    const SharedToken token = idToken_ ? idToken_() : nullptr;
+    if (!token) return Result<HttpRequest>::Failure("not signed in to the cloud");
     // A save sends the same kilobyte-long token with each of its few hundred writes: it is
-    // encoded once, when it changes.
-    if (*token != encodedFor_) {
-        encodedFor_ = *token;
-        encodedToken_ = PercentEncode(*token);
+    // encoded once, when it changes, and the transfer thread appends it to each address.
+    if (token != encodedFor_) {
+        encodedFor_ = token;
+        encodedToken_ = std::make_shared<const std::string>(PercentEncode(*token));
     }
-    std::string url;
-    url.reserve(databaseUrl_.size() + 64 + encodedToken_.size());
-    url += databaseUrl_;
+    HttpRequest request;
+    request.method = std::move(method);
+    request.url.reserve(databaseUrl_.size() + 64);
+    request.url += databaseUrl_;
     for (const std::string& key : path) {
-        url += '/';
-        AppendPercentEncoded(url, key);
+        request.url += '/';
+        AppendPercentEncoded(request.url, key);
     }
-    if (path.empty()) url += '/';
-    url += ".json?auth=";
-    url += encodedToken_;
-    return url;
+    if (path.empty()) request.url += '/';
+    request.url += ".json?auth=";
+    request.urlEnd = encodedToken_;
+    request.timeout = timeout_;
+    return Result<HttpRequest>::Success(std::move(request));
 }
 
 TaskPtr<Done> RestCloudDatabase::Set(const std::vector<std::string>& path,
@@ -54,32 +47,31 @@ TaskPtr<Done> RestCloudDatabase::Set(const std::vector<std::string>& path,
         batch_.push_back({std::move(parent), path.back(), CloudValueJson(value), task});
         return task;
     }
-    std::string why;
-    std::optional<std::string> url = Address(path, why);
-    if (!url) {
-        task->Fail(why);
+    Result<HttpRequest> request = Request("PUT", path);
+    if (!request) {
+        task->Fail(request.error());
         return task;
     }
-    http_.Start({"PUT", std::move(*url), kJsonHeaders, CloudValueJson(value), timeout_},
-                [task](const HttpResponse& reply) {
-                    if (IsSuccess(reply)) {
-                        task->Succeed({});
-                    } else {
-                        task->Fail(ReplyError(reply));
-                    }
-                });
+    request->contentType = "application/json";
+    request->body = CloudValueJson(value);
+    http_.Start(std::move(request).value(), [task](const HttpResponse& reply) {
+        if (IsSuccess(reply)) {
+            task->Succeed({});
+        } else {
+            task->Fail(ReplyError(reply));
+        }
+    });
     return task;
 }
 
 TaskPtr<DataSnapshot> RestCloudDatabase::Get(const std::vector<std::string>& path) {
     TaskPtr<DataSnapshot> task = NewTask<DataSnapshot>();
-    std::string why;
-    std::optional<std::string> url = Address(path, why);
-    if (!url) {
-        task->Fail(why);
+    Result<HttpRequest> request = Request("GET", path);
+    if (!request) {
+        task->Fail(request.error());
         return task;
     }
-    http_.Start({"GET", std::move(*url), {}, {}, timeout_}, [task](const HttpResponse& reply) {
+    http_.Start(std::move(request).value(), [task](const HttpResponse& reply) {
         if (!IsSuccess(reply)) {
             task->Fail(ReplyError(reply));
         } else if (std::optional<DataSnapshot> snapshot = DataSnapshot::FromJson(reply.body)) {
@@ -105,24 +97,24 @@ void RestCloudDatabase::SendBatch() {
             children[batch_[i].child] = nlohmann::json::parse(batch_[i].json);
             tasks.push_back(batch_[i].task);
         }
-        std::string why;
-        std::optional<std::string> url = Address(batch_[from].parent, why);
-        if (!url) {
+        Result<HttpRequest> request = Request("PATCH", batch_[from].parent);
+        if (!request) {
             for (auto& task : tasks)
-                task->Fail(why);
+                task->Fail(request.error());
         } else {
-            http_.Start({"PATCH", std::move(*url), kJsonHeaders, children.dump(), timeout_},
-                        [tasks](const HttpResponse& reply) {
-                            const bool ok = IsSuccess(reply);
-                            const std::string error = ok ? std::string{} : ReplyError(reply);
-                            for (const auto& task : tasks) {
-                                if (ok) {
-                                    task->Succeed({});
-                                } else {
-                                    task->Fail(error);
-                                }
-                            }
-                        });
+            request->contentType = "application/json";
+            request->body = children.dump();
+            http_.Start(std::move(request).value(), [tasks](const HttpResponse& reply) {
+                const bool ok = IsSuccess(reply);
+                const std::string error = ok ? std::string{} : ReplyError(reply);
+                for (const auto& task : tasks) {
+                    if (ok) {
+                        task->Succeed({});
+                    } else {
+                        task->Fail(error);
+                    }
+                }
+            });
         }
         from = to;
     }

@@ -3,10 +3,11 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/core/Result.hpp"
+#include "platform/services/CloudAuth.hpp"
 #include "platform/services/CloudDatabase.hpp"
 #include "platform/services/ServiceSettings.hpp"
 #include "platform/services/backends/HttpClient.hpp"
@@ -17,7 +18,7 @@ namespace rd {
 // leave together as one PATCH of the parent, and each of their tasks takes its outcome.
 class RestCloudDatabase : public CloudDatabase {
   public:
-    using TokenSource = std::function<std::optional<std::string>()>;
+    using TokenSource = std::function<SharedToken()>;
 
     RestCloudDatabase(const ServiceSettings& settings, TokenSource idToken);
 
@@ -32,16 +33,18 @@ class RestCloudDatabase : public CloudDatabase {
         std::string json;
         TaskPtr<Done> task;
     };
-    // The address of a path with the token, or none (and the reason) when not signed in.
-    std::optional<std::string> Address(const std::vector<std::string>& path, std::string& why);
+    // A request to the path's address with the token; fails when not signed in.
+    Result<HttpRequest> Request(std::string method, const std::vector<std::string>& path);
     void SendBatch();
 
     std::string databaseUrl_;
     CloudWriteMode mode_;
     std::chrono::milliseconds timeout_;
     TokenSource idToken_;
-    std::string encodedFor_;    // the token last encoded, in memory only
-    std::string encodedToken_;  // and its encoded form
+    // The token last encoded (in memory only), held so that a new token cannot take its
+    // address, and its encoded form.
+    SharedToken encodedFor_;
+    SharedToken encodedToken_;
     HttpClient http_;
     std::vector<BatchedWrite> batch_;
 };

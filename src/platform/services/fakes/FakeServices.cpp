@@ -100,9 +100,9 @@ void FakeCloudAuth::Drain() {
     if (worker_) worker_->Drain();
 }
 
-std::optional<std::string> FakeCloudAuth::IdToken() const {
-    if (!signedIn_) return std::nullopt;
-    return "fake-id-token";
+SharedToken FakeCloudAuth::IdToken() const {
+    static const SharedToken token = std::make_shared<const std::string>("fake-id-token");
+    return signedIn_ ? token : nullptr;
 }
 
 void FakeCloudAuth::Poll() {

@@ -74,7 +74,7 @@ class FakeCloudAuth : public CloudAuth {
     void Drain();
 
     void SignInWithCredential(const std::string& socialAccessToken, SignInCallback done) override;
-    std::optional<std::string> IdToken() const override;
+    SharedToken IdToken() const override;
     void Poll() override;
 
   private:
