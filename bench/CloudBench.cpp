@@ -168,7 +168,9 @@ class WatchedDatabase final : public CloudDatabase {
 // The game's own cloud save of the whole profile, raised as the menu raises it, in an engine
 // running 60 frames a second. wall_ms runs from the start of the frame that issues the writes to
 // the end of the one that completes the last; max_frame_ms is the longest whole frame meanwhile
-// (the scene holds nothing else, so that is the save's work).
+// (the scene holds nothing else, so that is the save's work). Nothing warms it up: the first
+// iteration is a session's first save, with connections still to open and a heap still to grow,
+// and it is the slowest.
 void BM_GameCloudSaveAt60Fps(benchmark::State& state) {
     test::TestCloudServer server;
     auto engine = std::make_unique<Engine>(3);
