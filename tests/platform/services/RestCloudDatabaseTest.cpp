@@ -148,6 +148,20 @@ TEST_F(RestDatabase, TheUserIdIsOneEncodedPathSegment) {
     EXPECT_EQ(server.Tree()["Users"][id]["CarSel"], 1);
 }
 
+// The database keeps the encoded token between writes: a renewed one must still be sent from
+// the next write on, by every write still to come.
+TEST_F(RestDatabase, ARenewedTokenIsSentFromTheNextWriteOn) {
+    Open();
+    ASSERT_TRUE(Finish(database->Set({"Users", "uid-7", "CarSel"}, CloudValue{std::int32_t{1}})));
+    EXPECT_EQ(server.lastIdToken(), "id-1");
+    token = Token("id-2");
+    const auto writes = Save297();
+    ASSERT_TRUE(Finish(writes));
+    for (const auto& write : writes)
+        ASSERT_TRUE(write->IsCompletedSuccessfully()) << write->Exception();
+    EXPECT_EQ(server.lastIdToken(), "id-2");
+}
+
 TEST_F(RestDatabase, WithoutASignInNothingIsSent) {
     token.reset();
     Open();
