@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
@@ -69,23 +70,29 @@ TEST(HttpClient, ACallbackStartsTheNextRequestAndAPollWithNoTimeLeftStillCallsOn
     EXPECT_EQ(server.gets(), 3);
 }
 
+// The requests of a burst share the end of their address (the token, as a save's writes do): the
+// server refuses a write whose token did not arrive whole.
 TEST(HttpClient, ABurstBeyondTheTransfersAtOnceIsAllCalledBackOnce) {
     TestCloudServer server;
     HttpClient client;
     constexpr int kRequests = 3 * static_cast<int>(HttpClient::kActiveTransfers) + 5;
+    const auto token = std::make_shared<const std::string>("id-1");
     std::vector<int> calls(kRequests, 0);
     for (int i = 0; i < kRequests; ++i) {
-        client.Start({"PUT",
-                      server.Settings().databaseUrl + "/Users/uid-7/Child(" + std::to_string(i) +
-                          ").json?auth=id-1",
-                      "application/json", std::to_string(i)},
-                     [&calls, i](const HttpResponse& response) {
-                         if (response.status == 200) ++calls[i];
-                     });
+        client.Start(
+            {"PUT",
+             server.Settings().databaseUrl + "/Users/uid-7/Child(" + std::to_string(i) +
+                 ").json?auth=",
+             "application/json", std::to_string(i), std::chrono::milliseconds{10000}, token},
+            [&calls, i](const HttpResponse& response) {
+                if (response.status == 200) ++calls[i];
+            });
     }
     ASSERT_TRUE(PollUntil([&] { client.Poll(); }, [&] { return client.inFlight() == 0; }));
     EXPECT_EQ(calls, std::vector<int>(kRequests, 1));
     EXPECT_EQ(server.puts(), kRequests);
+    EXPECT_EQ(server.Tree()["Users"]["uid-7"]["Child(" + std::to_string(kRequests - 1) + ")"],
+              kRequests - 1);
     EXPECT_LE(server.connections(), static_cast<std::size_t>(HttpClient::kConnectionsPerHost));
 }
 
