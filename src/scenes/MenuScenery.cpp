@@ -39,7 +39,7 @@ void BuildVariant(Transform* segment, int segmentIndex, int variant) {
     holder->SetActive(false);
 }
 
-// The garage's turning beacon over the back wall, seen through the shop.
+// The garage's turning beacon on the right wall, seen through the shop clear of its texts.
 void BuildBeacon(Vector3 stand) {
     GameObject* beacon = Group(nullptr, "Beacon", stand + Vector3{24, 3.5f, 13.7f});
     Part(beacon->transform(), "Lamp", PrimitiveType::Box, {0, 0, 0}, {2.4f, 0.5f, 0.5f},

@@ -56,15 +56,8 @@ void Release(Transfer& transfer, CURLM* multi) {
 CURL* NewEasyHandle(Transfer& transfer, const std::string& trustedAuthoritiesPem) {
     const HttpRequest& request = transfer.request;
     CURL* easy = curl_easy_init();
-    if (request.urlEnd) {
-        std::string url;
-        url.reserve(request.url.size() + request.urlEnd->size());
-        url += request.url;
-        url += *request.urlEnd;
-        curl_easy_setopt(easy, CURLOPT_URL, url.c_str());  // curl keeps a copy
-    } else {
-        curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
-    }
+    const std::string url = request.urlEnd ? request.url + *request.urlEnd : request.url;
+    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());  // curl keeps a copy
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);

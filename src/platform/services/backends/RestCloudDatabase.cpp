@@ -15,7 +15,8 @@ RestCloudDatabase::RestCloudDatabase(const ServiceSettings& settings, TokenSourc
       idToken_(std::move(idToken)) {}
 
 Result<HttpRequest> RestCloudDatabase::Request(std::string method,
-                                               const std::vector<std::string>& path) {
+                                               const std::vector<std::string>& path,
+                                               std::string json) {
     const SharedToken token = idToken_ ? idToken_() : nullptr;
     if (!token) return Result<HttpRequest>::Failure("not signed in to the cloud");
     // A save sends the same kilobyte-long token with each of its few hundred writes: it is
@@ -36,6 +37,10 @@ Result<HttpRequest> RestCloudDatabase::Request(std::string method,
     request.url += ".json?auth=";
     request.urlEnd = encodedToken_;
     request.timeout = timeout_;
+    if (!json.empty()) {
+        request.contentType = "application/json";
+        request.body = std::move(json);
+    }
     return Result<HttpRequest>::Success(std::move(request));
 }
 
@@ -47,13 +52,11 @@ TaskPtr<Done> RestCloudDatabase::Set(const std::vector<std::string>& path,
         batch_.push_back({std::move(parent), path.back(), CloudValueJson(value), task});
         return task;
     }
-    Result<HttpRequest> request = Request("PUT", path);
+    Result<HttpRequest> request = Request("PUT", path, CloudValueJson(value));
     if (!request) {
         task->Fail(request.error());
         return task;
     }
-    request->contentType = "application/json";
-    request->body = CloudValueJson(value);
     http_.Start(std::move(request).value(), [task](const HttpResponse& reply) {
         if (IsSuccess(reply)) {
             task->Succeed({});
@@ -97,13 +100,11 @@ void RestCloudDatabase::SendBatch() {
             children[batch_[i].child] = nlohmann::json::parse(batch_[i].json);
             tasks.push_back(batch_[i].task);
         }
-        Result<HttpRequest> request = Request("PATCH", batch_[from].parent);
+        Result<HttpRequest> request = Request("PATCH", batch_[from].parent, children.dump());
         if (!request) {
             for (auto& task : tasks)
                 task->Fail(request.error());
         } else {
-            request->contentType = "application/json";
-            request->body = children.dump();
             http_.Start(std::move(request).value(), [tasks](const HttpResponse& reply) {
                 const bool ok = IsSuccess(reply);
                 const std::string error = ok ? std::string{} : ReplyError(reply);

@@ -33,8 +33,10 @@ class RestCloudDatabase : public CloudDatabase {
         std::string json;
         TaskPtr<Done> task;
     };
-    // A request to the path's address with the token; fails when not signed in.
-    Result<HttpRequest> Request(std::string method, const std::vector<std::string>& path);
+    // A request to the path's address with the token, carrying the JSON body if there is one;
+    // fails when not signed in.
+    Result<HttpRequest> Request(std::string method, const std::vector<std::string>& path,
+                                std::string json = {});
     void SendBatch();
 
     std::string databaseUrl_;
