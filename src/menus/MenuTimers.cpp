@@ -33,7 +33,7 @@ std::uint64_t WholeSecondsOf(float seconds) {
 std::optional<std::uint64_t> SecondsUntilDue(std::uint64_t stamp, std::uint64_t wait) {
     const std::uint64_t elapsed = ElapsedSeconds(stamp);
     if (elapsed > wait) return std::nullopt;
-    return wait - elapsed + 1;  // due at one second past the wait
+    return wait - elapsed;  // like the fuel's countdown, it reads 0 in the second before
 }
 
 std::int32_t TruncateToInt32(float value) {

@@ -19,8 +19,9 @@ void StoreStamp(std::string_view key, std::uint64_t ticks);
 // A period the scene gives in float seconds, as the whole seconds the timers compare with:
 // truncated toward zero; negative or not-a-number periods count as 0.
 std::uint64_t WholeSecondsOf(float seconds);
-// Seconds until a timer started at `stamp` is due (more than `wait` whole seconds elapsed),
-// counted from now; none once it is due, or with a clock set back before the stamp.
+// Seconds left of a timer started at `stamp` that is due once more than `wait` whole seconds
+// have elapsed (0 in its last second); none once it is due, or with a clock set back before
+// the stamp.
 std::optional<std::uint64_t> SecondsUntilDue(std::uint64_t stamp, std::uint64_t wait);
 // Truncation toward zero into 32 bits, saturating: a clock set far back gives a remaining time
 // of about −1.8e12 seconds, which a plain conversion could not hold.
