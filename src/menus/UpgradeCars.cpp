@@ -52,10 +52,10 @@ constexpr std::string_view kNotEnoughCoins = "NOT ENOUGH COINS";
 constexpr std::string_view kMaximumValue = "MAXIMUM VALUE";
 constexpr float kStep = 0.5f;
 
-// "THE UPGRADE COSTS 500 COINS\nYOU HAVE 120": what the player is short of, in the popup's box.
+// "THIS UPGRADE COSTS 500\nYOU HAVE 120 COINS": what the player is short of, in the popup's box.
 std::string CoinsNeeded(std::int32_t cost, std::int32_t coins) {
-    return "THE UPGRADE COSTS " + std::to_string(cost) + " COINS\nYOU HAVE " +
-           std::to_string(coins);
+    return "THIS UPGRADE COSTS " + std::to_string(cost) + "\nYOU HAVE " + std::to_string(coins) +
+           " COINS";
 }
 
 // "SPEED IS\nAT ITS MAXIMUM".

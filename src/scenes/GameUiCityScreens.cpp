@@ -210,11 +210,12 @@ UiNode BuildCityMap(UiNode canvas, GameUi& menu) {
             .ExpectIndex(citymap::kNumber);
         button.object()->AddComponent<Animation>(Animation::Clip::Pulse);
     }
-    // Over the upper row of levels, under the top bar; the map's redraw writes it.
-    UiNode rule = panel.AddImage("StarRule", "panel", kCard).Anchor({0.5f, 1}).Size(1000, 76);
-    rule.At(0, -140).ExpectIndex(citymap::kStarRule);
+    // Under the top bar, right of the city's name and over the upper row of levels; the map's
+    // redraw writes it.
+    UiNode rule = panel.AddImage("StarRule", "panel", kCard).Anchor({1, 1}).Size(900, 64);
+    rule.Pivot({1, 1}).At(-20, -96).ExpectIndex(citymap::kStarRule);
     rule.Get<Image>()->SetRaycastTarget(false);
-    rule.AddLabel("Text", "", 24).Stretch(8).Tint(kGold).ExpectIndex(citymap::kStarRuleText);
+    rule.AddLabel("Text", "", 22).Stretch(6).Tint(kGold).ExpectIndex(citymap::kStarRuleText);
     return panel;
 }
 
@@ -225,14 +226,14 @@ UiNode BuildMissions(UiNode canvas, GameUi& menu) {
     rows.LevelText = panel.AddLabel("Level", "", 26)
                          .Size(800, 36)
                          .Anchor({0.5f, 1})
-                         .At(0, -168)
+                         .At(0, -164)
                          .Tint(kGold)
                          .Get<Text>();
     rows.TimeLimitOf = &LevelParameters::TimeLimitOf;
     for (int m = 0; m < citymap::kMissionCount; ++m) {
         const auto slot = static_cast<std::size_t>(m);
         UiNode row = Card(panel, "Mission" + std::to_string(m), 900, 110)
-                         .At(0, 110 - 130.0f * static_cast<float>(m));
+                         .At(0, 98 - 130.0f * static_cast<float>(m));
         rows.MissionStar[slot] = row.AddImage("Star", "star_white")
                                      .Size(64, 64)
                                      .Anchor({0, 0.5f})

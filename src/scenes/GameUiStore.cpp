@@ -39,13 +39,13 @@ UiNode TileSubPanel(UiNode card, const char* name, const std::array<Tile, 3>& ti
 // this one is watched, and the count of videos left this set.
 void AddCoinVideos(UiNode tile, AdManager& ads, const IAPScreen& store) {
     tile.Child(1).At(0, 4);
-    tile.Child(2).Size(240, 50).At(0, -36);
-    UiNode watch = ActionButton(tile, "Watch", "WATCH", 160, 56, kGreen, 24).At(-45, -94);
+    tile.Child(2).Size(240, 50).At(0, -40);
+    UiNode watch = ActionButton(tile, "Watch", "WATCH", 160, 52, kGreen, 24).At(-45, -97);
     watch.OnClick(Bind(&ads, &AdManager::WatchAdToGetFreeCoins));
     auto& allowance = *watch.object()->AddComponent<AdAllowanceButton>();
     allowance.adsLeft = &GameShop::AdsRemainingToWatchForCoins;
     allowance.secondsUntilBack = [&store] { return store.SecondsUntilAdsAdded(); };
-    UiNode left = tile.AddLabel("Left", "3", 26).Size(80, 50).At(85, -94).Tint(kGold);
+    UiNode left = tile.AddLabel("Left", "3", 26).Size(80, 50).At(85, -97).Tint(kGold);
     ads.AdsRemaingToWatchForCoins = left.Get<Text>();
 }
 

@@ -398,7 +398,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PressCase{"Enough", 1000, false, "UPGRADING IN", "30 : 00 MIN",
                                 "COSTS 500 COINS WHEN DONE", "", true},
                       PressCase{"CoinsShort", 120, false, "NOT ENOUGH COINS", "", "",
-                                "THE UPGRADE COSTS 500 COINS\nYOU HAVE 120", false},
+                                "THIS UPGRADE COSTS 500\nYOU HAVE 120 COINS", false},
                       PressCase{"AtMaximum", 1000, true, "MAXIMUM VALUE", "", "",
                                 "ACCELERATION IS\nAT ITS MAXIMUM", false}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -412,7 +412,7 @@ TEST_F(GameUiShop, ATimerThatRunsOutWithoutTheCoinsSaysWhatWasMissing) {
     Frame();
     EXPECT_EQ(Label(kHeadline), "NOT ENOUGH COINS");
     EXPECT_EQ(Label(kCoinsLine), "");
-    EXPECT_EQ(Label(kReason), "THE UPGRADE COSTS 500 COINS\nYOU HAVE 100");
+    EXPECT_EQ(Label(kReason), "THIS UPGRADE COSTS 500\nYOU HAVE 100 COINS");
     EXPECT_EQ(Profile().mTotalCoins, 100) << "nothing taken";
 }
 
@@ -459,8 +459,7 @@ INSTANTIATE_TEST_SUITE_P(
         UpgradeNowCase{"Enough", 100, 1000, false, "UPGRADED SUCCESSFULLY", 70, 500, "4.5", ""},
         UpgradeNowCase{"DiamondsShort", 29, 1000, true, "UPGRADING IN", 29, 1000, "4", ""},
         UpgradeNowCase{"CoinsShort", 100, 499, false, "NOT ENOUGH COINS", 100, 499, "4",
-                       "THE UPGRADE COSTS 500 COINS\nYOU "
-                       "HAVE 499"}),
+                       "THIS UPGRADE COSTS 500\nYOU HAVE 499 COINS"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
