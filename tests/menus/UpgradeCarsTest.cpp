@@ -23,6 +23,7 @@ constexpr const char* kPopup = "Menu/Shop/UpgradeInfoPopup";
 constexpr const char* kHeadline = "Menu/Shop/UpgradeInfoPopup/Card/Header/Title";
 constexpr const char* kTimer = "Menu/Shop/UpgradeInfoPopup/Card/TimerFrame/TimerText";
 constexpr const char* kPrice = "Menu/Shop/UpgradeInfoPopup/Card/UpgradeNow/MiddleText";
+constexpr const char* kReason = "Menu/Shop/UpgradeInfoPopup/Card/TimerFrame/ReasonText";
 constexpr const char* kUpgradeNow = "Menu/Shop/UpgradeInfoPopup/Card/UpgradeNow";
 constexpr const char* kClose = "Menu/Shop/UpgradeInfoPopup/Card/Close";
 constexpr const char* kNoDiamonds = "Menu/Shop/NotEnoughDiamondsPanel";
@@ -147,16 +148,18 @@ INSTANTIATE_TEST_SUITE_P(
                       NearTheMaximum{"ShortOfCoins", 4, 499, "NOT ENOUGH COINS", 4, 499}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(UpgradeCarsTest, AFailedStartShowsOnlyTheHeadlineAndStoresNoTimer) {
+TEST_F(UpgradeCarsTest, AFailedStartShowsItsReasonInsteadOfATimerAndStoresNone) {
     GameShop::IS().mTotalCoins = 499;
     Press(UpgradeParameter::Brake);
     EXPECT_EQ(TextAt(kHeadline), "NOT ENOUGH COINS");
     EXPECT_EQ(TextAt(kTimer), "");
+    EXPECT_EQ(TextAt(kReason), "THIS UPGRADE COSTS 500\nYOU HAVE 499 COINS");
     EXPECT_FALSE(Shown(kUpgradeNow));
     EXPECT_FALSE(Pending(UpgradeParameter::Brake));
     EXPECT_FALSE(upgrades->updateTimerText);
     Wait(1);
     EXPECT_EQ(TextAt(kHeadline), "NOT ENOUGH COINS") << "no refresh overwrites it";
+    EXPECT_EQ(TextAt(kReason), "THIS UPGRADE COSTS 500\nYOU HAVE 499 COINS");
 }
 
 // ---- Completion ----
