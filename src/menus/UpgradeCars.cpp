@@ -157,6 +157,7 @@ void UpgradeCars::StartTimer(UpgradeParameter which) {
     updateTimerText = true;
     isUpgradeNowButtonClicked = false;
     shownTimerUnpaid_ = false;
+    shownTimerCharged_.reset();
 
     GameShop& shop = GameShop::IS();
     const std::int32_t car = shop.CarSel;
@@ -218,6 +219,7 @@ UpgradeOutcome UpgradeCars::CompleteTimer(const Parameter& parameter, std::int32
         // Nothing is left of the shown timer; the popup reads its outcome from now on.
         TimeRemaining = 0;
         shownTimerUnpaid_ = outcome == UpgradeOutcome::NotEnoughCoins;
+        shownTimerCharged_ = outcome == UpgradeOutcome::Upgraded ? cost : 0;
     }
     return outcome;
 }
@@ -304,9 +306,14 @@ void UpgradeCars::ShowFinished() {
     SetTextIfChanged(MiddleText, "");
     SetTextIfChanged(TimerText, "");
     SetTextIfChanged(CoinsText, "");
-    SetTextIfChanged(ReasonText, unpaid && shown
-                                     ? CoinsNeeded(shop.*shown->coinCost, shop.mTotalCoins)
-                                     : std::string{});
+    std::string reason;  // empty in the second a due timer waits for its completion
+    if (unpaid && shown) {
+        reason = CoinsNeeded(shop.*shown->coinCost, shop.mTotalCoins);
+    } else if (shownTimerCharged_) {
+        reason = *shownTimerCharged_ > 0 ? std::to_string(*shownTimerCharged_) + " COINS PAID"
+                                         : "ONLY UP TO ITS MAXIMUM\nNO COINS TAKEN";
+    }
+    SetTextIfChanged(ReasonText, reason);
     if (UpgradeNowButton && UpgradeNowButton->activeSelf()) UpgradeNowButton->SetActive(false);
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -121,6 +122,8 @@ class UpgradeCars : public Behaviour {
 
     // The shown timer's completion found too few coins: the popup says so, not success.
     bool shownTimerUnpaid_ = false;
+    // The coins its completion took (0 when the step stopped at the maximum); none before it.
+    std::optional<std::int32_t> shownTimerCharged_;
 };
 
 }  // namespace rd

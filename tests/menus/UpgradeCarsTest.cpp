@@ -119,6 +119,7 @@ struct NearTheMaximum {
     const char* headline;  // when the button is pressed
     float after;           // the rating once the wait is over
     int coinsAfter;
+    const char* box;  // what the popup's box says then
 };
 
 void PrintTo(const NearTheMaximum& row, std::ostream* out) {
@@ -138,14 +139,19 @@ TEST_P(StepNearTheMaximum, StopsAtTheMaximumAndChargesOnlyForAFullStep) {
     EXPECT_EQ(GameShop::IS().CurSpeed[0], row.after);
     EXPECT_EQ(Coins(), row.coinsAfter);
     EXPECT_FALSE(Pending(UpgradeParameter::Speed));
+    EXPECT_EQ(TextAt(kReason), row.box);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, StepNearTheMaximum,
-    ::testing::Values(NearTheMaximum{"HalfAStepBelow", 6.75f, 1000, "UPGRADING IN", 7, 1000},
-                      NearTheMaximum{"AFullStepBelow", 6.5f, 1000, "UPGRADING IN", 7, 500},
-                      NearTheMaximum{"AtTheMaximum", 7, 1000, "MAXIMUM VALUE", 7, 1000},
-                      NearTheMaximum{"ShortOfCoins", 4, 499, "NOT ENOUGH COINS", 4, 499}),
+    ::testing::Values(NearTheMaximum{"HalfAStepBelow", 6.75f, 1000, "UPGRADING IN", 7, 1000,
+                                     "ONLY UP TO ITS MAXIMUM\nNO COINS TAKEN"},
+                      NearTheMaximum{"AFullStepBelow", 6.5f, 1000, "UPGRADING IN", 7, 500,
+                                     "500 COINS PAID"},
+                      NearTheMaximum{"AtTheMaximum", 7, 1000, "MAXIMUM VALUE", 7, 1000,
+                                     "SPEED IS\nAT ITS MAXIMUM"},
+                      NearTheMaximum{"ShortOfCoins", 4, 499, "NOT ENOUGH COINS", 4, 499,
+                                     "THIS UPGRADE COSTS 500\nYOU HAVE 499 COINS"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UpgradeCarsTest, AFailedStartShowsItsReasonInsteadOfATimerAndStoresNone) {
