@@ -6,7 +6,6 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
-#include <iterator>
 #include <map>
 #include <random>
 
@@ -74,14 +73,16 @@ struct DesktopNotifications::Impl {
     // Jobs.
     // What the game showed itself, and what the manager's timers showed and left the id of.
     void CloseDisplayed() {
-        std::vector<std::uint32_t> shown = record.displayed;
-        if (!printedIds.empty())
-            std::ranges::copy(TakePrintedIds(printedIds), back_inserter(shown));
-        for (std::uint32_t id : shown) {
+        // The player has most likely dismissed those already: a refusal there says nothing.
+        if (bus && !printedIds.empty()) {
+            for (std::uint32_t id : TakePrintedIds(printedIds))
+                bus->Close(id);
+        }
+        if (record.displayed.empty()) return;
+        for (std::uint32_t id : record.displayed) {
             if (!bus || !bus->Close(id))
                 WarnOnce("the desktop's notification service did not answer");
         }
-        if (record.displayed.empty()) return;
         record.displayed.clear();
         Save();
     }

@@ -19,12 +19,12 @@ class UserTimers;
 // the user's service manager that runs `sender` (the desktop's notification sender, an
 // argument vector) with the title and text at the wall-clock moment it is due, so it fires while
 // the game is closed. The sender prints the id the desktop gave it (notify-send --print-id),
-// which the manager appends to reminder-ids of the data folder, so a later start can close it
-// as it closes its own. Where no
-// manager takes it, it is kept in reminders.json of the data folder and shown at the first start
-// or frame after it is due. Notifications the game shows itself are remembered there by the
-// desktop's id, so a later start can close them. Every outside call runs on a worker thread in
-// the order asked; when nothing answers, one warning is logged and the game goes on.
+// which the manager appends to reminder-ids of the data folder, so that a later start can close
+// it. Where no manager takes it, it is kept in reminders.json of the data folder and shown at
+// the first start or frame after it is due. Notifications the game shows itself are remembered
+// there by the desktop's id, so a later start can close them. Every outside call runs on a
+// worker thread in the order asked; when nothing answers, one warning is logged and the game
+// goes on.
 class DesktopNotifications : public LocalNotifications {
   public:
     static constexpr const char* kUnitPrefix = "rescue-drive-reminder-";
