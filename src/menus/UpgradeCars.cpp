@@ -4,7 +4,7 @@
 #include <charconv>
 
 #include "menus/MenuTimers.hpp"
-#include "platform/clock/Clock.hpp"
+#include "platform/clock/TickStamp.hpp"
 #include "platform/core/Debug.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/math/Saturating.hpp"
@@ -94,6 +94,8 @@ bool UpgradeCars::IsDue(std::uint64_t elapsedSeconds) const {
 
 std::uint64_t UpgradeCars::Elapsed(const Parameter& parameter, std::int32_t car,
                                    std::uint64_t& stamp, std::uint64_t now) {
+    // The key is spelt only for a restart, so the per-frame pass over the timers builds none.
+    if (stamp <= now) return ElapsedSeconds(stamp, now);
     return SecondsSince(stamp, now, StampKey(car, parameter));
 }
 
