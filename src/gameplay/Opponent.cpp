@@ -32,7 +32,7 @@ int Draw(int highest) {
 
 }  // namespace
 
-// ---- A. the pool and C. the reset --------------------------------------------------------
+// ---- the pool, built once, and its placing for a new run --------------------------------
 
 void Opponent::Start() {
     counterMax = LevelParameters::isPercentageNaughtyVehiclesHigh ? 150 : 300;
@@ -85,7 +85,7 @@ Vector3 Opponent::PositionOf(int i) const {
     return pool_[static_cast<std::size_t>(i)].object->transform()->position();
 }
 
-// ---- B. the frame step -------------------------------------------------------------------
+// ---- the frame step: each vehicle, new rows, whether traffic moves ----------------------
 
 void Opponent::Update() {
     if (GameUi::GameScr == Scr::GamePauseScr || !mGO_Player) return;
@@ -153,7 +153,7 @@ void Opponent::IsInRange() {
     }
 }
 
-// ---- D. batches of rows ------------------------------------------------------------------
+// ---- batches of rows ahead of the player ------------------------------------------------
 
 float Opponent::findLast() {
     float last = mGO_Player->transform()->position().z + 50;
