@@ -16,7 +16,8 @@ class IAPScreen : public Behaviour {
     static constexpr std::int32_t kCoinAds = 3;
 
     float secondsToWaitToAddAds = 7200;
-    // The moment the last coin ad of a set was requested (also written by the ad rewards).
+    // The moment the coin-ad refill is timed from: the last refill, or the moment the last coin
+    // ad of a set was requested (written by the ad rewards, in memory only).
     static inline std::uint64_t lastTimeLastAdFinished = 0;
     std::uint64_t diff = 0;
     bool canAddAds = false;
@@ -41,6 +42,8 @@ class IAPScreen : public Behaviour {
     void UnlockCity03();
     void UnlockCityAll();
     void HideNotEnoughDiamondsPanel();
+    // The not-enough message is shown (it hides the top bar until it is closed).
+    bool NotEnoughDiamondsShown() const;
 
   private:
     void ShowOnly(GameObject* subPanel);

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "platform/clock/TickStamp.hpp"
+#include "platform/core/Debug.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/store/PlayerPrefs.hpp"
 #include "platform/ui/Animator.hpp"
@@ -20,6 +21,16 @@ std::optional<std::uint64_t> ReadStoredStamp(std::string_view key) {
 
 void StoreStamp(std::string_view key, std::uint64_t ticks) {
     PlayerPrefs::SetString(key, TickStampText(ticks));
+}
+
+std::uint64_t SecondsSince(std::uint64_t& stamp, std::uint64_t now, std::string_view key) {
+    if (stamp > now) {
+        Debug::Log("Timers: the clock went back before the stamp '", key,
+                   "'; that timer restarts now");
+        stamp = now;
+        StoreStamp(key, now);
+    }
+    return ElapsedSeconds(stamp, now);
 }
 
 std::uint64_t WholeSecondsOf(float seconds) {

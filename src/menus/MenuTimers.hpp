@@ -15,6 +15,11 @@ class Text;
 // warning names the key then, and the timer acts as if it had never been stored).
 std::optional<std::uint64_t> ReadStoredStamp(std::string_view key);
 void StoreStamp(std::string_view key, std::uint64_t ticks);
+// Whole seconds since a timer's stamp, as every menu timer reads it. A stamp after now means
+// the clock went back (set back, another time zone, a daylight-saving fall-back): no time has
+// passed, and the timer restarts from now, its stamp moved in memory and under `key`. So a
+// setback gains nothing and holds a timer at most one period beyond the setback.
+std::uint64_t SecondsSince(std::uint64_t& stamp, std::uint64_t now, std::string_view key);
 
 // A period the scene gives in float seconds, as the whole seconds the timers compare with:
 // truncated toward zero; negative or not-a-number periods count as 0.

@@ -100,7 +100,8 @@ class UpgradeCars : public Behaviour {
     void UpgradeSteering(int CarNo) { CompleteTimer(Of(UpgradeParameter::Steering), CarNo); }
 
     void StartTimer(UpgradeParameter parameter);
-    // Applies the step if the coins pay for it, saves, and clears the timer in every case.
+    // Applies the step if the coins pay for it, saves and clears the timer; a timer the coins
+    // cannot pay stays pending and due, untouched.
     UpgradeOutcome CompleteTimer(const Parameter& parameter, std::int32_t car);
 
     // The popup's texts and the diamond price, from the shown timer.
@@ -112,6 +113,9 @@ class UpgradeCars : public Behaviour {
 
   private:
     bool IsDue(std::uint64_t elapsedSeconds) const;
+    // Seconds since the timer's stamp; a clock gone back restarts the timer (see SecondsSince).
+    static std::uint64_t Elapsed(const Parameter& parameter, std::int32_t car, std::uint64_t& stamp,
+                                 std::uint64_t now);
     bool IsShown(const Parameter& parameter, std::int32_t car) const;
     void ShowFailure(std::string_view headline);
     void ShowFinished();
