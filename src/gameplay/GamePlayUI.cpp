@@ -21,6 +21,7 @@
 #include "platform/core/Application.hpp"
 #include "platform/core/Debug.hpp"
 #include "platform/core/GameObject.hpp"
+#include "platform/core/NumberChars.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/math/Quaternion.hpp"
@@ -54,7 +55,7 @@ void SetText(Text* text, std::string value) {
 // A float as the game writes it: the shortest text that reads back ("150", "125.5").
 std::string FloatText(float value) {
     char digits[32];
-    const auto written = std::to_chars(digits, digits + sizeof digits, value);
+    const auto written = NumberChars(digits, digits + sizeof digits, value);
     return std::string(digits, written.ptr);
 }
 

@@ -12,6 +12,7 @@
 #include "platform/audio/AudioSource.hpp"
 #include "platform/core/Debug.hpp"
 #include "platform/core/GameObject.hpp"
+#include "platform/core/NumberChars.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/math/Mathf.hpp"
@@ -46,7 +47,7 @@ std::string DistanceText(float distance) {
     const int e = ToIntClamped(distance / 10);
     const float v = static_cast<float>(e) / 100.0f;
     char digits[32];
-    const auto written = std::to_chars(digits, digits + sizeof digits, v);
+    const auto written = NumberChars(digits, digits + sizeof digits, v);
     std::string text(digits, written.ptr);
     if (e % 100 == 0) {
         text += ".00";

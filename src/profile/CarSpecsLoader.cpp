@@ -6,6 +6,7 @@
 
 #include "platform/core/Debug.hpp"
 #include "platform/core/LogText.hpp"
+#include "platform/core/NumberChars.hpp"
 #include "platform/resources/JsonUtility.hpp"
 #include "platform/resources/Resources.hpp"
 #include "profile/CarCatalogue.hpp"
@@ -27,7 +28,7 @@ std::string CheckRecords(const CarSpecsListInJson& list, int cars) {
             // Written so that NaN fails too.
             if (!(value >= kLowestRating && value <= kHighestRating)) {
                 char number[32];
-                const auto written = std::to_chars(number, number + sizeof number, value);
+                const auto written = NumberChars(number, number + sizeof number, value);
                 return which + " (\"" + LogSafe(record.CarName) + "\") has " +
                        std::string{rating.name} + " " + std::string(number, written.ptr) +
                        ", not a rating from 0 to 10";

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/core/NumberChars.hpp"
+
 namespace rd {
 
 namespace {
@@ -61,8 +63,8 @@ JsonLine& JsonLine::Write(Number number) {
     }
     Separate();
     char* at = Reserve(kLongestNumber);
-    size_ = static_cast<std::size_t>(std::to_chars(at, at + kLongestNumber, number).ptr -
-                                     buffer_.data());
+    size_ =
+        static_cast<std::size_t>(NumberChars(at, at + kLongestNumber, number).ptr - buffer_.data());
     return *this;
 }
 

@@ -18,7 +18,7 @@ namespace detail {
 void AppendStreamed(std::string& out, StreamWriter write, const void* value) {
     std::ostringstream stream;
     write(stream, value);
-    out += stream.view();
+    out += stream.str();  // view() is missing from some standard libraries
 }
 
 }  // namespace detail

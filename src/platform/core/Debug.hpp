@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/core/LogLevel.hpp"
+#include "platform/core/NumberChars.hpp"
 
 namespace rd {
 
@@ -25,7 +26,7 @@ void AppendStreamed(std::string& out, StreamWriter write, const void* value);
 template <class Number>
 void AppendNumber(std::string& out, Number number) {
     char buffer[64];  // enough for any integer and for the shortest round-trip form of a double
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, number);
+    const auto result = NumberChars(buffer, buffer + sizeof buffer, number);
     out.append(buffer, result.ptr);
 }
 

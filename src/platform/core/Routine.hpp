@@ -10,10 +10,11 @@
 // completion, so a long run of sub-routines that finish without waiting keeps the stack flat.
 #pragma once
 
-#include <coroutine>
 #include <cstdint>
 #include <functional>
 #include <utility>
+
+#include "platform/core/Coroutine.hpp"
 
 namespace rd {
 
@@ -24,17 +25,17 @@ class [[nodiscard]] Routine {
   public:
     struct promise_type {
         RoutineChain* chain = nullptr;
-        std::coroutine_handle<promise_type> parent;
+        coro::coroutine_handle<promise_type> parent;
 
         Routine get_return_object() {
-            return Routine{std::coroutine_handle<promise_type>::from_promise(*this)};
+            return Routine{coro::coroutine_handle<promise_type>::from_promise(*this)};
         }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        coro::suspend_always initial_suspend() noexcept { return {}; }
+        coro::suspend_always final_suspend() noexcept { return {}; }
         void return_void() noexcept {}
         void unhandled_exception() noexcept;
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = coro::coroutine_handle<promise_type>;
 
     Routine() = default;
     Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}

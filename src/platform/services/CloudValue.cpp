@@ -5,6 +5,8 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "platform/core/NumberChars.hpp"
+
 namespace rd {
 
 std::string CloudValueJson(const CloudValue& value) {
@@ -13,7 +15,7 @@ std::string CloudValueJson(const CloudValue& value) {
         if (!std::isfinite(*real)) return "null";
         char text[32];
         // The float's own shortest form: 4.3f is written 4.3, not 4.300000190734863.
-        const auto end = std::to_chars(text, text + sizeof text, *real).ptr;
+        const auto end = NumberChars(text, text + sizeof text, *real).ptr;
         return {text, end};
     }
     return nlohmann::json(std::get<std::string>(value)).dump();
