@@ -174,8 +174,37 @@ std::string CheckReplayFolder(const std::filesystem::path& folder) {
 
 }  // namespace
 
-int RunProgram(int argc, const char* const* argv, const std::function<void()>& registerScenes) {
+// Everything a started game keeps until it ends, on the heap, so that a loop the browser drives
+// can hold it between its calls.
+struct ProgramRun {
     Options options;
+    std::optional<Recording> recording;
+    std::optional<TemporaryFolder> replayFolder;
+    std::optional<DataFolderLock> folderLock;
+    std::unique_ptr<WindowLoop> window;  // opened before the engine and closed after it
+    std::unique_ptr<Engine> engine;
+    ScriptedInput* autopilotInput = nullptr;  // the automatic driver's hands
+    ReplayInput* replayInput = nullptr;
+    RunObserver* observer = nullptr;
+    RenderSystem* renderer = nullptr;
+    bool drivenRun = false;
+
+    ~ProgramRun() {
+        engine.reset();
+        window.reset();
+        Debug::CloseLogFile();
+    }
+};
+
+ProgramStart::ProgramStart(int code) : exitCode(code) {}
+ProgramStart::ProgramStart(std::unique_ptr<ProgramRun> started) : run(std::move(started)) {}
+ProgramStart::ProgramStart(ProgramStart&&) noexcept = default;
+ProgramStart::~ProgramStart() = default;
+
+ProgramStart StartProgram(int argc, const char* const* argv,
+                          const std::function<void()>& registerScenes) {
+    auto run = std::make_unique<ProgramRun>();
+    Options& options = run->options;
     CLI::App app{"Rescue Drive: drive an emergency vehicle through traffic to the accident site",
                  kProgram};
     app.set_version_flag("--version",
@@ -250,11 +279,12 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
     options.autoplay.fromQuickStart = options.scene == kQuickStartScene;
     options.autoplay.fromSignIn = options.scene == kSignInScene;
     GameUi::developerCommands = options.dev;
-    const bool drivenRun = options.autoplay.enabled || !options.replay.empty();
+    run->drivenRun = options.autoplay.enabled || !options.replay.empty();
+    const bool drivenRun = run->drivenRun;
     if (drivenRun && !options.screenshot.empty() && options.frames <= 0) {
         return Fail("--screenshot with --autoplay or --replay needs --frames N, the frame to keep");
     }
-    std::optional<Recording> recording;
+    std::optional<Recording>& recording = run->recording;
     if (!options.replay.empty()) {
         if (!options.headless) return Fail("--replay needs --headless");
         Result<Recording> read = ReadRecording(options.replay);
@@ -274,7 +304,7 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
     if (options.logLevel == LogLevel::Debug) Debug::SetFileLevel(LogLevel::Debug);
     // A replay starts from the recording's profile and must not touch the player's own: it
     // runs in a throwaway folder unless --data-dir named an empty one (checked above).
-    std::optional<TemporaryFolder> replayFolder;
+    std::optional<TemporaryFolder>& replayFolder = run->replayFolder;
     if (recording && options.dataDir.empty()) replayFolder.emplace();
     const std::filesystem::path dataFolder = replayFolder ? replayFolder->path()
                                              : options.dataDir.empty()
@@ -298,7 +328,7 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
     }
     // One copy per data folder, decided before the log or the store is touched: a second copy
     // would play from a store it could not read and later write over the first copy's saves.
-    std::optional<DataFolderLock> folderLock;
+    std::optional<DataFolderLock>& folderLock = run->folderLock;
     if (EnsurePrivateFolder(dataFolder)) {
         folderLock.emplace(dataFolder);
         if (folderLock->outcome() == DataFolderLock::Outcome::Held) {
@@ -317,7 +347,6 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
     ClipCache::SetFolder(DefaultCacheFolder());  // the built-in sounds, made once a machine
 
     const std::uint32_t seed = options.seed ? *options.seed : std::random_device{}();
-    int exitCode = 0;
     {
         DisplayRequest display;
         display.headless = options.headless;
@@ -327,18 +356,19 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
         display.frames = options.frames;
         display.pictureFolder = dataFolder / "pictures";
         // Opened before the engine and closed after it: the renderer draws into its context.
-        std::unique_ptr<WindowLoop> window = WindowLoop::Open(display);
+        run->window = WindowLoop::Open(display);
+        WindowLoop* window = run->window.get();
         if (!window && !options.screenshot.empty()) {
             std::fprintf(stderr, "%s: no way to draw the picture (no OpenGL)\n", kProgram);
-            Debug::CloseLogFile();
             return 1;
         }
-        Engine engine(seed);
+        run->engine = std::make_unique<Engine>(seed);
+        Engine& engine = *run->engine;
         InstallPreferenceStore(engine, dataFolder);
         if (recording) RestoreRecordedStart(recording->header);
         PlatformDevices devices = window ? window->TakeDevices() : PlatformDevices{};
-        ScriptedInput* autopilotInput = nullptr;  // the automatic driver's hands
-        ReplayInput* replayInput = nullptr;
+        ScriptedInput*& autopilotInput = run->autopilotInput;
+        ReplayInput*& replayInput = run->replayInput;
         if (options.autoplay.enabled) {
             auto input = std::make_unique<ScriptedInput>();
             autopilotInput = input.get();
@@ -362,7 +392,7 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
         }
         registerScenes();
         if (!SceneManager::IsRegistered(options.scene)) {
-            exitCode = Fail("unknown scene '" + options.scene + "'");
+            return Fail("unknown scene '" + options.scene + "'");
         } else {
             Debug::Log("Rescue Drive ", Application::version(), " starts in scene '", options.scene,
                        "' with seed ", seed);
@@ -373,62 +403,81 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
             if (options.scene == kMenuScene && !PlayerPrefs::HasKey("LoginMode")) {
                 PlayerPrefs::SetString("LoginMode", "Guest");
             }
-            RunObserver* observer = nullptr;
+            RunObserver*& observer = run->observer;
             if (autopilotInput || replayInput || !options.record.empty() ||
                 !options.trace.empty()) {
                 ObserverOptions observing = ObserverFor(options, seed);
                 Result<std::unique_ptr<RunObserver>> made = RunObserver::Open(std::move(observing));
-                if (!made) {
-                    Debug::CloseLogFile();
-                    return Fail(made.error());
-                }
+                if (!made) return Fail(made.error());
                 observer = engine.AddSystem(std::move(made).value());
             }
             if (window) SaveNotice::Create();  // a picture shows it too, as the player would
-            RenderSystem* renderer = engine.GetSystem<RenderSystem>();
+            run->renderer = engine.GetSystem<RenderSystem>();
+            RenderSystem* renderer = run->renderer;
             if (drivenRun && !options.screenshot.empty() && renderer) {
                 renderer->SetDrawOnlyPictures(true);
                 engine.AddSystem(std::make_unique<PictureAtFrame>(*renderer, options.screenshot,
                                                                   options.frames));
             }
             SceneManager::LoadScene(options.scene);
-            auto previousInt = std::signal(SIGINT, OnSignal);
-            auto previousTerm = std::signal(SIGTERM, OnSignal);
-            if (autopilotInput) {
-                exitCode =
-                    RunAutoplay(engine, *autopilotInput, options.autoplay, *observer, interrupted);
-            } else if (replayInput) {
-                const std::string problem =
-                    RunReplay(engine, *replayInput, *observer, *recording, interrupted);
-                if (!problem.empty()) {
-                    std::fprintf(stderr, "%s: %s\n", kProgram, problem.c_str());
-                    exitCode = 1;
-                }
-            } else if (window) {
-                exitCode = window->Run(engine, interrupted);
-            } else {
-                RunHeadless(engine, options.frames);
-            }
-            std::signal(SIGINT, previousInt);
-            std::signal(SIGTERM, previousTerm);
-            if (observer && !observer->Finish() && exitCode == 0) exitCode = 1;
-            if (drivenRun && !options.screenshot.empty() &&
-                (!renderer || !renderer->lastCaptureSucceeded())) {
-                std::fprintf(stderr,
-                             "%s: the picture %s could not be saved (the run has %d frames)\n",
-                             kProgram, options.screenshot.c_str(), Time::frameCount());
-                if (exitCode == 0) exitCode = 1;
-            }
-            // The store retried all along; what is still in memory now is lost with the process.
-            if (!PlayerPrefs::FilePath().empty() && !PlayerPrefs::Save()) {
-                std::fprintf(stderr, "%s: the progress of this run could not be saved to %s\n",
-                             kProgram, PlayerPrefs::FilePath().string().c_str());
-                if (exitCode == 0) exitCode = 1;
-            }
         }
     }
-    Debug::CloseLogFile();
+    return ProgramStart(std::move(run));
+}
+
+bool StepProgram(ProgramRun& run) {
+    if (!run.engine->finished()) run.window->Turn(*run.engine, interrupted, false);
+    return !run.engine->finished();
+}
+
+int FinishProgram(std::unique_ptr<ProgramRun> run, int exitCode) {
+    Engine& engine = *run->engine;
+    const Options& options = run->options;
+    if (run->window && !run->drivenRun && exitCode == 0) exitCode = run->window->Outcome(engine);
+    if (run->observer && !run->observer->Finish() && exitCode == 0) exitCode = 1;
+    if (run->drivenRun && !options.screenshot.empty() &&
+        (!run->renderer || !run->renderer->lastCaptureSucceeded())) {
+        std::fprintf(stderr, "%s: the picture %s could not be saved (the run has %d frames)\n",
+                     kProgram, options.screenshot.c_str(), Time::frameCount());
+        if (exitCode == 0) exitCode = 1;
+    }
+    // The store retried all along; what is still in memory now is lost with the process.
+    if (!PlayerPrefs::FilePath().empty() && !PlayerPrefs::Save()) {
+        std::fprintf(stderr, "%s: the progress of this run could not be saved to %s\n", kProgram,
+                     PlayerPrefs::FilePath().string().c_str());
+        if (exitCode == 0) exitCode = 1;
+    }
     return exitCode;
+}
+
+int RunProgram(int argc, const char* const* argv, const std::function<void()>& registerScenes) {
+    ProgramStart start = StartProgram(argc, argv, registerScenes);
+    if (!start.run) return start.exitCode;
+    ProgramRun& run = *start.run;
+    Engine& engine = *run.engine;
+    const Options& options = run.options;
+    int exitCode = 0;
+    auto previousInt = std::signal(SIGINT, OnSignal);
+    auto previousTerm = std::signal(SIGTERM, OnSignal);
+    if (run.autopilotInput) {
+        exitCode =
+            RunAutoplay(engine, *run.autopilotInput, options.autoplay, *run.observer, interrupted);
+    } else if (run.replayInput) {
+        const std::string problem =
+            RunReplay(engine, *run.replayInput, *run.observer, *run.recording, interrupted);
+        if (!problem.empty()) {
+            std::fprintf(stderr, "%s: %s\n", kProgram, problem.c_str());
+            exitCode = 1;
+        }
+    } else if (run.window) {
+        while (!engine.finished())
+            run.window->Turn(engine, interrupted, true);
+    } else {
+        RunHeadless(engine, options.frames);
+    }
+    std::signal(SIGINT, previousInt);
+    std::signal(SIGTERM, previousTerm);
+    return FinishProgram(std::move(start.run), exitCode);
 }
 
 }  // namespace rd

@@ -82,7 +82,8 @@ std::unique_ptr<WindowLoop> WindowLoop::Open(const DisplayRequest& request) {
     return loop;
 }
 
-WindowLoop::WindowLoop(const DisplayRequest& request) : request_(request) {}
+WindowLoop::WindowLoop(const DisplayRequest& request)
+    : request_(request), clock_(std::make_unique<SteadyPaceClock>()) {}
 
 WindowLoop::~WindowLoop() = default;
 
@@ -107,47 +108,60 @@ void WindowLoop::SaveF12Picture(Engine& engine) {
     Debug::Log("Window: the picture goes to ", path.string());
 }
 
-int WindowLoop::Run(Engine& engine, const std::atomic<bool>& interrupted) {
+void WindowLoop::PumpEvents(Engine& engine, const std::atomic<bool>& interrupted) {
+    const WindowEvents events = window_->PumpEvents([this](const SDL_Event& event) {
+        if (input_) input_->HandleEvent(event);
+    });
+    if (events.quit || interrupted.load()) Application::Quit();
+    if (events.toggleFullscreen) window_->SetFullscreen(!window_->fullscreen());
+    if (events.screenshot) SaveF12Picture(engine);
+    window_->SetVSync(Application::vSyncCount());
+    window_->KeepAwake(Screen::sleepTimeout() == SleepTimeout::NeverSleep);
+}
+
+void WindowLoop::CountFrame(Engine& engine) {
     const bool picture = !request_.screenshot.empty();
-    const bool fixedSteps = picture && request_.frames > 0;
     const int lastFrame = request_.frames > 0 ? request_.frames : (picture ? 1 : 0);
-    auto* renderer = engine.GetSystem<RenderSystem>();
-    const auto start = Clock::now();
-    int frame = 0;
-    auto pumpEvents = [&] {
-        const WindowEvents events = window_->PumpEvents([this](const SDL_Event& event) {
-            if (input_) input_->HandleEvent(event);
-        });
-        if (events.quit || interrupted.load()) Application::Quit();
-        if (events.toggleFullscreen) window_->SetFullscreen(!window_->fullscreen());
-        if (events.screenshot) SaveF12Picture(engine);
-        window_->SetVSync(Application::vSyncCount());
-        window_->KeepAwake(Screen::sleepTimeout() == SleepTimeout::NeverSleep);
-    };
-    auto countFrame = [&] {
-        ++frame;
-        if (lastFrame > 0 && frame >= lastFrame) {
-            Application::Quit();
-            if (picture && renderer) renderer->RequestCapture(request_.screenshot);
-        }
-    };
-    SteadyPaceClock clock;
-    FramePacer pacer;
-    while (!engine.finished()) {
-        if (fixedSteps) {  // a picture of given frames: every frame exactly 1/60 s, unpaced
-            pumpEvents();
-            countFrame();
-            engine.RunFrame(kGameFrameSeconds);
-        } else {
-            RunPacedTurn(engine, pacer, clock, pumpEvents, countFrame);
-        }
-        if (frame == 1) {
-            Debug::Log("Window: first frame drawn ",
-                       std::chrono::duration<double, std::milli>(Clock::now() - start).count(),
-                       " ms after the window opened");
-        }
+    ++frame_;
+    if (lastFrame > 0 && frame_ >= lastFrame) {
+        Application::Quit();
+        auto* renderer = engine.GetSystem<RenderSystem>();
+        if (picture && renderer) renderer->RequestCapture(request_.screenshot);
     }
-    if (picture && (!renderer || !renderer->lastCaptureSucceeded())) {
+}
+
+void WindowLoop::Turn(Engine& engine, const std::atomic<bool>& interrupted, bool wait) {
+    // A browser's refresh comes a little before or after the game frame it is meant for;
+    // this much early still counts, so a 60 Hz display shows every game frame.
+    constexpr double kEarlyRefresh = 0.002;
+    auto pumpEvents = [&] { PumpEvents(engine, interrupted); };
+    auto countFrame = [&] { CountFrame(engine); };
+    if (!request_.screenshot.empty() && request_.frames > 0) {
+        // A picture of given frames: every frame exactly 1/60 s, unpaced.
+        pumpEvents();
+        countFrame();
+        engine.RunFrame(kGameFrameSeconds);
+    } else if (wait) {
+        RunPacedTurn(engine, pacer_, *clock_, pumpEvents, countFrame);
+    } else if (const int due = pacer_.FramesDue(clock_->Now() + kEarlyRefresh); due > 0) {
+        RunGameFrames(engine, due, pumpEvents, countFrame);
+    }
+    if (frame_ >= 1 && !firstFrameLogged_) {
+        firstFrameLogged_ = true;
+        Debug::Log("Window: first frame drawn ", clock_->Now() * 1000.0,
+                   " ms after the window opened");
+    }
+}
+
+int WindowLoop::Run(Engine& engine, const std::atomic<bool>& interrupted) {
+    while (!engine.finished())
+        Turn(engine, interrupted, true);
+    return Outcome(engine);
+}
+
+int WindowLoop::Outcome(Engine& engine) const {
+    auto* renderer = engine.GetSystem<RenderSystem>();
+    if (!request_.screenshot.empty() && (!renderer || !renderer->lastCaptureSucceeded())) {
         std::fprintf(stderr, "rescue-drive: the picture %s could not be saved\n",
                      request_.screenshot.c_str());
         return 1;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/Platform.hpp"
+#include "platform/core/FramePacer.hpp"
 
 namespace rd {
 
@@ -47,15 +48,26 @@ class WindowLoop {
     // Runs frames until the game quits, the frame count is reached or interrupted is set.
     // Returns the exit code: 1 when the asked-for picture could not be saved.
     int Run(Engine& engine, const std::atomic<bool>& interrupted);
+    // One pass of Run's loop. With wait false (a loop the browser drives, called at each display
+    // refresh) it never sleeps: a pass with no game frame due yet does nothing.
+    void Turn(Engine& engine, const std::atomic<bool>& interrupted, bool wait);
+    // Run's exit code, once the engine has finished.
+    int Outcome(Engine& engine) const;
 
   private:
     explicit WindowLoop(const DisplayRequest& request);
+    void PumpEvents(Engine& engine, const std::atomic<bool>& interrupted);
+    void CountFrame(Engine& engine);
     void SaveF12Picture(Engine& engine);
 
     DisplayRequest request_;
     std::unique_ptr<SdlWindow> window_;
     SdlInputSource* input_ = nullptr;  // owned by the engine's input system
     bool offscreen_ = false;
+    std::unique_ptr<PaceClock> clock_;
+    FramePacer pacer_;
+    int frame_ = 0;
+    bool firstFrameLogged_ = false;
 };
 
 }  // namespace rd

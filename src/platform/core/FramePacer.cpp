@@ -32,6 +32,11 @@ int RunPacedTurn(Engine& engine, FramePacer& pacer, PaceClock& clock,
         clock.SleepUntil(pacer.nextDue());
         due = pacer.FramesDue(clock.Now());
     }
+    return RunGameFrames(engine, due, beforeFrames, beforeFrame);
+}
+
+int RunGameFrames(Engine& engine, int due, const std::function<void()>& beforeFrames,
+                  const std::function<void()>& beforeFrame) {
     if (beforeFrames) beforeFrames();
     int ran = 0;
     while (ran < due && !engine.finished()) {

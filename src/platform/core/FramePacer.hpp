@@ -45,4 +45,9 @@ int RunPacedTurn(Engine& engine, FramePacer& pacer, PaceClock& clock,
                  const std::function<void()>& beforeFrames,
                  const std::function<void()>& beforeFrame);
 
+// The running part of a turn, for a loop that never sleeps (the browser calls it at each display
+// refresh): beforeFrames once, then `due` game frames as RunPacedTurn runs them.
+int RunGameFrames(Engine& engine, int due, const std::function<void()>& beforeFrames,
+                  const std::function<void()>& beforeFrame);
+
 }  // namespace rd
