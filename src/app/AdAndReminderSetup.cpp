@@ -8,14 +8,12 @@
 #include "platform/services/AdUnitIds.hpp"
 #include "platform/services/DesktopNotifications.hpp"
 #include "platform/services/HouseAdNetwork.hpp"
+#if !defined(__EMSCRIPTEN__)
 #include "platform/services/backends/LibnotifyBus.hpp"
 #include "platform/services/backends/SystemdUserTimers.hpp"
+#endif
 
 namespace rd {
-
-namespace {
-constexpr const char* kAppName = "Rescue Drive";
-}  // namespace
 
 void InstallAdNetwork(Engine& engine, const std::filesystem::path& settingsFolder) {
     auto network = std::make_unique<HouseAdNetwork>(GameHouseAds());
@@ -28,7 +26,12 @@ void InstallAdNetwork(Engine& engine, const std::filesystem::path& settingsFolde
     engine.AddSystem(std::move(network));
 }
 
+#if defined(__EMSCRIPTEN__)
+// A page has no notifications of its own: the reminder stays in the store and the game shows it.
+void InstallNotifications(Engine&, const std::filesystem::path&) {}
+#else
 void InstallNotifications(Engine& engine, const std::filesystem::path& dataFolder) {
+    constexpr const char* kAppName = "Rescue Drive";
     std::vector<std::string> sender;
     if (std::string program = FindProgram("notify-send"); !program.empty()) {
         sender = DesktopNotifications::NotifySend(std::move(program), kAppName);
@@ -37,5 +40,6 @@ void InstallNotifications(Engine& engine, const std::filesystem::path& dataFolde
         dataFolder, std::make_unique<SystemdUserTimers>(), std::make_unique<LibnotifyBus>(kAppName),
         std::move(sender)));
 }
+#endif
 
 }  // namespace rd

@@ -425,12 +425,14 @@ ProgramStart StartProgram(int argc, const char* const* argv,
     return ProgramStart(std::move(run));
 }
 
-bool StepProgram(ProgramRun& run) {
+bool StepProgram(ProgramStart& started) {
+    ProgramRun& run = *started.run;
     if (!run.engine->finished()) run.window->Turn(*run.engine, interrupted, false);
     return !run.engine->finished();
 }
 
-int FinishProgram(std::unique_ptr<ProgramRun> run, int exitCode) {
+int FinishProgram(ProgramStart& started, int exitCode) {
+    const std::unique_ptr<ProgramRun> run = std::move(started.run);
     Engine& engine = *run->engine;
     const Options& options = run->options;
     if (run->window && !run->drivenRun && exitCode == 0) exitCode = run->window->Outcome(engine);
@@ -477,7 +479,7 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
     }
     std::signal(SIGINT, previousInt);
     std::signal(SIGTERM, previousTerm);
-    return FinishProgram(std::move(start.run), exitCode);
+    return FinishProgram(start, exitCode);
 }
 
 }  // namespace rd

@@ -26,8 +26,8 @@ struct ProgramStart {
 ProgramStart StartProgram(int argc, const char* const* argv,
                           const std::function<void()>& registerScenes);
 // Needs the window a browser always has.
-bool StepProgram(ProgramRun& run);
-// Returns the process exit code, given the loop's own (0 unless it failed).
-int FinishProgram(std::unique_ptr<ProgramRun> run, int exitCode);
+bool StepProgram(ProgramStart& started);
+// Returns the process exit code, given the loop's own (0 unless it failed), and ends the run.
+int FinishProgram(ProgramStart& started, int exitCode);
 
 }  // namespace rd

@@ -6,7 +6,12 @@
 #include <ctime>
 #include <thread>
 
+#if defined(__EMSCRIPTEN__)
+#include "platform/audio/backends/QueuedAudioDevice.hpp"
+#include "platform/input/backends/BrowserMotion.hpp"
+#else
 #include "platform/audio/backends/MixerDevice.hpp"
+#endif
 #include "platform/core/Application.hpp"
 #include "platform/core/Debug.hpp"
 #include "platform/core/Engine.hpp"
@@ -23,6 +28,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 bool HasDisplay() {
+#if defined(__EMSCRIPTEN__)
+    return true;  // the page's canvas
+#endif
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
         const char* value = std::getenv(name);
         if (value && *value) return true;
@@ -30,11 +38,13 @@ bool HasDisplay() {
     return false;
 }
 
+#if !defined(__EMSCRIPTEN__)
 // CI and tests without a sound card say so with SDL_AUDIODRIVER=dummy themselves.
 bool ForceDummyAudio() {
     const char* driver = std::getenv("SDL_AUDIODRIVER");
     return driver && std::string(driver) == "dummy";
 }
+#endif
 
 std::string PictureName() {
     const std::time_t now = std::time(nullptr);
@@ -85,14 +95,25 @@ std::unique_ptr<WindowLoop> WindowLoop::Open(const DisplayRequest& request) {
 WindowLoop::WindowLoop(const DisplayRequest& request)
     : request_(request), clock_(std::make_unique<SteadyPaceClock>()) {}
 
-WindowLoop::~WindowLoop() = default;
+WindowLoop::~WindowLoop() {
+#if defined(__EMSCRIPTEN__)
+    StopFollowingDeviceMotion();
+#endif
+}
 
 PlatformDevices WindowLoop::TakeDevices() {
     PlatformDevices devices;
     auto input = std::make_unique<SdlInputSource>();
     input_ = input.get();
+#if defined(__EMSCRIPTEN__)
+    FollowDeviceMotion(*input_);
+#endif
     devices.input = std::move(input);
+#if defined(__EMSCRIPTEN__)
+    if (!offscreen_) devices.audio = QueuedAudioDevice::Open();
+#else
     if (!offscreen_) devices.audio = MixerDevice::Open(ForceDummyAudio());
+#endif
     devices.renderer = GlRenderBackend::Create(*window_);
     if (!devices.renderer) Debug::LogError("Window: the renderer could not start; nothing shows");
     return devices;

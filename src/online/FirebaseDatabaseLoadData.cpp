@@ -9,6 +9,7 @@
 #include "online/NickName.hpp"
 #include "platform/core/Debug.hpp"
 #include "platform/core/GameObject.hpp"
+#include "platform/core/NumberChars.hpp"
 #include "platform/services/ServicesSystem.hpp"
 #include "platform/store/PlayerPrefs.hpp"
 #include "profile/SaveSlot.hpp"
@@ -20,7 +21,7 @@ namespace {
 template <class Number>
 bool ParseWhole(const std::string& text, Number& number) {
     const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    const auto [stop, error] = NumberFromChars(text.data(), end, number);
     return error == std::errc{} && stop == end;
 }
 

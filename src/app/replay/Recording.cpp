@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <bit>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
@@ -15,6 +14,7 @@
 
 #include "app/replay/InputCodec.hpp"
 #include "app/replay/JsonLine.hpp"
+#include "platform/core/BitCast.hpp"
 #include "profile/GameShop.hpp"
 #include "profile/Missions.hpp"
 
@@ -94,7 +94,7 @@ bool ReadPrefs(const Json& list, std::vector<std::pair<std::string, PrefValue>>&
         if (type == kIntType && value.is_number_integer()) {
             parsed = value.get<std::int32_t>();
         } else if (type == kFloatBitsType && value.is_number_unsigned()) {
-            parsed = std::bit_cast<float>(value.get<std::uint32_t>());
+            parsed = BitCast<float>(value.get<std::uint32_t>());
         } else if (type == kTextType && value.is_string()) {
             parsed = value.get<std::string>();
         } else {
@@ -326,7 +326,7 @@ std::string HeaderLine(const RecordingHeader& header) {
         if (const auto* number = std::get_if<std::int32_t>(&value)) {
             line.Value(kIntType).Value(*number);
         } else if (const auto* real = std::get_if<float>(&value)) {
-            line.Value(kFloatBitsType).Value(std::uint64_t{std::bit_cast<std::uint32_t>(*real)});
+            line.Value(kFloatBitsType).Value(std::uint64_t{BitCast<std::uint32_t>(*real)});
         } else {
             line.Value(kTextType).Value(std::get<std::string>(value));
         }

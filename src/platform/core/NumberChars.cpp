@@ -1,6 +1,7 @@
 // NumberChars: the shortest round-trip digits by correctly rounded printf, then to_chars's layout.
 #include "platform/core/NumberChars.hpp"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -138,7 +139,35 @@ std::to_chars_result Write(char* first, char* last, Real value) {
     return Put(first, last, sign + PositiveText(std::fabs(value)));
 }
 
+// What a float's text may hold, "nan(...)" included; the rest ends it.
+bool IsFloatCharacter(char c) {
+    return (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == '(' || c == ')' ||
+           c == '_' || (c >= 'a' && c <= 'z' && c != 'x') || (c >= 'A' && c <= 'Z' && c != 'X');
+}
+
 }  // namespace
+
+std::from_chars_result FloatFromChars(const char* first, const char* last, float& value) {
+    // strtof wants a terminated text and skips space, takes '+' and hexadecimal: none of
+    // which from_chars does.
+    if (first == last || *first == '+' || !IsFloatCharacter(*first)) {
+        return {first, std::errc::invalid_argument};
+    }
+    const char* end = first;
+    while (end != last && IsFloatCharacter(*end))
+        ++end;
+    const std::string text(first, end);
+    errno = 0;
+    char* stop = nullptr;
+    const float read = std::strtof(text.c_str(), &stop);
+    if (stop == text.c_str()) return {first, std::errc::invalid_argument};
+    const char* after = first + (stop - text.c_str());
+    if (errno == ERANGE && (std::isinf(read) || read == 0)) {
+        return {after, std::errc::result_out_of_range};
+    }
+    value = read;
+    return {after, std::errc{}};
+}
 
 std::to_chars_result ShortestChars(char* first, char* last, float value) {
     return Write(first, last, value);

@@ -28,4 +28,22 @@ std::to_chars_result NumberChars(char* first, char* last, Number number) {
 #endif
 }
 
+// std::from_chars(first, last, value) for a float in its general form: no leading space or '+',
+// no hexadecimal; "inf" and "nan" read. Out of a float's range: errc::result_out_of_range.
+std::from_chars_result FloatFromChars(const char* first, const char* last, float& value);
+
+// std::from_chars, with FloatFromChars where the library has no floating-point from_chars.
+template <class Number>
+std::from_chars_result NumberFromChars(const char* first, const char* last, Number& number) {
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
+    return std::from_chars(first, last, number);
+#else
+    if constexpr (std::is_same_v<Number, float>) {
+        return FloatFromChars(first, last, number);
+    } else {
+        return std::from_chars(first, last, number);
+    }
+#endif
+}
+
 }  // namespace rd

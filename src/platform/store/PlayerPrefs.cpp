@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <bit>
 
+#include "platform/core/BitCast.hpp"
 #include "platform/core/Debug.hpp"
 #include "platform/store/PrefValue.hpp"
 #include "platform/store/PrefsFile.hpp"
@@ -25,6 +26,7 @@ struct Store {
     // Another copy held the file when this one opened it: what this copy has in memory was
     // never read from the file, so writing it would replace the other copy's progress.
     bool heldByAnother = false;
+    void (*written)() = nullptr;
 };
 
 Store& TheStore() {
@@ -36,8 +38,7 @@ bool SameValue(const PrefValue& a, const PrefValue& b) {
     if (a.index() != b.index()) return false;
     // Bits, not ==: NaN must equal itself and -0 must differ from 0, or a change could be lost.
     if (const auto* real = std::get_if<float>(&a))
-        return std::bit_cast<std::uint32_t>(*real) ==
-               std::bit_cast<std::uint32_t>(std::get<float>(b));
+        return BitCast<std::uint32_t>(*real) == BitCast<std::uint32_t>(std::get<float>(b));
     return a == b;
 }
 
@@ -167,7 +168,12 @@ bool PlayerPrefs::Save() {
         Debug::Log("PlayerPrefs: ", store.file.path().string(), " is written again");
         store.reported = Trouble::None;
     }
+    if (store.written) store.written();
     return true;
+}
+
+void PlayerPrefs::OnWritten(void (*written)()) {
+    TheStore().written = written;
 }
 
 bool PlayerPrefs::Open(const std::filesystem::path& dataFolder) {

@@ -54,6 +54,9 @@ class PlayerPrefs {
     static std::filesystem::path FilePath();  // empty when no data folder was given
 
     static constexpr int kStartupBusyWaitMs = 250;  // how long Open waits for another copy
+    // Called after each write that reached the file: the browser build copies the file to the
+    // browser's lasting storage then. Null: nothing is called.
+    static void OnWritten(void (*written)());
 };
 
 }  // namespace rd

@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "platform/clock/TickStamp.hpp"
+#include "platform/core/BitCast.hpp"
 #include "platform/core/Debug.hpp"
 
 namespace rd {
@@ -70,7 +71,7 @@ bool DecodeRow(sqlite3_stmt* row, std::string& key, PrefValue& value) {
             if (storage != SQLITE_INTEGER) return false;
             const sqlite3_int64 bits = sqlite3_column_int64(row, 2);
             if (bits < 0 || bits > std::numeric_limits<std::uint32_t>::max()) return false;
-            value = std::bit_cast<float>(static_cast<std::uint32_t>(bits));
+            value = BitCast<float>(static_cast<std::uint32_t>(bits));
             return true;
         }
         case kTypeText:
@@ -394,7 +395,7 @@ bool PrefsFile::Write(const PrefChanges& changes, const PrefMap& values) {
             if (const auto* number = std::get_if<std::int32_t>(&value)) {
                 sqlite3_bind_int(statement, 3, *number);
             } else if (const auto* real = std::get_if<float>(&value)) {
-                sqlite3_bind_int64(statement, 3, std::bit_cast<std::uint32_t>(*real));
+                sqlite3_bind_int64(statement, 3, BitCast<std::uint32_t>(*real));
             } else {
                 const auto& text = std::get<std::string>(value);
                 sqlite3_bind_text(statement, 3, text.data(), static_cast<int>(text.size()),

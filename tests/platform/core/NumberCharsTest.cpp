@@ -10,6 +10,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <string_view>
 
 namespace rd {
 namespace {
@@ -94,6 +95,38 @@ TEST(NumberCharsTest, MatchesTheLibraryOnRandomBitPatterns) {
         ASSERT_EQ(Ours(single), Library(single)) << std::hex << static_cast<std::uint32_t>(bits);
         const double twice = std::bit_cast<double>(bits);
         ASSERT_EQ(Ours(twice), Library(twice)) << std::hex << bits;
+    }
+}
+
+TEST(NumberCharsTest, ReadsFloatsAsTheLibraryDoes) {
+    for (const char* text :
+         {"1.5",      "-0",  "0",      "150", "4.3", "1e-05", "3.4028235e+38", "inf",   "-inf",
+          "infinity", "nan", "nan(1)", "+1",  " 1",  "0x10",  "1e40",          "-1e40", "1e-50",
+          "1e-40",    "abc", "",       "-",   ".",   "1e",    "1.5x",          "12abc", "7.",
+          ".5",       "1E3", "1e+3",   "1,5", "--1"}) {
+        const std::string_view view(text);
+        float ours = -7.0f;
+        float library = -7.0f;
+        const auto a = FloatFromChars(view.data(), view.data() + view.size(), ours);
+        const auto b = std::from_chars(view.data(), view.data() + view.size(), library);
+        EXPECT_EQ(a.ec, b.ec) << '"' << text << '"';
+        EXPECT_EQ(a.ptr - view.data(), b.ptr - view.data()) << '"' << text << '"';
+        if (a.ec == std::errc{} && b.ec == std::errc{}) {
+            EXPECT_EQ(Library(ours), Library(library)) << '"' << text << '"';
+        }
+    }
+}
+
+TEST(NumberCharsTest, ReadsBackWhatItWrites) {
+    std::mt19937 random(11);
+    for (int i = 0; i < 100000; ++i) {
+        const float value = std::bit_cast<float>(static_cast<std::uint32_t>(random()));
+        if (!std::isfinite(value)) continue;
+        const std::string text = Ours(value);
+        float read = 0;
+        const auto result = FloatFromChars(text.data(), text.data() + text.size(), read);
+        ASSERT_EQ(result.ec, std::errc{}) << text;
+        ASSERT_EQ(std::bit_cast<std::uint32_t>(read), std::bit_cast<std::uint32_t>(value)) << text;
     }
 }
 

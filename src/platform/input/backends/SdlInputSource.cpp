@@ -60,6 +60,12 @@ SdlInputSource::~SdlInputSource() {
 void SdlInputSource::Poll(InputState& state) {
     state = next_;
     next_.ClearTransient();
+    std::erase_if(next_.fingers, [&](const FingerContact& finger) {
+        return std::find(liftAfterPoll_.begin(), liftAfterPoll_.end(), finger.fingerId) !=
+               liftAfterPoll_.end();
+    });
+    liftAfterPoll_.clear();
+    downSincePoll_.clear();
 }
 
 std::string SdlInputSource::clipboardText() const {
@@ -176,18 +182,26 @@ void SdlInputSource::OnFinger(long long sdlId, float x, float y, bool down, bool
         // The lowest id not in use, as phones number their fingers.
         int id = 0;
         while (std::any_of(fingerIds_.begin(), fingerIds_.end(),
-                           [&](const auto& entry) { return entry.second == id; }))
+                           [&](const auto& entry) { return entry.second == id; }) ||
+               std::find(liftAfterPoll_.begin(), liftAfterPoll_.end(), id) != liftAfterPoll_.end())
             ++id;
         fingerIds_.emplace_back(sdlId, id);
         known = fingerIds_.end() - 1;
+        downSincePoll_.push_back(id);
     }
     const int id = known->second;
     const Vector2 position{x * Screen::width(), (1 - y) * Screen::height()};
     auto finger = std::find_if(next_.fingers.begin(), next_.fingers.end(),
                                [&](const FingerContact& f) { return f.fingerId == id; });
     if (up) {
-        if (finger != next_.fingers.end()) next_.fingers.erase(finger);
         fingerIds_.erase(known);
+        if (finger == next_.fingers.end()) return;
+        if (std::find(downSincePoll_.begin(), downSincePoll_.end(), id) != downSincePoll_.end()) {
+            finger->position = position;
+            liftAfterPoll_.push_back(id);
+        } else {
+            next_.fingers.erase(finger);
+        }
         return;
     }
     if (finger == next_.fingers.end()) {

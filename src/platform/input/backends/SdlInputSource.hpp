@@ -1,6 +1,7 @@
 // SdlInputSource: the input source of the desktop game, fed with SDL's events by the window.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,6 +32,9 @@ class SdlInputSource final : public InputSource {
     void SetClipboardText(const std::string& text) override;
 
     bool controllerConnected() const { return controller_ != nullptr; }
+    // An accelerometer's reading in the game's axes (g, gravity along -z lying face up), from
+    // a source SDL does not read (the browser's device motion); none: no accelerometer.
+    void SetAcceleration(std::optional<Vector3> reading) { next_.acceleration = reading; }
 
   private:
     void SetKey(KeyCode key, bool down);
@@ -43,6 +47,10 @@ class SdlInputSource final : public InputSource {
 
     InputState next_;
     std::vector<std::pair<long long, int>> fingerIds_;  // SDL's finger id → ours
+    // Fingers that went down since the last Poll, and of those the ones already lifted: a tap
+    // shorter than a frame still shows for one Poll, or it would never be seen at all.
+    std::vector<int> downSincePoll_;
+    std::vector<int> liftAfterPoll_;
     _SDL_GameController* controller_ = nullptr;
     int controllerId_ = -1;
     bool controllerSubsystem_ = false;

@@ -276,15 +276,4 @@ std::size_t HttpClient::inFlight() const {
     return state_->pending;
 }
 
-std::string FormBody(const std::vector<std::pair<std::string, std::string>>& fields) {
-    std::string body;
-    for (const auto& [name, value] : fields) {
-        if (!body.empty()) body += '&';
-        body += PercentEncode(name);
-        body += '=';
-        body += PercentEncode(value);
-    }
-    return body;
-}
-
 }  // namespace rd

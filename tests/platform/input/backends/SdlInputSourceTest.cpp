@@ -153,6 +153,39 @@ TEST_F(SdlInputSourceTest, FingersAreTouchesThroughTheirPhases) {
     EXPECT_TRUE(ended);
 }
 
+// A quick tap on a phone's glass goes down and up between two frames.
+TEST_F(SdlInputSourceTest, ATapShorterThanAFrameStillTouchesForOneFrame) {
+    auto finger = [&](Uint32 type, SDL_FingerID id, float x, float y) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.fingerId = id;
+        e.tfinger.x = x;
+        e.tfinger.y = y;
+        Send(e);
+    };
+    finger(SDL_FINGERDOWN, 700, 0.5f, 0.5f);
+    finger(SDL_FINGERUP, 700, 0.5f, 0.5f);
+    finger(SDL_FINGERDOWN, 701, 0.25f, 0.5f);  // a second quick tap gets a number of its own
+    finger(SDL_FINGERUP, 701, 0.25f, 0.5f);
+    Frame();
+    ASSERT_EQ(Input::touchCount(), 2);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+    EXPECT_EQ(Input::GetTouch(0).position, (Vector2{640, 360}));
+    EXPECT_NE(Input::GetTouch(0).fingerId, Input::GetTouch(1).fingerId);
+    Frame();
+    for (const Touch& t : Input::touches())
+        EXPECT_EQ(t.phase, TouchPhase::Ended);
+    Frame();
+    EXPECT_EQ(Input::touchCount(), 0);
+    // A finger held over a frame still lifts at once.
+    finger(SDL_FINGERDOWN, 702, 0.5f, 0.5f);
+    Frame();
+    finger(SDL_FINGERUP, 702, 0.5f, 0.5f);
+    Frame();
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+}
+
 TEST_F(SdlInputSourceTest, TypingEditingAndPastingReachTheTextFields) {
     SDL_Event text{};
     text.type = SDL_TEXTINPUT;
