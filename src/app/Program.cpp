@@ -90,7 +90,7 @@ void OnSignal(int) {
 }
 
 int Fail(const std::string& message) {
-    std::fprintf(stderr, "%s: %s\n", kProgram, message.c_str());
+    std::fprintf(stderr, "%s: %s\n", kProgram, OneLine(message).c_str());
     return 2;
 }
 
@@ -286,14 +286,18 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
             return Fail(locked);
         }
     }
-    // Pointed at the store or the log, an output file would destroy the saves. The player's
-    // own folder counts even for a replay, which keeps its store elsewhere.
+    // Pointed at one of the game's files, an output file would destroy saves or settings. The
+    // player's own folders count even for a replay, which keeps its store elsewhere.
+    const std::vector<GameFolderOf> gameFolders{{dataFolder, GameFolder::Data},
+                                                {dataFolder, GameFolder::Settings},
+                                                {DefaultDataFolder(), GameFolder::Data},
+                                                {DefaultConfigFolder(), GameFolder::Settings},
+                                                {DefaultCacheFolder(), GameFolder::Cache}};
     for (const auto& [flag, target] :
          {std::pair{"--trace", options.trace}, std::pair{"--record", options.record},
           std::pair{"--screenshot", options.screenshot}}) {
         if (target.empty()) continue;
-        const std::string refused =
-            CheckOutputTarget(flag, target, {dataFolder, DefaultDataFolder()});
+        const std::string refused = CheckOutputTarget(flag, target, gameFolders);
         if (!refused.empty()) return Fail(refused);
     }
     // One copy per data folder, decided before the log or the store is touched: a second copy

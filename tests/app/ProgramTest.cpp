@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "FolderFiles.hpp"
 #include "ProgramArguments.hpp"
 #include "menus/GameUi.hpp"
 #include "platform/clock/Clock.hpp"
@@ -28,6 +29,11 @@
 
 namespace rd {
 namespace {
+
+using test::FilesIn;
+using test::FolderFiles;
+using test::ReadText;
+using test::WriteText;
 
 struct RunReport {
     int frames = 0;
@@ -196,12 +202,25 @@ TEST_F(ProgramTest, OutputFilesAreNeverTheGamesOwnFiles) {
     ASSERT_EQ(Run({"--headless", "--frames", "2", "--scene", "Prefs"}), 0);
     const auto store = dataDir / "prefs.sqlite3";
     std::filesystem::create_symlink(store, dataDir.parent_path() / "link-to-the-store");
+    // The game's other files, as a session of play leaves them.
+    for (const char* name : {"cloud.sqlite3", "cloud.sqlite3-wal", "reminders.json",
+                             "reminders.json.new", "services.json"}) {
+        WriteText(dataDir / name, "kept");
+    }
+    const char* cache = std::getenv("XDG_CACHE_HOME");
+    ASSERT_NE(cache, nullptr) << "the tests keep their own cache folder";
+    const auto clip = std::filesystem::path(cache) / "rescue-drive" / "siren.0abc.r1s1.clip";
+    std::filesystem::create_directories(clip.parent_path());
+    WriteText(clip, "kept");
     for (const char* flag : {"--trace", "--record", "--screenshot"}) {
         for (const std::filesystem::path& target :
              {store, dataDir / "prefs.sqlite3-wal", dataDir / "rescue-drive.log",
-              dataDir / "rescue-drive.lock", dataDir.parent_path() / "link-to-the-store"}) {
+              dataDir / "rescue-drive.lock", dataDir.parent_path() / "link-to-the-store",
+              dataDir / "cloud.sqlite3", dataDir / "cloud.sqlite3-wal", dataDir / "reminders.json",
+              dataDir / "reminders.json.new", dataDir / "services.json", clip}) {
             SCOPED_TRACE(std::string{flag} + " " + target.string());
             const auto storeBefore = std::filesystem::file_size(store);
+            const FolderFiles before = FilesIn(dataDir);
             ::testing::internal::CaptureStderr();
             const int code =
                 Run({"--headless", "--frames", "2", "--scene", "Prefs", flag, target.string()});
@@ -210,6 +229,8 @@ TEST_F(ProgramTest, OutputFilesAreNeverTheGamesOwnFiles) {
             EXPECT_NE(err.find("is the game's own file"), std::string::npos) << err;
             EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
             EXPECT_EQ(std::filesystem::file_size(store), storeBefore);
+            EXPECT_EQ(FilesIn(dataDir), before);
+            EXPECT_EQ(ReadText(clip), "kept");
         }
     }
     std::filesystem::remove(dataDir.parent_path() / "link-to-the-store");

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/GameFiles.hpp"
+
 namespace rd {
 
 // Taken by the program before it writes anything in the data folder (the log, the store) and
@@ -13,7 +15,7 @@ namespace rd {
 // The lock belongs to the open file, so a second lock taken in the same process fails too.
 class DataFolderLock {
   public:
-    static constexpr const char* kFileName = "rescue-drive.lock";
+    static constexpr const char* kFileName = game_file::kLock;
 
     enum class Outcome {
         Locked,     // this copy holds the folder

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/GameFiles.hpp"
 #include "platform/services/LocalNotifications.hpp"
 
 namespace rd {
@@ -24,7 +25,7 @@ class UserTimers;
 class DesktopNotifications : public LocalNotifications {
   public:
     static constexpr const char* kUnitPrefix = "rescue-drive-reminder-";
-    static constexpr const char* kFileName = "reminders.json";
+    static constexpr const char* kFileName = game_file::kReminders;
 
     DesktopNotifications(std::filesystem::path dataFolder, std::unique_ptr<UserTimers> timers,
                          std::unique_ptr<NotificationBus> bus, std::vector<std::string> sender);

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/core/GameFiles.hpp"
 #include "platform/core/Result.hpp"
 
 namespace rd {
@@ -30,7 +31,7 @@ struct ServiceSettings {
     std::chrono::milliseconds timeout{10000};
 };
 
-inline constexpr const char* kServiceSettingsFile = "services.json";
+inline constexpr const char* kServiceSettingsFile = game_file::kServiceSettings;
 
 // Parses the text of a settings file; the error names the field, never a value. None when the
 // file names no key of the online services (it may hold only the ads' unit ids).

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/GameFiles.hpp"
 #include "platform/services/CloudDatabase.hpp"
 
 struct sqlite3;
@@ -17,7 +18,7 @@ namespace rd {
 // tasks complete. A file that cannot be opened makes every request fail with the reason.
 class LocalCloudDatabase : public CloudDatabase {
   public:
-    static constexpr const char* kFileName = "cloud.sqlite3";
+    static constexpr const char* kFileName = game_file::kCloudStore;
 
     explicit LocalCloudDatabase(const std::filesystem::path& dataFolder);
     ~LocalCloudDatabase() override;
