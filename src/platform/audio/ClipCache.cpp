@@ -2,6 +2,7 @@
 // only when every part of it matches, and written atomically.
 #include "platform/audio/ClipCache.hpp"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <array>
@@ -15,6 +16,7 @@
 
 #include "platform/audio/Synth.hpp"
 #include "platform/core/Debug.hpp"
+#include "platform/core/GameFiles.hpp"
 
 namespace rd {
 
@@ -75,6 +77,17 @@ struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
 using File = std::unique_ptr<std::FILE, FileCloser>;
+
+// Never through a link, never waiting on a pipe put in the file's place; null when refused, with
+// `error` saying why.
+std::FILE* OpenClipFile(const std::filesystem::path& path, int flags, const char* mode,
+                        std::string& error) {
+    const int fd = OpenGameFile(path, flags, error);
+    if (fd < 0) return nullptr;
+    std::FILE* file = ::fdopen(fd, mode);
+    if (!file) ::close(fd);
+    return file;
+}
 
 // Everything a reader checks, in the order it checks it; the reason a file was not taken.
 std::string ReadSamples(std::FILE* file, const BuiltInClip& recipe, std::vector<float>& samples) {
@@ -158,8 +171,14 @@ std::shared_ptr<const AudioClip> ClipCache::Load(const BuiltInClip& recipe) {
 std::shared_ptr<const AudioClip> ClipCache::Read(const BuiltInClip& recipe) {
     const std::filesystem::path path = FileFor(recipe);
     if (path.empty()) return nullptr;
-    const File file(std::fopen(path.c_str(), "rb"));
-    if (!file) return nullptr;  // not made yet
+    std::string refused;
+    const File file(OpenClipFile(path, O_RDONLY, "rb", refused));
+    if (!file) {
+        if (errno != ENOENT) {  // else not made yet
+            Debug::Log("Audio: the kept sound ", refused, "; it is made again");
+        }
+        return nullptr;
+    }
     std::vector<float> samples;
     if (const std::string problem = ReadSamples(file.get(), recipe, samples); !problem.empty()) {
         Debug::Log("Audio: the kept sound ", path.string(), " is not used (", problem,
@@ -186,7 +205,8 @@ bool ClipCache::Write(const BuiltInClip& recipe, const AudioClip& clip) {
     const std::vector<float>& samples = clip.samples();
     const FileHeader header = HeaderOf(recipe, samples.size(), Checksum(samples));
     bool ok = false;
-    if (std::FILE* file = std::fopen(temporary.c_str(), "wb")) {
+    std::string refused;
+    if (std::FILE* file = OpenClipFile(temporary, O_WRONLY | O_CREAT | O_EXCL, "wb", refused)) {
         ok = std::fwrite(&header, sizeof header, 1, file) == 1 &&
              std::fwrite(recipe.path.data(), 1, recipe.path.size(), file) == recipe.path.size() &&
              std::fwrite(samples.data(), sizeof(float), samples.size(), file) == samples.size();

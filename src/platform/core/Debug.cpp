@@ -1,6 +1,9 @@
 // Debug: the sinks behind the engine log: stderr, the capture and the size-capped log file.
 #include "platform/core/Debug.hpp"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -75,6 +78,19 @@ std::filesystem::path Numbered(const std::filesystem::path& path, int number) {
     return numbered;
 }
 
+// The log file opened without following a link; null with `error` set when refused.
+std::FILE* OpenLog(const std::filesystem::path& file, int flags, const char* mode,
+                   std::string& error) {
+    const int fd = OpenGameFile(file, O_WRONLY | O_CREAT | flags, error);
+    if (fd < 0) return nullptr;
+    std::FILE* opened = ::fdopen(fd, mode);
+    if (!opened) {
+        error = file.string() + ": " + std::strerror(errno);
+        ::close(fd);
+    }
+    return opened;
+}
+
 // Problems inside the sinks cannot go through Emit (the mutex is held), so they go to stderr.
 void ReportSinkProblem(const std::string& message) {
     std::fprintf(stderr, "%s%s\n", Prefix(LogLevel::Error).data(), message.c_str());
@@ -94,11 +110,11 @@ void RotateLocked(LogState& state) {
         ReportSinkProblem("log rotation could not rename " + state.filePath.string() + ": " +
                           error.message());
     }
-    state.file.reset(std::fopen(state.filePath.c_str(), "wb"));
+    std::string why;
+    state.file.reset(OpenLog(state.filePath, O_TRUNC, "wb", why));
     state.fileBytes = 0;
     if (!state.file) {
-        ReportSinkProblem("log file " + state.filePath.string() +
-                          " could not be reopened: " + std::strerror(errno));
+        ReportSinkProblem("log file " + state.filePath.string() + " could not be reopened: " + why);
     }
 }
 
@@ -191,10 +207,10 @@ bool Debug::OpenLogFile(const std::filesystem::path& folder, std::uintmax_t maxB
         if (error) {
             failure = "could not create log folder " + folder.string() + ": " + error.message();
         } else {
-            state.file.reset(std::fopen(state.filePath.c_str(), "ab"));
+            std::string why;
+            state.file.reset(OpenLog(state.filePath, O_APPEND, "ab", why));
             if (!state.file) {
-                failure = "could not open log file " + state.filePath.string() + ": " +
-                          std::strerror(errno);
+                failure = "could not open log file " + state.filePath.string() + ": " + why;
             } else {
                 // Appending: the size cap counts what earlier runs left in the file.
                 const std::uintmax_t existing = std::filesystem::file_size(state.filePath, error);

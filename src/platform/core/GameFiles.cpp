@@ -70,6 +70,7 @@ int OpenGameFile(const fs::path& file, int flags, std::string& error) {
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         error = Refusal(file, KindOf(info.st_mode));
         ::close(fd);
+        errno = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;  // never ENOENT: there is something
         return -1;
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
@@ -136,8 +137,10 @@ Result<fs::path> KeepAside(const fs::path& file, const std::string& stamp) {
     std::string aside = base;
     for (int n = 1; fs::exists(fs::symlink_status(aside, error)); ++n)
         aside = base + "-" + std::to_string(n);
-    fs::rename(file, aside, error);
-    if (error) return Result<fs::path>::Failure(error.message());
+    if (fs::exists(fs::symlink_status(file, error))) {  // else only a journal is in the way
+        fs::rename(file, aside, error);
+        if (error) return Result<fs::path>::Failure(error.message());
+    }
     // A journal left beside a fresh file would be replayed into it, so it goes along.
     for (const char* companion : kSqliteCompanions) {
         const fs::path beside = file.string() + companion;

@@ -2,8 +2,9 @@
 #include "platform/services/ReminderFile.hpp"
 
 #include <charconv>
-#include <fstream>
 #include <nlohmann/json.hpp>
+
+#include "platform/core/GameFiles.hpp"
 
 namespace rd {
 
@@ -19,10 +20,10 @@ std::optional<std::uint64_t> ParseTicks(const std::string& text) {
 }  // namespace
 
 Result<ReminderRecord> ReadReminderFile(const std::filesystem::path& file) {
-    std::error_code missing;
-    if (!std::filesystem::exists(file, missing)) return Result<ReminderRecord>::Success({});
-    std::ifstream in(file);
-    const nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
+    const Result<std::optional<std::string>> text = ReadGameFile(file, kMaxReminderFileBytes);
+    if (!text) return Result<ReminderRecord>::Failure(text.error() + "; it is started afresh");
+    if (!text.value()) return Result<ReminderRecord>::Success({});
+    const nlohmann::json json = nlohmann::json::parse(*text.value(), nullptr, false);
     const auto fail = [&] {
         return Result<ReminderRecord>::Failure(file.string() + " is damaged; it is started afresh");
     };
@@ -65,16 +66,7 @@ bool WriteReminderFile(const std::filesystem::path& file, const ReminderRecord& 
         json["pending"] = nullptr;
     }
     json["displayed"] = record.displayed;
-    const std::filesystem::path temporary = file.string() + ".new";
-    {
-        std::ofstream out(temporary, std::ios::trunc);
-        if (!out) return false;
-        out << json.dump(2) << '\n';
-        if (!out) return false;
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, file, error);
-    return !error;
+    return ReplaceGameFile(file, json.dump(2) + '\n').ok();
 }
 
 }  // namespace rd

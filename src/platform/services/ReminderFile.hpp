@@ -1,6 +1,7 @@
 // ReminderFile: the data folder's record of a kept reminder and of the notifications shown.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -22,6 +23,9 @@ struct ReminderRecord {
     std::optional<KeptReminder> pending;
     std::vector<std::uint32_t> displayed;  // the desktop's ids of what the game showed
 };
+
+// More than the game ever writes there: a larger file is refused unread.
+inline constexpr std::size_t kMaxReminderFileBytes = 1 << 20;
 
 // A missing file is an empty record; a damaged one is an error (the caller starts empty).
 Result<ReminderRecord> ReadReminderFile(const std::filesystem::path& file);

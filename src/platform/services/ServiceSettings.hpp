@@ -32,6 +32,8 @@ struct ServiceSettings {
 };
 
 inline constexpr const char* kServiceSettingsFile = game_file::kServiceSettings;
+// Far more than any settings file needs: a larger one is refused unread.
+inline constexpr std::size_t kMaxSettingsFileBytes = 1 << 20;
 
 // Parses the text of a settings file; the error names the field, never a value. None when the
 // file names no key of the online services (it may hold only the ads' unit ids).

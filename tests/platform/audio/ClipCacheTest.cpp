@@ -112,6 +112,29 @@ TEST_F(ClipCacheTest, ABadFileIsIgnoredInOneLineAndWrittenAgainWhole) {
     }
 }
 
+TEST_F(ClipCacheTest, APipeOrALinkInAClipsPlaceIsNeitherWaitedOnNorWrittenThrough) {
+    const auto made = SynthesiseClip(recipe);
+    const fs::path file = ClipCache::FileFor(recipe);
+    fs::create_directories(file.parent_path());
+    const fs::path outside = folder.path() / "the-players-file";
+    WriteBytes(outside, "kept");
+    for (const bool pipe : {true, false}) {
+        SCOPED_TRACE(pipe ? "a pipe" : "a link");
+        fs::remove(file);
+        if (pipe) {
+            ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+        } else {
+            fs::create_symlink(outside, file);
+        }
+        EXPECT_EQ(ClipCache::Read(recipe), nullptr) << "returned at once, unread";
+        const auto loaded = ClipCache::Load(recipe);
+        ASSERT_NE(loaded, nullptr);
+        EXPECT_EQ(loaded->samples(), made->samples());
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file))) << "a file of its own again";
+        EXPECT_EQ(ReadBytes(outside), "kept");
+    }
+}
+
 TEST_F(ClipCacheTest, AChangedRecipeVersionNeverReadsTheOldClipAndReplacesItsFile) {
     ASSERT_TRUE(ClipCache::Write(recipe, *SynthesiseClip(recipe)));
     const fs::path old = ClipCache::FileFor(recipe);

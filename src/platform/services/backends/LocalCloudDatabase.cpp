@@ -6,6 +6,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "platform/clock/TickStamp.hpp"
 #include "platform/core/Debug.hpp"
 
 namespace rd {
@@ -55,22 +56,62 @@ void Flatten(const nlohmann::json& value, const std::string& path,
 
 LocalCloudDatabase::LocalCloudDatabase(const std::filesystem::path& dataFolder) {
     const std::filesystem::path file = dataFolder / kFileName;
-    if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-        SQLITE_OK) {
-        openError_ = std::string{"the local cloud store cannot be opened: "} + sqlite3_errmsg(db_);
-        Debug::LogError("Local cloud database: ", openError_);
-        sqlite3_close(db_);
-        db_ = nullptr;
-        return;
+    std::string problem;
+    const Opened opened = Open(file, problem);
+    if (opened == Opened::Ok) return;
+    if (opened == Opened::Unusable) {
+        // The player's saves may still be in it: kept aside, and play goes on with a fresh one.
+        const Result<std::filesystem::path> aside = KeepAside(file, TickStampText(NowTicks()));
+        std::string fresh;
+        if (aside && Open(file, fresh) == Opened::Ok) {
+            Debug::LogWarning("Local cloud database: ", file.string(), " was damaged (", problem,
+                              "); moved it aside as ", aside->filename().string(),
+                              " and started a fresh one");
+            return;
+        }
+        problem += aside ? "; a fresh one cannot be made: " + fresh
+                         : "; it cannot be moved aside: " + aside.error();
     }
+    openError_ = "the local cloud store cannot be opened: " + problem;
+    Debug::LogError("Local cloud database: ", openError_);
+}
+
+// Ok with the table ready; Unusable when the file is not a store of ours (moved aside by the
+// caller), Unopenable when the folder itself is the trouble.
+LocalCloudDatabase::Opened LocalCloudDatabase::Open(const std::filesystem::path& file,
+                                                    std::string& problem) {
+    // A link would put the store wherever it points, and a pipe would hang the start.
+    problem = NotARegularFile(file);
+    for (const char* companion : kSqliteCompanions) {
+        if (problem.empty()) problem = NotARegularFile(file.string() + companion);
+    }
+    if (!problem.empty()) return Opened::Unusable;
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW;
+    if (sqlite3_open_v2(file.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
+        problem = sqlite3_errmsg(db_);
+        Abandon();
+        return Opened::Unopenable;
+    }
+    sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, 250);
-    if (!Exec("PRAGMA journal_mode = WAL") || !Exec("PRAGMA synchronous = NORMAL") ||
-        !Exec("CREATE TABLE IF NOT EXISTS tree (path TEXT PRIMARY KEY, value TEXT NOT NULL)")) {
-        openError_ = std::string{"the local cloud store cannot be used: "} + sqlite3_errmsg(db_);
-        Debug::LogError("Local cloud database: ", openError_);
-        sqlite3_close(db_);
-        db_ = nullptr;
-    }
+    const bool ready =
+        Exec("PRAGMA journal_mode = WAL") && Exec("PRAGMA synchronous = NORMAL") &&
+        Exec("CREATE TABLE IF NOT EXISTS tree (path TEXT PRIMARY KEY, value TEXT NOT NULL)") &&
+        Exec("SELECT count(*) FROM tree");
+    if (ready) return Opened::Ok;
+    problem = sqlite3_errmsg(db_);
+    const int code = sqlite3_extended_errcode(db_) & 0xff;
+    Abandon();
+    return code == SQLITE_NOTADB || code == SQLITE_CORRUPT || code == SQLITE_ERROR
+               ? Opened::Unusable
+               : Opened::Unopenable;
+}
+
+// Without folding its journal into a file that goes aside.
+void LocalCloudDatabase::Abandon() {
+    if (db_) sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_close(db_);
+    db_ = nullptr;
 }
 
 LocalCloudDatabase::~LocalCloudDatabase() {
