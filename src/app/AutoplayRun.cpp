@@ -79,8 +79,12 @@ void LoadProfileForAutoplay() {
 std::string CheckAutoplayLevelOpen(const AutoplayOptions& options,
                                    const std::filesystem::path& dataFolder) {
     if (options.unlockAll) return {};
-    // Read and closed again unchanged; a folder with no saves yet holds a new profile.
-    const bool saved = std::filesystem::exists(dataFolder / PrefsFile::kFileName);
+    // Read and closed again unchanged; a folder with no saves yet holds a new profile. Anything
+    // but a file there (a link, even one that loops) is left to the store's own start, which
+    // says so once and moves it aside.
+    std::error_code error;
+    const bool saved = std::filesystem::is_regular_file(
+        std::filesystem::symlink_status(dataFolder / PrefsFile::kFileName, error));
     if (saved) PlayerPrefs::Open(dataFolder);
     LoadProfileForAutoplay();
     if (saved) PlayerPrefs::Close();

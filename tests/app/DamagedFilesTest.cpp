@@ -77,6 +77,11 @@ const HostileFile kHostileFiles[] = {
          fs::create_symlink(at.elsewhere / "notes.txt", at.data / "prefs.sqlite3-wal");
      },
      "prefs.sqlite3-wal", "is a link", true},
+    {"StoreIsALinkLoop",
+     [](const Places& at) {
+         fs::create_symlink(at.data / "prefs.sqlite3", at.data / "prefs.sqlite3");
+     },
+     "prefs.sqlite3", "is a link", true},
     {"StoreIsAPipe", [](const Places& at) { MakePipe(at.data / "prefs.sqlite3"); }, "prefs.sqlite3",
      "is a pipe", true},
     {"StoreIsAFolder", [](const Places& at) { fs::create_directory(at.data / "prefs.sqlite3"); },

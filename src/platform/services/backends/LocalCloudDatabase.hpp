@@ -44,7 +44,9 @@ class LocalCloudDatabase : public CloudDatabase {
     bool Exec(const char* sql);
     std::string Write(const Request& request);
     std::string Read(const std::string& path, std::string& json);
+    void WarnSkipped(const std::vector<std::string>& paths) const;
 
+    std::filesystem::path file_;
     sqlite3* db_ = nullptr;
     std::string openError_;
     std::vector<Request> queue_;
