@@ -43,9 +43,11 @@ std::string RangeError(const char* flag, const char* plural, int value, int coun
 void AddAutoplayOptions(CLI::App& app, AutoplayOptions& options) {
     app.add_flag("--autoplay", options.enabled,
                  "Let the automatic driver play from the menu (with --headless)");
-    app.add_option("--city", options.city, "Autoplay: the city, from 0");
-    app.add_option("--level", options.level, "Autoplay: the level, from 0");
-    app.add_option("--car", options.car, "Autoplay: the car, from 0");
+    app.add_option("--city", options.city, "Autoplay: the city, from 0")
+        ->check(DecimalDigits(true));
+    app.add_option("--level", options.level, "Autoplay: the level, from 0")
+        ->check(DecimalDigits(true));
+    app.add_option("--car", options.car, "Autoplay: the car, from 0")->check(DecimalDigits(true));
     app.add_option("--style", options.style, "Autoplay: clean (no siren) or fast (siren on)")
         ->check(CLI::IsMember({"clean", "fast"}));
     app.add_option("--runs", options.runs, "Autoplay: runs in a row, with play again")

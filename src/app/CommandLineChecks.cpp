@@ -46,6 +46,58 @@ std::string Quoted(std::string_view text) {
     return "'" + OneLine(text) + "'";
 }
 
+const CLI::Validator& DecimalDigits(bool negative) {
+    static const auto make = [](bool minus) {
+        return CLI::Validator(
+            [minus](std::string& text) -> std::string {
+                if (text.empty()) return "must not be empty";
+                const std::size_t first = minus && text.starts_with('-') ? 1 : 0;
+                const bool digits =
+                    text.size() > first &&
+                    text.find_first_not_of("0123456789", first) == std::string::npos;
+                return digits ? std::string{}
+                              : Quoted(text) + " is not a whole number in decimal digits";
+            },
+            "DIGITS");
+    };
+    static const CLI::Validator unsignedCheck = make(false);
+    static const CLI::Validator signedCheck = make(true);
+    return negative ? signedCheck : unsignedCheck;
+}
+
+bool ParseWindowSize(const std::string& text, int& width, int& height) {
+    const std::size_t x = text.find_first_of("xX");
+    if (x == std::string::npos) return false;
+    int w = 0;
+    int h = 0;
+    if (!WholeNumber(text.substr(0, x), w) || !WholeNumber(text.substr(x + 1), h)) return false;
+    if (w < 160 || h < 120 || w > 16384 || h > 16384) return false;
+    width = w;
+    height = h;
+    return true;
+}
+
+std::string CheckDistinctOutputs(const std::vector<std::pair<const char*, std::string>>& outputs) {
+    namespace fs = std::filesystem;
+    const auto same = [](const std::string& a, const std::string& b) {
+        std::error_code error;
+        const fs::path left = fs::weakly_canonical(fs::absolute(a, error), error);
+        const fs::path right = fs::weakly_canonical(fs::absolute(b, error), error);
+        if (!error && left == right) return true;
+        return fs::equivalent(a, b, error) && !error;  // two names of one file
+    };
+    for (std::size_t i = 0; i < outputs.size(); ++i) {
+        for (std::size_t j = i + 1; j < outputs.size(); ++j) {
+            if (outputs[i].second.empty() || outputs[j].second.empty()) continue;
+            if (!same(outputs[i].second, outputs[j].second)) continue;
+            return std::string{outputs[i].first} + " and " + outputs[j].first +
+                   " name the same file " + Quoted(outputs[j].second) +
+                   "; one would be lost: give each its own path";
+        }
+    }
+    return {};
+}
+
 const CLI::Validator& AtLeastOne() {
     static const CLI::Validator check(
         [](std::string& text) -> std::string {

@@ -16,6 +16,17 @@ std::string Quoted(std::string_view text);
 // The same escapes without the quotes, for a whole message.
 std::string OneLine(std::string_view text);
 
+// A number written in decimal digits alone (with a leading '-' when `negative`): "0x10", "+5",
+// " 5" and "1e3" are refused, as CLI11 would otherwise read them.
+const CLI::Validator& DecimalDigits(bool negative);
+
+// "WIDTHxHEIGHT" (or X) in whole numbers; false for anything else, a number too large included.
+bool ParseWindowSize(const std::string& text, int& width, int& height);
+
+// Empty when no two of the output files (flag, path) name the same file; else one line saying
+// which two do: one of them would be lost.
+std::string CheckDistinctOutputs(const std::vector<std::pair<const char*, std::string>>& outputs);
+
 // A whole number of 1 or more: "must be at least 1" for anything else.
 const CLI::Validator& AtLeastOne();
 

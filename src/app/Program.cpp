@@ -74,15 +74,6 @@ constexpr const char* kMenuScene = "GameUi";
 constexpr const char* kQuickStartScene = "QuickStart";
 constexpr const char* kSignInScene = "SignIn";
 
-// "1280x720" into 1280 and 720; false for anything else.
-bool ParseWindowSize(const std::string& text, int& width, int& height) {
-    char x = 0;
-    char rest = 0;
-    return std::sscanf(text.c_str(), "%d%c%d%c", &width, &x, &height, &rest) == 3 &&
-           (x == 'x' || x == 'X') && width >= 160 && height >= 120 && width <= 16384 &&
-           height <= 16384;
-}
-
 std::atomic<bool> interrupted{false};
 
 void OnSignal(int) {
@@ -178,13 +169,16 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
     Options options;
     CLI::App app{"Rescue Drive: drive an emergency vehicle through traffic to the accident site",
                  kProgram};
-    app.set_version_flag("--version",
-                         std::string{kProgram} + " " + std::string{Application::version()});
+    // A plain flag rather than CLI11's version flag, which prints at once: the rest of the line is
+    // checked first, so "--version --bogus" is refused like any bad line.
+    bool showVersion = false;
+    app.add_flag("--version", showVersion, "Print the version and quit");
     app.add_flag("--headless", options.headless, "Run without a window, in fixed 1/60 s frames");
     app.add_option("--frames", options.frames, "Run this many frames, then quit")
         ->check(AtLeastOne());
     app.add_option("--scene", options.scene, "Start in this scene");
-    app.add_option("--seed", options.seed, "Seed of the shared random generator");
+    app.add_option("--seed", options.seed, "Seed of the shared random generator")
+        ->check(DecimalDigits(false));
     app.add_option("--data-dir", options.dataDir, "Folder for saves, settings and the log");
     app.add_option("--assets-dir", options.assetsDir, "Folder of the game's data files")
         ->check(CLI::ExistingDirectory);
@@ -221,10 +215,12 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
         return app.exit(e);
-    } catch (const CLI::CallForVersion& e) {
-        return app.exit(e);
     } catch (const CLI::ParseError& e) {
         return Fail(e.what());
+    }
+    if (showVersion) {
+        std::cout << kProgram << " " << Application::version() << std::endl;
+        return 0;
     }
     if (manPage) {
         std::cout << ManPage(app, std::string{Application::version()});
@@ -254,6 +250,13 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
     if (drivenRun && !options.screenshot.empty() && options.frames <= 0) {
         return Fail("--screenshot with --autoplay or --replay needs --frames N, the frame to keep");
     }
+    if (std::string same = CheckDistinctOutputs({{"--record", options.record},
+                                                 {"--trace", options.trace},
+                                                 {"--screenshot", options.screenshot},
+                                                 {"--replay", options.replay}});
+        !same.empty()) {
+        return Fail(same);
+    }
     std::optional<Recording> recording;
     if (!options.replay.empty()) {
         if (!options.headless) return Fail("--replay needs --headless");
@@ -269,6 +272,15 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
         }
     }
 
+    // The scene is known before anything is written: a probe engine holds the registrations.
+    {
+        const Engine probe(0);
+        registerScenes();
+        if (!SceneManager::IsRegistered(options.scene)) {
+            return Fail("unknown scene " + Quoted(options.scene));
+        }
+    }
+
     Debug::SetStderrLevel(options.logLevel);
     // The file keeps info and up; asking for debug lines writes them to the file too.
     if (options.logLevel == LogLevel::Debug) Debug::SetFileLevel(LogLevel::Debug);
@@ -280,6 +292,13 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
                                              : options.dataDir.empty()
                                                  ? DefaultDataFolder()
                                                  : std::filesystem::path(options.dataDir);
+    const auto alreadyRunning = [&dataFolder] {
+        std::fprintf(stderr, "%s: the game is already running with the data folder %s\n", kProgram,
+                     dataFolder.string().c_str());
+        return 1;
+    };
+    // Before the automatic driver reads the store, which another copy holds.
+    if (DataFolderLock::HeldByAnother(dataFolder)) return alreadyRunning();
     if (options.autoplay.enabled) {  // a locked level is refused before the folder is touched
         if (std::string locked = CheckAutoplayLevelOpen(options.autoplay, dataFolder);
             !locked.empty()) {
@@ -305,11 +324,7 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
     std::optional<DataFolderLock> folderLock;
     if (EnsurePrivateFolder(dataFolder)) {
         folderLock.emplace(dataFolder);
-        if (folderLock->outcome() == DataFolderLock::Outcome::Held) {
-            std::fprintf(stderr, "%s: the game is already running with the data folder %s\n",
-                         kProgram, dataFolder.string().c_str());
-            return 1;
-        }
+        if (folderLock->outcome() == DataFolderLock::Outcome::Held) return alreadyRunning();
         Debug::OpenLogFile(dataFolder);
         if (folderLock->outcome() == DataFolderLock::Outcome::Unlockable) {
             Debug::LogWarning("Data folder: no lock (", folderLock->error(),
@@ -365,9 +380,7 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
             InstallNotifications(engine, dataFolder);
         }
         registerScenes();
-        if (!SceneManager::IsRegistered(options.scene)) {
-            exitCode = Fail("unknown scene '" + options.scene + "'");
-        } else {
+        {
             Debug::Log("Rescue Drive ", Application::version(), " starts in scene '", options.scene,
                        "' with seed ", seed);
             if (autopilotInput) PrepareAutoplay(options.autoplay);

@@ -270,14 +270,19 @@ TEST_F(ProgramTest, ASecondCopyOnTheSameDataFolderSaysSoAndWritesNothing) {
     std::filesystem::create_directories(dataDir);
     const DataFolderLock first(dataDir);  // as the copy already running holds it
     ASSERT_EQ(first.outcome(), DataFolderLock::Outcome::Locked);
-    ::testing::internal::CaptureStderr();
-    const int code = Run({"--headless", "--frames", "2", "--scene", "Prefs"});
-    const std::string err = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(code, 1);
-    EXPECT_NE(err.find("already running with the data folder " + dataDir.string()),
-              std::string::npos)
-        << err;
-    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    // The automatic driver reads the saves before it starts: the copy says only that it is second.
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--headless", "--frames", "2", "--scene", "Prefs"},
+          std::vector<std::string>{"--headless", "--autoplay"}}) {
+        ::testing::internal::CaptureStderr();
+        const int code = Run(args);
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(code, 1);
+        EXPECT_NE(err.find("already running with the data folder " + dataDir.string()),
+                  std::string::npos)
+            << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    }
     EXPECT_EQ(report.runs, 0);
     EXPECT_FALSE(std::filesystem::exists(dataDir / "prefs.sqlite3"));
     EXPECT_FALSE(std::filesystem::exists(dataDir / "rescue-drive.log"));

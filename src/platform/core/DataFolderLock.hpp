@@ -24,6 +24,8 @@ class DataFolderLock {
     };
 
     explicit DataFolderLock(const std::filesystem::path& folder);
+    // Whether a running copy holds the folder now, asked without creating anything in it.
+    static bool HeldByAnother(const std::filesystem::path& folder);
     ~DataFolderLock();
     DataFolderLock(const DataFolderLock&) = delete;
     DataFolderLock& operator=(const DataFolderLock&) = delete;
