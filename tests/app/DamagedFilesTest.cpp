@@ -49,9 +49,10 @@ struct Places {
 struct HostileFile {
     std::string label;
     std::function<void(const Places&)> lay;
-    std::string name;  // the file laid in the data folder
-    std::string line;  // what the one line on stderr says
-    bool keptAside;    // moved aside as name.corrupt-..., since it may hold the player's saves
+    std::string name;   // the file laid in the data folder
+    std::string line;   // what the one line on stderr says
+    bool keptAside;     // moved aside as name.corrupt-..., since it may hold the player's saves
+    int savedRuns = 0;  // runs the laid store holds, which must still count
     friend void PrintTo(const HostileFile& hostile, std::ostream* os) { *os << hostile.label; }
 };
 
@@ -59,7 +60,24 @@ void MakePipe(const fs::path& file) {
     ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
 }
 
+// One run of the game in the data folder, so that it holds saves.
+void PlayOnce(const fs::path& data) {
+    test::RunProgramWith(
+        {"--headless", "--frames", "2", "--scene", "Prefs", "--data-dir", data.string()},
+        RegisterScenes);
+}
+
 const HostileFile kHostileFiles[] = {
+    {"StoreHeaderForbidsWriting",
+     [](const Places& at) {
+         PlayOnce(at.data);
+         fs::remove(at.data / "rescue-drive.log");
+         fs::remove(at.data / "rescue-drive.lock");
+         std::string bytes = ReadText(at.data / "prefs.sqlite3");
+         bytes[18] = 3;  // the header's write version: no writer of this format may touch it
+         WriteText(at.data / "prefs.sqlite3", bytes);
+     },
+     "prefs.sqlite3", "was damaged", true, 1},
     {"StoreLinkedNowhere",
      [](const Places& at) {
          fs::create_symlink(at.elsewhere / "prefs.sqlite3", at.data / "prefs.sqlite3");
@@ -124,7 +142,7 @@ class DamagedFiles : public ::testing::TestWithParam<HostileFile> {
     Places at;
 
     void SetUp() override {
-        runsCounted = 0;
+        runsCounted = 0;  // also after a case's PlayOnce
         const fs::path root =
             fs::path(::testing::TempDir()) / ("damaged-files-" + std::to_string(::getpid()));
         fs::remove_all(root);
@@ -138,6 +156,7 @@ class DamagedFiles : public ::testing::TestWithParam<HostileFile> {
 TEST_P(DamagedFiles, AreNamedInOneLineAndPlayGoesOnTouchingNothingElse) {
     const HostileFile& hostile = GetParam();
     hostile.lay(at);
+    runsCounted = 0;
     const FolderFiles dataBefore = FilesIn(at.data);
     const FolderFiles elsewhereBefore = FilesIn(at.elsewhere);
 
@@ -148,7 +167,7 @@ TEST_P(DamagedFiles, AreNamedInOneLineAndPlayGoesOnTouchingNothingElse) {
     const std::string err = ::testing::internal::GetCapturedStderr();
 
     EXPECT_EQ(code, 0) << err;
-    EXPECT_EQ(runsCounted, 1) << "the game played";
+    EXPECT_EQ(runsCounted, hostile.savedRuns + 1) << "the game played on what was saved";
     EXPECT_NE(err.find(hostile.name), std::string::npos) << err;
     EXPECT_NE(err.find(hostile.line), std::string::npos) << err;
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
@@ -167,8 +186,8 @@ TEST_P(DamagedFiles, AreNamedInOneLineAndPlayGoesOnTouchingNothingElse) {
     for (const auto& [name, bytes] : dataAfter) {
         if (dataBefore.contains(name) && !(hostile.keptAside && name == hostile.name)) continue;
         if (name.find(".corrupt-") != std::string::npos) {
-            keptAside = true;
-            EXPECT_EQ(bytes, dataBefore.at(hostile.name)) << "kept aside as it was";
+            // The file itself as it was, with any journal SQLite made beside it.
+            keptAside = keptAside || bytes == dataBefore.at(hostile.name);
             continue;
         }
         const bool ownStore =
@@ -186,7 +205,7 @@ TEST_P(DamagedFiles, AreNamedInOneLineAndPlayGoesOnTouchingNothingElse) {
     EXPECT_EQ(again, 0);
     if (hostile.keptAside) {
         EXPECT_EQ(errAgain, "");
-        EXPECT_EQ(runsCounted, 2) << "the fresh store kept the first run";
+        EXPECT_EQ(runsCounted, hostile.savedRuns + 2) << "the fresh store kept the first run";
     }
 }
 

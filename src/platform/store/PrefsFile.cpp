@@ -2,6 +2,7 @@
 #include "platform/store/PrefsFile.hpp"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <bit>
@@ -173,6 +174,12 @@ PrefsFile::Outcome PrefsFile::OpenForWriting(int busyWaitMs, PrefMap& values) {
     if (const Outcome schema = CheckSchema(fresh); schema != Outcome::Ok) return schema;
     ours_ = !fresh;
     if (!fresh) {
+        // A file the system lets us write that SQLite will not: its header says no writer of
+        // this format may (byte 18). Every row still reads, so it is salvaged as damage.
+        if (sqlite3_db_readonly(db_, "main") == 1 && ::access(path_.c_str(), W_OK) == 0) {
+            lastError_ = "its header forbids any write";
+            return Outcome::Corrupt;
+        }
         if (const Outcome check = QuickCheck(); check != Outcome::Ok) return check;
     }
 
