@@ -286,6 +286,7 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
     if (options.logLevel == LogLevel::Debug) Debug::SetFileLevel(LogLevel::Debug);
     // A replay starts from the recording's profile and must not touch the player's own: it
     // runs in a throwaway folder unless --data-dir named an empty one (checked above).
+    RemoveStaleTemporaryFolders();
     std::optional<TemporaryFolder> replayFolder;
     if (recording && options.dataDir.empty()) replayFolder.emplace();
     const std::filesystem::path dataFolder = replayFolder ? replayFolder->path()

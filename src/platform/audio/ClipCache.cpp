@@ -3,11 +3,14 @@
 #include "platform/audio/ClipCache.hpp"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -134,8 +137,35 @@ void RemoveOtherVersions(const std::filesystem::path& kept) {
 
 }  // namespace
 
+namespace {
+
+// A start killed while writing leaves "<clip>.tmp-<pid>-<n>"; only files of processes that are
+// gone are removed, never one another running copy is writing.
+void RemoveStaleTemporaries() {
+    if (Folder().empty()) return;
+    std::error_code error;
+    std::vector<std::filesystem::path> stale;
+    for (auto it = std::filesystem::directory_iterator(Folder(), error);
+         !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        const std::size_t at = name.rfind(".clip.tmp-");
+        if (at == std::string::npos) continue;
+        const char* pid = name.c_str() + at + std::strlen(".clip.tmp-");
+        char* end = nullptr;
+        const long owner = std::strtol(pid, &end, 10);
+        if (end == pid || *end != '-' || owner <= 0) continue;
+        if (::kill(static_cast<pid_t>(owner), 0) == 0 || errno != ESRCH) continue;  // alive
+        stale.push_back(it->path());
+    }
+    for (const std::filesystem::path& file : stale)
+        std::filesystem::remove(file, error);
+}
+
+}  // namespace
+
 void ClipCache::SetFolder(std::filesystem::path folder) {
     Folder() = std::move(folder);
+    RemoveStaleTemporaries();
 }
 
 const std::filesystem::path& ClipCache::folder() {

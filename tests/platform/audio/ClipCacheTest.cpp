@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -133,6 +135,29 @@ TEST_F(ClipCacheTest, APipeOrALinkInAClipsPlaceIsNeitherWaitedOnNorWrittenThroug
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file))) << "a file of its own again";
         EXPECT_EQ(ReadBytes(outside), "kept");
     }
+}
+
+// The id of a process that has ended.
+pid_t GonePid() {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+TEST_F(ClipCacheTest, WhatAKilledStartLeftHalfWrittenGoesAtTheNextAndNothingElse) {
+    const fs::path kept = folder.path() / "rescue-drive";
+    fs::create_directories(kept);
+    const std::string clip = ClipCache::FileFor(recipe).filename().string();
+    const std::string dead = clip + ".tmp-" + std::to_string(GonePid()) + "-3";
+    const std::string alive = clip + ".tmp-" + std::to_string(::getpid()) + "-1";
+    for (const std::string& name : {dead, alive, clip, std::string{"notes.tmp-1-1"}})
+        WriteBytes(kept / name, "x");
+    ClipCache::SetFolder(kept);  // as the next start does
+    EXPECT_FALSE(fs::exists(kept / dead));
+    EXPECT_TRUE(fs::exists(kept / alive)) << "a running copy is still writing it";
+    EXPECT_TRUE(fs::exists(kept / clip));
+    EXPECT_TRUE(fs::exists(kept / "notes.tmp-1-1"));
 }
 
 TEST_F(ClipCacheTest, AChangedRecipeVersionNeverReadsTheOldClipAndReplacesItsFile) {
