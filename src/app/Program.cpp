@@ -1,6 +1,7 @@
 // Program: command-line options, the data folder and log, and the headless frame loop.
 #include "app/Program.hpp"
 
+#include <unistd.h>
 #include <CLI/CLI.hpp>
 #include <atomic>
 #include <chrono>
@@ -75,10 +76,43 @@ constexpr const char* kQuickStartScene = "QuickStart";
 constexpr const char* kSignInScene = "SignIn";
 
 std::atomic<bool> interrupted{false};
+volatile std::sig_atomic_t caughtSignal = 0;
 
-void OnSignal(int) {
-    interrupted.store(true);
+// A signal ends the run at the end of its frame, with the progress saved; whatever is under way
+// (a long start, a worker finishing its queue) gets one second more, then the process ends.
+void OnSignal(int signal) {
+    caughtSignal = signal;
+    if (interrupted.exchange(true)) ::_exit(128 + signal);  // asked twice: now
+    ::alarm(1);
 }
+
+void OnDeadline(int) {
+    ::_exit(128 + caughtSignal);
+}
+
+// SIGINT and SIGTERM caught while the game runs, given back as they were when it ends.
+class SignalWatch {
+  public:
+    SignalWatch() {
+        interrupted.store(false);
+        previousAlarm_ = std::signal(SIGALRM, OnDeadline);
+        previousInt_ = std::signal(SIGINT, OnSignal);
+        previousTerm_ = std::signal(SIGTERM, OnSignal);
+    }
+    ~SignalWatch() {
+        std::signal(SIGINT, previousInt_);
+        std::signal(SIGTERM, previousTerm_);
+        ::alarm(0);  // ended in time
+        std::signal(SIGALRM, previousAlarm_);
+    }
+    SignalWatch(const SignalWatch&) = delete;
+    SignalWatch& operator=(const SignalWatch&) = delete;
+
+  private:
+    void (*previousAlarm_)(int) = nullptr;
+    void (*previousInt_)(int) = nullptr;
+    void (*previousTerm_)(int) = nullptr;
+};
 
 int Fail(const std::string& message) {
     std::fprintf(stderr, "%s: %s\n", kProgram, OneLine(message).c_str());
@@ -338,6 +372,7 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
 
     const std::uint32_t seed = options.seed ? *options.seed : std::random_device{}();
     int exitCode = 0;
+    std::optional<SignalWatch> signals;  // from the first frame to the end
     {
         DisplayRequest display;
         display.headless = options.headless;
@@ -410,8 +445,7 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
                                                                   options.frames));
             }
             SceneManager::LoadScene(options.scene);
-            auto previousInt = std::signal(SIGINT, OnSignal);
-            auto previousTerm = std::signal(SIGTERM, OnSignal);
+            signals.emplace();
             if (autopilotInput) {
                 exitCode =
                     RunAutoplay(engine, *autopilotInput, options.autoplay, *observer, interrupted);
@@ -427,8 +461,6 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
             } else {
                 RunHeadless(engine, options.frames);
             }
-            std::signal(SIGINT, previousInt);
-            std::signal(SIGTERM, previousTerm);
             if (observer && !observer->Finish() && exitCode == 0) exitCode = 1;
             if (drivenRun && !options.screenshot.empty() &&
                 (!renderer || !renderer->lastCaptureSucceeded())) {
@@ -445,6 +477,7 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
             }
         }
     }
+    signals.reset();
     Debug::CloseLogFile();
     return exitCode;
 }

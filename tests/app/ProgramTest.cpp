@@ -316,6 +316,55 @@ TEST_F(ProgramTest, AKilledCopyLeavesTheDataFolderFreeForTheNext) {
     EXPECT_EQ(report.runs, 2);
 }
 
+// A frame that never ends, as a start stuck on something outside would be; it says on the pipe
+// that it has begun.
+int stuckFrameBegun = -1;
+class StuckFrame : public Behaviour {
+  public:
+    void Update() override {
+        const char sent = 1;
+        [[maybe_unused]] const auto wrote = ::write(stuckFrameBegun, &sent, 1);
+        for (;;)
+            ::usleep(100'000);
+    }
+};
+
+TEST_F(ProgramTest, ASignalEndsTheProgramEvenWhenAFrameNeverEnds) {
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(ready[0]);
+        stuckFrameBegun = ready[1];
+        const int code = test::RunProgramWith(
+            {"--headless", "--scene", "Stuck", "--data-dir", dataDir.string()}, [] {
+                SceneManager::Register(
+                    "Stuck", [] { GameObject::Create("Stuck")->AddComponent<StuckFrame>(); });
+            });
+        ::_exit(code);
+    }
+    ::close(ready[1]);
+    char sent = 0;
+    ASSERT_EQ(::read(ready[0], &sent, 1), 1) << "the frame started";
+    ::close(ready[0]);
+    ::kill(child, SIGTERM);
+    int status = 0;
+    pid_t ended = 0;
+    // Generous against a loaded machine: without the deadline the child never ends at all.
+    for (int wait = 0; wait < 200 && ended == 0; ++wait) {
+        ended = ::waitpid(child, &status, WNOHANG);
+        if (ended == 0) ::usleep(50'000);
+    }
+    if (ended == 0) {
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+    }
+    ASSERT_EQ(ended, child) << "still running after SIGTERM";
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 128 + SIGTERM);
+}
+
 TEST_F(ProgramTest, ClockOffsetMovesTheGameClockBothWays) {
     ASSERT_EQ(Run({"--headless", "--frames", "1", "--scene", "Prefs", "--clock-offset", "86400"}),
               0);

@@ -17,6 +17,12 @@ std::optional<std::uint64_t> ParseTicks(const std::string& text) {
     return value;
 }
 
+void KeepNewest(std::vector<std::uint32_t>& ids) {
+    if (ids.size() > kMaxDisplayedIds) {
+        ids.erase(ids.begin(), ids.end() - static_cast<std::ptrdiff_t>(kMaxDisplayedIds));
+    }
+}
+
 }  // namespace
 
 Result<ReminderRecord> ReadReminderFile(const std::filesystem::path& file) {
@@ -51,6 +57,7 @@ Result<ReminderRecord> ReadReminderFile(const std::filesystem::path& file) {
             if (!id.is_number_unsigned()) return fail();
             record.displayed.push_back(id.get<std::uint32_t>());
         }
+        KeepNewest(record.displayed);
     }
     return Result<ReminderRecord>::Success(std::move(record));
 }
@@ -65,7 +72,9 @@ bool WriteReminderFile(const std::filesystem::path& file, const ReminderRecord& 
     } else {
         json["pending"] = nullptr;
     }
-    json["displayed"] = record.displayed;
+    std::vector<std::uint32_t> displayed = record.displayed;
+    KeepNewest(displayed);
+    json["displayed"] = displayed;
     return ReplaceGameFile(file, json.dump(2) + '\n').ok();
 }
 

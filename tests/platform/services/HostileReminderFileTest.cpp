@@ -65,5 +65,32 @@ TEST(HostileReminderFile, AWriteNeverFollowsALinkAtTheTemporaryName) {
     EXPECT_EQ(read->displayed, std::vector<std::uint32_t>{7});
 }
 
+TEST(HostileReminderFile, KeepsOnlyTheNewestShownIds) {
+    const TemporaryFolder folder;
+    const fs::path file = folder.path() / "reminders.json";
+    {
+        std::ofstream out(file);
+        out << "{\"pending\": null, \"displayed\": [";
+        for (int id = 1; id <= 100'000; ++id)
+            out << (id > 1 ? "," : "") << id;
+        out << "]}";
+    }
+    const Result<ReminderRecord> read = ReadReminderFile(file);
+    ASSERT_TRUE(read.ok()) << read.error();
+    ASSERT_EQ(read->displayed.size(), kMaxDisplayedIds);
+    EXPECT_EQ(read->displayed.front(), 100'000 - kMaxDisplayedIds + 1);
+    EXPECT_EQ(read->displayed.back(), 100'000u);
+
+    ReminderRecord many;
+    for (std::uint32_t id = 1; id <= 1000; ++id)
+        many.displayed.push_back(id);
+    ASSERT_TRUE(WriteReminderFile(file, many));
+    const Result<ReminderRecord> written = ReadReminderFile(file);
+    ASSERT_TRUE(written.ok());
+    EXPECT_EQ(written->displayed.size(), kMaxDisplayedIds);
+    EXPECT_EQ(written->displayed.back(), 1000u);
+    EXPECT_LT(fs::file_size(file), 4096u);
+}
+
 }  // namespace
 }  // namespace rd
