@@ -81,17 +81,6 @@ struct FileCloser {
 };
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
-// Never through a link, never waiting on a pipe put in the file's place; null when refused, with
-// `error` saying why.
-std::FILE* OpenClipFile(const std::filesystem::path& path, int flags, const char* mode,
-                        std::string& error) {
-    const int fd = OpenGameFile(path, flags, error);
-    if (fd < 0) return nullptr;
-    std::FILE* file = ::fdopen(fd, mode);
-    if (!file) ::close(fd);
-    return file;
-}
-
 // Everything a reader checks, in the order it checks it; the reason a file was not taken.
 std::string ReadSamples(std::FILE* file, const BuiltInClip& recipe, std::vector<float>& samples) {
     const std::uint64_t frames = synth::Frames(recipe.seconds);
@@ -202,7 +191,7 @@ std::shared_ptr<const AudioClip> ClipCache::Read(const BuiltInClip& recipe) {
     const std::filesystem::path path = FileFor(recipe);
     if (path.empty()) return nullptr;
     std::string refused;
-    const File file(OpenClipFile(path, O_RDONLY, "rb", refused));
+    const File file(OpenGameStream(path, O_RDONLY, "rb", refused));
     if (!file) {
         if (errno != ENOENT) {  // else not made yet
             Debug::Log("Audio: the kept sound ", refused, "; it is made again");
@@ -236,7 +225,7 @@ bool ClipCache::Write(const BuiltInClip& recipe, const AudioClip& clip) {
     const FileHeader header = HeaderOf(recipe, samples.size(), Checksum(samples));
     bool ok = false;
     std::string refused;
-    if (std::FILE* file = OpenClipFile(temporary, O_WRONLY | O_CREAT | O_EXCL, "wb", refused)) {
+    if (std::FILE* file = OpenGameStream(temporary, O_WRONLY | O_CREAT | O_EXCL, "wb", refused)) {
         ok = std::fwrite(&header, sizeof header, 1, file) == 1 &&
              std::fwrite(recipe.path.data(), 1, recipe.path.size(), file) == recipe.path.size() &&
              std::fwrite(samples.data(), sizeof(float), samples.size(), file) == samples.size();

@@ -2,7 +2,6 @@
 #include "platform/core/Debug.hpp"
 
 #include <fcntl.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
@@ -78,19 +77,6 @@ std::filesystem::path Numbered(const std::filesystem::path& path, int number) {
     return numbered;
 }
 
-// The log file opened without following a link; null with `error` set when refused.
-std::FILE* OpenLog(const std::filesystem::path& file, int flags, const char* mode,
-                   std::string& error) {
-    const int fd = OpenGameFile(file, O_WRONLY | O_CREAT | flags, error);
-    if (fd < 0) return nullptr;
-    std::FILE* opened = ::fdopen(fd, mode);
-    if (!opened) {
-        error = file.string() + ": " + std::strerror(errno);
-        ::close(fd);
-    }
-    return opened;
-}
-
 // Problems inside the sinks cannot go through Emit (the mutex is held), so they go to stderr.
 void ReportSinkProblem(const std::string& message) {
     std::fprintf(stderr, "%s%s\n", Prefix(LogLevel::Error).data(), message.c_str());
@@ -111,7 +97,7 @@ void RotateLocked(LogState& state) {
                           error.message());
     }
     std::string why;
-    state.file.reset(OpenLog(state.filePath, O_TRUNC, "wb", why));
+    state.file.reset(OpenGameStream(state.filePath, O_WRONLY | O_CREAT | O_TRUNC, "wb", why));
     state.fileBytes = 0;
     if (!state.file) {
         ReportSinkProblem("log file " + state.filePath.string() + " could not be reopened: " + why);
@@ -208,7 +194,8 @@ bool Debug::OpenLogFile(const std::filesystem::path& folder, std::uintmax_t maxB
             failure = "could not create log folder " + folder.string() + ": " + error.message();
         } else {
             std::string why;
-            state.file.reset(OpenLog(state.filePath, O_APPEND, "ab", why));
+            state.file.reset(
+                OpenGameStream(state.filePath, O_WRONLY | O_CREAT | O_APPEND, "ab", why));
             if (!state.file) {
                 failure = "could not open log file " + state.filePath.string() + ": " + why;
             } else {

@@ -77,6 +77,17 @@ int OpenGameFile(const fs::path& file, int flags, std::string& error) {
     return fd;
 }
 
+std::FILE* OpenGameStream(const fs::path& file, int flags, const char* mode, std::string& error) {
+    const int fd = OpenGameFile(file, flags, error);
+    if (fd < 0) return nullptr;
+    std::FILE* stream = ::fdopen(fd, mode);
+    if (!stream) {
+        error = file.string() + ": " + std::strerror(errno);
+        ::close(fd);
+    }
+    return stream;
+}
+
 Result<std::optional<std::string>> ReadGameFile(const fs::path& file, std::size_t maxBytes) {
     using Read = Result<std::optional<std::string>>;
     std::string error;

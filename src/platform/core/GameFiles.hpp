@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -57,6 +58,9 @@ Result<bool> ReplaceGameFile(const std::filesystem::path& file, std::string_view
 // A descriptor of `file` opened with `flags` (O_CREAT makes it private to the user), refused when
 // it is a link or anything but a regular file; -1 with `error` set otherwise.
 int OpenGameFile(const std::filesystem::path& file, int flags, std::string& error);
+// The same as a stdio stream of `mode` ("rb", "ab", ...); null with `error` set when refused.
+std::FILE* OpenGameStream(const std::filesystem::path& file, int flags, const char* mode,
+                          std::string& error);
 
 // Renames `file` and its SQLite companions to `file`.corrupt-<stamp> (with -N when taken); the
 // name it now has, or a failure saying why. A link is moved, never its target.

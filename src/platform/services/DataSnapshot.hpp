@@ -15,7 +15,7 @@ class DataSnapshot {
   public:
     DataSnapshot() = default;
     // The tree from the JSON text of a reply; "null" is a snapshot without a value. Empty when
-    // the text is not JSON.
+    // the text is not JSON, or nests deeper than any tree of the game's (64 levels).
     static std::optional<DataSnapshot> FromJson(std::string_view json);
 
     // False when the node does not exist (the database's null).

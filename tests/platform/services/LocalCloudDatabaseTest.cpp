@@ -93,6 +93,10 @@ TEST(LocalCloudDatabase, ADamagedRowIsSkippedByNameAndTheRestLoads) {
          "Users/u1/Nest"},
         {"a path nested deep", "INSERT INTO tree VALUES ('" + deepPath + "', '1')",
          "Users/u1/Deep/d"},
+        {"a value with children, bytes not UTF-8 in the name",
+         "INSERT INTO tree VALUES ('Users/u1/CarSel/\xff\xfe', '1');"
+         "INSERT INTO tree VALUES ('Users/u1/\xff', '2')",
+         "Users/u1/CarSel/"},
     };
     for (const auto& damaged : cases) {
         SCOPED_TRACE(damaged.what);

@@ -223,7 +223,8 @@ std::string LocalCloudDatabase::Read(const std::string& path, std::string& json)
     }
     if (code != SQLITE_DONE) return sqlite3_errmsg(db_);
     if (!skipped.empty()) WarnSkipped(skipped);
-    json = tree.dump();
+    // A path of a damaged file may hold bytes that are not UTF-8; they are written out as U+FFFD.
+    json = tree.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     return {};
 }
 
