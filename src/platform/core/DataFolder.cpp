@@ -79,7 +79,10 @@ void RemoveStaleTemporaryFolders(std::chrono::seconds minimumAge) {
             info.st_uid != ::getuid() || info.st_mtime > before) {
             continue;  // a link, another user's, or just made
         }
-        if (!DataFolderLock::HeldByAnother(it->path())) stale.push_back(it->path());
+        // A replay locks its folder as it starts: a folder without a lock file is not one.
+        const bool replayed =
+            fs::is_regular_file(fs::symlink_status(it->path() / DataFolderLock::kFileName, error));
+        if (replayed && !DataFolderLock::HeldByAnother(it->path())) stale.push_back(it->path());
     }
     for (const fs::path& folder : stale) {
         fs::remove_all(folder, error);  // removes links inside, never what they point at

@@ -18,8 +18,9 @@ std::filesystem::path DefaultCacheFolder();
 bool EnsurePrivateFolder(const std::filesystem::path& folder);
 
 // Replays killed before their end leave their folder (rescue-drive-XXXXXX) under the system's
-// temporary folder. Removes each of this user's that no running copy holds (its lock is free) and
-// that is older than `minimumAge`, so that one being set up this moment is never taken.
+// temporary folder. Removes each of this user's that a copy of the game locked and no running
+// copy holds now (its lock is free), older than `minimumAge`, so that one being set up this moment
+// is never taken.
 void RemoveStaleTemporaryFolders(std::chrono::seconds minimumAge = std::chrono::seconds{60});
 
 // A new private folder under the system's temporary folder, removed with everything in it when

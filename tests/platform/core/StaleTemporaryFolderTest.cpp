@@ -32,10 +32,11 @@ class StaleTemporaryFolders : public ::testing::Test {
         ::unsetenv("TMPDIR");
         fs::remove_all(temporary);
     }
-    fs::path Make(const std::string& name, bool old) {
+    fs::path Make(const std::string& name, bool old, bool locked = true) {
         const fs::path folder = temporary / name;
         fs::create_directories(folder);
         std::ofstream(folder / "prefs.sqlite3") << "a replay's store";
+        if (locked) std::ofstream(folder / DataFolderLock::kFileName);  // the lock once taken
         if (old) {
             fs::last_write_time(folder, fs::file_time_type::clock::now() - std::chrono::hours(1));
         }
@@ -50,6 +51,7 @@ TEST_F(StaleTemporaryFolders, OnlyThoseOfProcessesThatAreGoneAreRemoved) {
     ASSERT_EQ(held.outcome(), DataFolderLock::Outcome::Locked);
     const fs::path fresh = Make("rescue-drive-g7H8i9", false);
     const fs::path other = Make("rescue-drive-notes", true);
+    const fs::path unlocked = Make("rescue-drive-m3N4o5", true, false);
     const fs::path outside = Make("players-things", true);
     fs::create_symlink(outside, temporary / "rescue-drive-j0K1l2");
 
@@ -58,6 +60,7 @@ TEST_F(StaleTemporaryFolders, OnlyThoseOfProcessesThatAreGoneAreRemoved) {
     EXPECT_TRUE(fs::exists(running / "prefs.sqlite3"));
     EXPECT_TRUE(fs::exists(fresh / "prefs.sqlite3")) << "it may be locked a moment later";
     EXPECT_TRUE(fs::exists(other / "prefs.sqlite3")) << "not a name the game makes";
+    EXPECT_TRUE(fs::exists(unlocked / "prefs.sqlite3")) << "never a replay's: no copy locked it";
     EXPECT_TRUE(fs::exists(outside / "prefs.sqlite3")) << "a link is never followed";
 }
 
