@@ -108,8 +108,9 @@ void WriteFiles(std::ostream& page) {
         << "\\fI$XDG_DATA_HOME/rescue\\-drive\\fR (usually \\fI~/.local/share/rescue\\-drive\\fR)\n"
         << "The data folder: the saved game (" << Roff(game_file::kStore)
         << "), the embedded cloud save (" << Roff(game_file::kCloudStore) << "), reminders ("
-        << Roff(game_file::kReminders) << "), the log (" << Roff(game_file::kLog) << "), the lock ("
-        << Roff(game_file::kLock) << ") and pictures/.\n"
+        << Roff(game_file::kReminders) << ", " << Roff(game_file::kReminderIds) << "), the log ("
+        << Roff(game_file::kLog) << "), the lock (" << Roff(game_file::kLock)
+        << ") and pictures/.\n"
         << ".TP\n"
         << "\\fI$XDG_CONFIG_HOME/rescue\\-drive\\fR (usually \\fI~/.config/rescue\\-drive\\fR)\n"
         << "Settings (" << Roff(game_file::kServiceSettings) << ").\n"

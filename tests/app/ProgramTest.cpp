@@ -204,7 +204,7 @@ TEST_F(ProgramTest, OutputFilesAreNeverTheGamesOwnFiles) {
     std::filesystem::create_symlink(store, dataDir.parent_path() / "link-to-the-store");
     // The game's other files, as a session of play leaves them.
     for (const char* name : {"cloud.sqlite3", "cloud.sqlite3-wal", "reminders.json",
-                             "reminders.json.new", "services.json"}) {
+                             "reminders.json.new", "reminder-ids", "services.json"}) {
         WriteText(dataDir / name, "kept");
     }
     const char* cache = std::getenv("XDG_CACHE_HOME");
@@ -217,7 +217,8 @@ TEST_F(ProgramTest, OutputFilesAreNeverTheGamesOwnFiles) {
              {store, dataDir / "prefs.sqlite3-wal", dataDir / "rescue-drive.log",
               dataDir / "rescue-drive.lock", dataDir.parent_path() / "link-to-the-store",
               dataDir / "cloud.sqlite3", dataDir / "cloud.sqlite3-wal", dataDir / "reminders.json",
-              dataDir / "reminders.json.new", dataDir / "services.json", clip}) {
+              dataDir / "reminders.json.new", dataDir / "reminder-ids", dataDir / "services.json",
+              clip}) {
             SCOPED_TRACE(std::string{flag} + " " + target.string());
             const auto storeBefore = std::filesystem::file_size(store);
             const FolderFiles before = FilesIn(dataDir);

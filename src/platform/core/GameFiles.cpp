@@ -26,6 +26,7 @@ constexpr OwnedName kOwnedNames[] = {
     {GameFolder::Data, game_file::kLog},
     {GameFolder::Data, game_file::kLock},
     {GameFolder::Data, game_file::kReminders},
+    {GameFolder::Data, game_file::kReminderIds},
     {GameFolder::Settings, game_file::kServiceSettings},
     {GameFolder::Cache, ""},
 };

@@ -23,6 +23,7 @@ inline constexpr const char* kCloudStore = "cloud.sqlite3";
 inline constexpr const char* kLog = "rescue-drive.log";
 inline constexpr const char* kLock = "rescue-drive.lock";
 inline constexpr const char* kReminders = "reminders.json";
+inline constexpr const char* kReminderIds = "reminder-ids";  // appended to by the user's timers
 inline constexpr const char* kServiceSettings = "services.json";
 }  // namespace game_file
 

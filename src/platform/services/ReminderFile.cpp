@@ -1,8 +1,10 @@
-// ReminderFile: JSON, the due time as decimal text (ticks do not fit a double).
+// ReminderFile: JSON, the due time as decimal text (ticks do not fit a double); the printed ids
+// as plain lines.
 #include "platform/services/ReminderFile.hpp"
 
 #include <charconv>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "platform/core/GameFiles.hpp"
 
@@ -76,6 +78,28 @@ bool WriteReminderFile(const std::filesystem::path& file, const ReminderRecord& 
     KeepNewest(displayed);
     json["displayed"] = displayed;
     return ReplaceGameFile(file, json.dump(2) + '\n').ok();
+}
+
+std::vector<std::uint32_t> TakePrintedIds(const std::filesystem::path& file) {
+    std::error_code error;
+    const std::filesystem::path taken = file.string() + ".taken";
+    std::filesystem::rename(file, taken, error);
+    if (error) return {};  // none printed since the last take
+    std::vector<std::uint32_t> ids;
+    // Never through a link or from a pipe; a file larger than the ids of many reminders is
+    // damage and is dropped unread.
+    const Result<std::optional<std::string>> text = ReadGameFile(taken, kMaxReminderFileBytes);
+    std::istringstream in(text && text.value() ? *text.value() : std::string{});
+    std::string line;
+    while (std::getline(in, line)) {
+        std::uint32_t id = 0;
+        const char* end = line.data() + line.size();
+        const auto [stop, failed] = std::from_chars(line.data(), end, id);
+        if (failed == std::errc{} && stop == end && id != 0) ids.push_back(id);
+    }
+    KeepNewest(ids);
+    std::filesystem::remove(taken, error);
+    return ids;
 }
 
 }  // namespace rd
