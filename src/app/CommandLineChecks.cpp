@@ -142,9 +142,10 @@ std::string CheckOutputTarget(const char* flag, const std::filesystem::path& tar
     std::error_code error;
     const fs::path resolved = fs::weakly_canonical(fs::absolute(target, error), error);
     if (error) return {};  // nothing there to be confused with; the write itself will say more
-    for (const auto& [folder, kind] : folders) {
+    for (const GameFolderOf& each : folders) {
+        const fs::path& folder = each.path;
         if (folder.empty()) continue;
-        const auto ownedName = [kind](const fs::path& file) {
+        const auto ownedName = [kind = each.kind](const fs::path& file) {
             return IsGameFileName(kind, file.filename().string());
         };
         bool owned =
