@@ -3,7 +3,9 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Result.hpp"
@@ -16,6 +18,13 @@ namespace rd {
 
 // Per child, each Set is one PUT; batched, the Sets made under one parent between two polls
 // leave together as one PATCH of the parent, and each of their tasks takes its outcome.
+//
+// Writes to one address (a child's PUT, a parent's PATCH) are sent one at a time: over many
+// connections a delayed older write would otherwise land after a newer one and leave the older
+// value stored. What is set while one is in flight waits, each child with only its newest
+// value, and leaves when the reply is in; the tasks of values a newer one replaced before they
+// were sent take the outcome of the write that carried the newer one. Reads parse their reply
+// on the transfer thread, so a node of megabytes costs the frame nothing.
 class RestCloudDatabase : public CloudDatabase {
   public:
     using TokenSource = std::function<SharedToken()>;
@@ -27,17 +36,29 @@ class RestCloudDatabase : public CloudDatabase {
     void Poll() override;
 
   private:
-    struct BatchedWrite {
-        std::vector<std::string> parent;
-        std::string child;
-        std::string json;
-        TaskPtr<Done> task;
+    // The writes to one address.
+    struct Lane {
+        const char* method = "PUT";
+        std::string url;  // the address, up to the token
+        bool inFlight = false;
+        // What waits to be sent: the value by child name for a PATCH, under "" for a PUT.
+        std::map<std::string, std::string> waiting;
+        std::vector<TaskPtr<Done>> tasks;  // of what waits
     };
-    // A request to the path's address with the token, carrying the JSON body if there is one;
-    // fails when not signed in.
-    Result<HttpRequest> Request(std::string method, const std::vector<std::string>& path,
-                                std::string json = {});
-    void SendBatch();
+
+    using Lanes = std::unordered_map<std::string, Lane>;  // by method and address
+
+    // The address of the path, up to the token.
+    std::string Address(const std::vector<std::string>& path) const;
+    // A request to the address with the token, carrying the JSON body if there is one; fails
+    // when not signed in.
+    Result<HttpRequest> Request(std::string method, std::string url, std::string json = {});
+    // The lane of the method and path, made when there is none.
+    Lanes::iterator LaneOf(const char* method, const std::vector<std::string>& path);
+    // Sends what waits in the lane when nothing of it is in flight.
+    void Launch(Lanes::iterator lane);
+    void Landed(const std::string& key, const std::vector<TaskPtr<Done>>& tasks,
+                const HttpResponse& reply);
 
     std::string databaseUrl_;
     CloudWriteMode mode_;
@@ -47,8 +68,10 @@ class RestCloudDatabase : public CloudDatabase {
     // address, and its encoded form.
     SharedToken encodedFor_;
     SharedToken encodedToken_;
-    HttpClient http_;
-    std::vector<BatchedWrite> batch_;
+    // A lane goes when nothing of it waits or is in flight.
+    Lanes lanes_;
+    std::vector<std::string> batched_;  // keys of the lanes batched Sets filled since the last poll
+    HttpClient http_;                   // last: dropped first, so no callback outlives the lanes
 };
 
 }  // namespace rd
