@@ -1,5 +1,6 @@
 // CloudBench: the cloud save of a whole profile (297 children) and its load, against the
-// database protocol served on 127.0.0.1, polled as the frame loop polls it.
+// database protocol served on 127.0.0.1, polled as the frame loop polls it; the load of a node
+// of megabytes.
 //
 // Each iteration is one save or load: the frame that issues it, then frames of one poll each,
 // back to back, until every task has completed. wall_ms is the whole of it; issue_ms the work
@@ -9,15 +10,20 @@
 // frames counts empty polls and only wall_ms tells.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "TestCloudServer.hpp"
 #include "menus/GameUi.hpp"
+#include "online/FirebaseDatabaseLoadData.hpp"
 #include "online/FirebaseDatabaseSaveData.hpp"
+#include "online/NickName.hpp"
 #include "platform/Platform.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/GameObject.hpp"
@@ -25,7 +31,9 @@
 #include "platform/services/ServicesSystem.hpp"
 #include "platform/services/backends/RestCloudDatabase.hpp"
 #include "platform/store/PlayerPrefs.hpp"
+#include "platform/store/PreferenceStoreSystem.hpp"
 #include "profile/GameShop.hpp"
+#include "profile/SaveSlot.hpp"
 
 namespace rd {
 namespace {
@@ -214,6 +222,112 @@ void BM_GameCloudSaveAt60Fps(benchmark::State& state) {
     state.counters["max_frame_ms"] = maxFrame;
 }
 BENCHMARK(BM_GameCloudSaveAt60Fps)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// A player's node of about `kib` KiB of JSON: the 297 children a save of this profile writes,
+// and notes of a thousand characters beside them (10 MiB: some 10,600 children).
+nlohmann::json LargeNode(std::size_t kib) {
+    GameShop& shop = GameShop::IS();
+    shop.InitShop();
+    nlohmann::json node = nlohmann::json::object();
+    for (const SlotKey& child : CloudChildren()) {
+        std::visit([&](const auto& value) { node[child.key] = value; }, *ProfileValue(shop, child));
+    }
+    const std::string note(1000, 'n');
+    std::size_t bytes = node.dump().size();
+    for (int i = 0; bytes < kib * 1024; ++i) {
+        std::string name = "Note(" + std::to_string(i) + ")";
+        bytes += name.size() + note.size() + 6;  // quotes, colon and comma
+        node[std::move(name)] = note;
+    }
+    return node;
+}
+
+void ReportNode(benchmark::State& state, const nlohmann::json& node) {
+    state.counters["node_mib"] = static_cast<double>(node.dump().size()) / (1 << 20);
+    state.counters["children"] = static_cast<double>(node.size());
+}
+
+// The database's read of the node alone: max_poll_ms is the most a frame's poll works on it.
+void BM_CloudLoadLargeNode(benchmark::State& state) {
+    test::TestCloudServer server;
+    const nlohmann::json node = LargeNode(static_cast<std::size_t>(state.range(0)));
+    server.SetTree({{"Users", {{"uid-7", node}}}});
+    RestCloudDatabase database(server.Settings(std::chrono::milliseconds{20000}),
+                               [] { return kLongToken; });
+    std::vector<Figures> runs;
+    for (auto _ : state) {
+        const Figures figures = Measure(database, [&] {
+            return std::vector<TaskPtr<DataSnapshot>>{database.Get({"Users", "uid-7"})};
+        });
+        state.SetIterationTime(figures.wall / 1000.0);
+        runs.push_back(figures);
+    }
+    Report(state, runs);
+    ReportNode(state, node);
+}
+// 10 MiB, and just under the longest reply the client accepts (16 MiB).
+BENCHMARK(BM_CloudLoadLargeNode)
+    ->Arg(10 << 10)
+    ->Arg((16 << 10) - 64)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+
+// The game's own cloud load after a sign-in, at 60 frames a second with the preference store
+// on disk: from the frame that raises the request to the tenth frame of the menu (by then the
+// sign-in screen is gone with the snapshot it held). max_frame_ms is the longest whole frame.
+void BM_GameCloudLoadLargeNodeAt60Fps(benchmark::State& state) {
+    test::TestCloudServer server;
+    const nlohmann::json node = LargeNode(static_cast<std::size_t>(state.range(0)));
+    server.SetTree({{"Users", {{"uid-7", node}}}});
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("rd-bench-cloud-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    double maxFrame = 0;
+    {
+        auto engine = std::make_unique<Engine>(3);
+        InstallPlatform(*engine);
+        InstallPreferenceStore(*engine, folder);
+        InstallServices(*engine,
+                        OnlineServices{nullptr, nullptr,
+                                       std::make_unique<RestCloudDatabase>(
+                                           server.Settings(std::chrono::milliseconds{20000}),
+                                           [] { return kLongToken; })});
+        PlayerPrefs::SetString("FirebaseUserId", "uid-7");
+        PlayerPrefs::SetString(kNickNameKey, "Kim");
+        SceneManager::Register("SignIn", [] {
+            GameObject::Create("CloudLoad")->AddComponent<FirebaseDatabaseLoadData>();
+        });
+        SceneManager::Register("GameUi", [] { GameObject::Create("Menu"); });
+        constexpr auto kPace = std::chrono::microseconds{16667};
+        for (auto _ : state) {
+            SceneManager::LoadScene("SignIn");
+            for (int i = 0; i < 3; ++i)
+                engine->RunFrame(1.0 / 60.0);
+            FirebaseDatabaseLoadData::loadDataFromFirebaseDatabase = true;
+            const auto start = Clock::now();
+            double longest = 0;
+            for (int menuFrames = 0; menuFrames < 10;) {
+                const auto before = Clock::now();
+                engine->RunFrame(1.0 / 60.0);
+                longest = std::max(longest, Ms(Clock::now() - before));
+                if (SceneManager::GetActiveScene()->name() == "GameUi") ++menuFrames;
+                std::this_thread::sleep_until(before + kPace);
+            }
+            state.SetIterationTime(Ms(Clock::now() - start) / 1000.0);
+            maxFrame = std::max(maxFrame, longest);
+        }
+    }
+    std::filesystem::remove_all(folder);
+    state.counters["max_frame_ms"] = maxFrame;
+    ReportNode(state, node);
+}
+BENCHMARK(BM_GameCloudLoadLargeNodeAt60Fps)
+    ->Arg(10 << 10)
+    ->Arg((16 << 10) - 64)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 }  // namespace
 }  // namespace rd

@@ -96,6 +96,26 @@ TEST(HttpClient, ABurstBeyondTheTransfersAtOnceIsAllCalledBackOnce) {
     EXPECT_LE(server.connections(), static_cast<std::size_t>(HttpClient::kConnectionsPerHost));
 }
 
+// A read of megabytes is parsed where it arrives, and the frame's callback finds it done.
+TEST(HttpClient, ADigestWorksOnTheReplyOnTheTransferThreadBeforeTheCallback) {
+    TestCloudServer server;
+    server.SetTree({{"Users", {{"uid-7", {{"CarSel", 3}}}}}});
+    HttpClient client;
+    std::thread::id digestedOn;
+    std::optional<HttpResponse> reply;
+    HttpRequest request = Get(CarSelUrl(server));
+    request.digest = [&](HttpResponse& arrived) {
+        digestedOn = std::this_thread::get_id();
+        arrived.body = "digested " + arrived.body;
+    };
+    client.Start(std::move(request), [&](const HttpResponse& response) { reply = response; });
+    ASSERT_TRUE(PollUntil([&] { client.Poll(); }, [&] { return reply.has_value(); }));
+    EXPECT_EQ(reply->status, 200);
+    EXPECT_EQ(reply->body, "digested 3");
+    EXPECT_NE(digestedOn, std::thread::id{});
+    EXPECT_NE(digestedOn, std::this_thread::get_id());
+}
+
 TEST(HttpClient, DroppingTheClientMidReplyCallsNothingBack) {
     TestCloudServer server;
     server.fault = Fault::Slow;

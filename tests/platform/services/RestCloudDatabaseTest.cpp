@@ -145,6 +145,23 @@ TEST_F(RestDatabase, AMissingNodeReadsAsASnapshotWithoutValue) {
     EXPECT_FALSE(read->Result().Exists());
 }
 
+// Parsed on the transfer thread, freed on the database's own: the snapshot still reads whole
+// after the database has gone.
+TEST_F(RestDatabase, ANodeOfMegabytesReadsBackWholeAndOutlivesTheDatabase) {
+    nlohmann::json node = {{"CarSel", 4}};
+    for (int i = 0; i < 4000; ++i)
+        node["Note(" + std::to_string(i) + ")"] = std::string(1000, 'n');
+    server.SetTree({{"Users", {{"uid-7", node}}}});
+    Open();
+    const TaskPtr<DataSnapshot> read = database->Get({"Users", "uid-7"});
+    ASSERT_TRUE(Finish(read));
+    ASSERT_TRUE(read->IsCompletedSuccessfully()) << read->Exception();
+    const DataSnapshot kept = read->Result();
+    database.reset();
+    EXPECT_EQ(kept.Child("CarSel").ValueText(), "4");
+    EXPECT_EQ(kept.Child("Note(3999)").ValueText(), std::string(1000, 'n'));
+}
+
 TEST_F(RestDatabase, TheUserIdIsOneEncodedPathSegment) {
     Open();
     const std::string id = "a b%c(d)";

@@ -153,9 +153,15 @@ TaskPtr<DataSnapshot> RestCloudDatabase::Get(const std::vector<std::string>& pat
     }
     // Written on the transfer thread before the reply is handed over, read in the callback.
     auto parsed = std::make_shared<std::optional<DataSnapshot>>();
-    request.value().digest = [parsed](HttpResponse& reply) {
+    request.value().digest = [parsed, disposal = std::weak_ptr{disposal_}](HttpResponse& reply) {
         if (!IsSuccess(reply)) return;
-        *parsed = DataSnapshot::FromJson(reply.body);
+        *parsed = DataSnapshot::FromJson(reply.body, [disposal](std::function<void()> free) {
+            if (const auto thread = disposal.lock()) {
+                thread->Post(std::move(free));
+            } else {
+                free();
+            }
+        });
         if (*parsed) reply.body = {};  // megabytes let go of here, not in a frame
     };
     http_.Start(std::move(request).value(), [task, parsed](const HttpResponse& reply) {

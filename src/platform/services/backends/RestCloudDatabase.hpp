@@ -11,6 +11,7 @@
 #include "platform/core/Result.hpp"
 #include "platform/services/CloudAuth.hpp"
 #include "platform/services/CloudDatabase.hpp"
+#include "platform/services/CompletionThread.hpp"
 #include "platform/services/ServiceSettings.hpp"
 #include "platform/services/backends/HttpClient.hpp"
 
@@ -24,7 +25,8 @@ namespace rd {
 // value stored. What is set while one is in flight waits, each child with only its newest
 // value, and leaves when the reply is in; the tasks of values a newer one replaced before they
 // were sent take the outcome of the write that carried the newer one. Reads parse their reply
-// on the transfer thread, so a node of megabytes costs the frame nothing.
+// on the transfer thread and their trees are freed on a thread of their own, so a node of
+// megabytes costs the frame nothing.
 class RestCloudDatabase : public CloudDatabase {
   public:
     using TokenSource = std::function<SharedToken()>;
@@ -71,7 +73,10 @@ class RestCloudDatabase : public CloudDatabase {
     // A lane goes when nothing of it waits or is in flight.
     Lanes lanes_;
     std::vector<std::string> batched_;  // keys of the lanes batched Sets filled since the last poll
-    HttpClient http_;                   // last: dropped first, so no callback outlives the lanes
+    // Frees the trees of reads, until the database goes; after that they are freed where they
+    // are let go of.
+    std::shared_ptr<CompletionThread> disposal_ = std::make_shared<CompletionThread>();
+    HttpClient http_;  // last: dropped first, so no callback outlives the lanes
 };
 
 }  // namespace rd
