@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "platform/core/Component.hpp"
+#include "profile/ProfileLimits.hpp"
 
 namespace rd {
 
@@ -13,7 +14,7 @@ class IAPScreen : public Behaviour {
   public:
     static constexpr const char* kLastAdKey = "LastTimeLastAdFinished";
     static constexpr int kAllCitiesPrice = 2700;
-    static constexpr std::int32_t kCoinAds = 3;
+    static constexpr std::int32_t kCoinAds = kCoinAdAllowance;
 
     float secondsToWaitToAddAds = 7200;
     // The moment the last coin ad of a set was requested (also written by the ad rewards).
