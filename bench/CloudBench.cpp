@@ -46,6 +46,14 @@ double Ms(Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
 }
 
+// The middle of the iterations' figures: on a machine shared with other work, the largest of
+// them is mostly another program's time slice.
+double Median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
+}
+
 struct Figures {
     double wall = 0, issue = 0, maxPoll = 0, frames = 0;
 };
@@ -174,11 +182,14 @@ class WatchedDatabase final : public CloudDatabase {
 };
 
 // The game's own cloud save of the whole profile, raised as the menu raises it, in an engine
-// running 60 frames a second. wall_ms runs from the start of the frame that issues the writes to
-// the end of the one that completes the last; max_frame_ms is the longest whole frame meanwhile
-// (the scene holds nothing else, so that is the save's work). Nothing warms it up: the first
-// iteration is a session's first save, with connections still to open and a heap still to grow,
-// and it is the slowest.
+// running 60 frames a second: once, or (argument 2) twice on consecutive frames, so that the
+// second save's writes find the first's in flight and wait for them. wall_ms runs from the
+// start of the frame that issues the first writes to the end of the one that completes the
+// last; issue_frame_ms is the longest frame that issued writes, max_frame_ms the longest whole
+// frame meanwhile, each the largest and the median over the iterations (the scene holds nothing
+// else, so that is the save's work); sent is the writes that reached the server, of the `writes`
+// asked for. Nothing warms it up: the first iteration is a session's first save, with connections
+// still to open and a heap still to grow, and it is the slowest.
 void BM_GameCloudSaveAt60Fps(benchmark::State& state) {
     test::TestCloudServer server;
     auto engine = std::make_unique<Engine>(3);
@@ -194,34 +205,50 @@ void BM_GameCloudSaveAt60Fps(benchmark::State& state) {
     });
     SceneManager::LoadScene("GameUi");
     constexpr auto kPace = std::chrono::microseconds{16667};
-    double maxFrame = 0, maxIssue = 0, writes = 0;
+    const auto raises = static_cast<int>(state.range(0));
+    std::vector<double> issues, frames;
+    double writes = 0;
+    int sentBefore = server.puts();
+    double sent = 0;
     for (auto _ : state) {
         database->writes.clear();
-        GameUi::saveDataToFirebaseDatabase = true;
         Clock::time_point issued{};
-        double longest = 0;
-        for (;;) {
+        double longest = 0, longestIssue = 0;
+        for (int frame = 0;; ++frame) {
+            if (frame < raises) GameUi::saveDataToFirebaseDatabase = true;
             const auto before = Clock::now();
             const std::size_t had = database->writes.size();
             engine->RunFrame(1.0 / 60.0);
-            const double frame = Ms(Clock::now() - before);
-            if (had == 0 && !database->writes.empty()) {
-                issued = before;
-                maxIssue = std::max(maxIssue, frame);
+            const double took = Ms(Clock::now() - before);
+            if (database->writes.size() > had) {
+                if (had == 0) issued = before;
+                longestIssue = std::max(longestIssue, took);
             }
-            if (issued != Clock::time_point{}) longest = std::max(longest, frame);
-            if (issued != Clock::time_point{} && database->AllDone()) break;
+            if (issued != Clock::time_point{}) longest = std::max(longest, took);
+            const bool allIssued = database->writes.size() == 297u * static_cast<unsigned>(raises);
+            if (allIssued && database->AllDone()) break;
             std::this_thread::sleep_until(before + kPace);
         }
         state.SetIterationTime(Ms(Clock::now() - issued) / 1000.0);
-        maxFrame = std::max(maxFrame, longest);
+        issues.push_back(longestIssue);
+        frames.push_back(longest);
         writes = static_cast<double>(database->writes.size());
+        sent = server.puts() - sentBefore;
+        sentBefore = server.puts();
     }
     state.counters["writes"] = writes;
-    state.counters["issue_frame_ms_max"] = maxIssue;
-    state.counters["max_frame_ms"] = maxFrame;
+    state.counters["sent"] = sent;
+    state.counters["issue_frame_ms_max"] = *std::max_element(issues.begin(), issues.end());
+    state.counters["issue_frame_ms_median"] = Median(issues);
+    state.counters["max_frame_ms"] = *std::max_element(frames.begin(), frames.end());
+    state.counters["max_frame_ms_median"] = Median(frames);
 }
-BENCHMARK(BM_GameCloudSaveAt60Fps)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_GameCloudSaveAt60Fps)
+    ->Arg(1)
+    ->Arg(2)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
 
 // A player's node of about `kib` KiB of JSON: the 297 children a save of this profile writes,
 // and notes of a thousand characters beside them (10 MiB: some 10,600 children).
@@ -275,7 +302,8 @@ BENCHMARK(BM_CloudLoadLargeNode)
 
 // The game's own cloud load after a sign-in, at 60 frames a second with the preference store
 // on disk: from the frame that raises the request to the tenth frame of the menu (by then the
-// sign-in screen is gone with the snapshot it held). max_frame_ms is the longest whole frame.
+// sign-in screen is gone with the snapshot it held). max_frame_ms is the longest whole frame,
+// the largest and the median over the iterations.
 void BM_GameCloudLoadLargeNodeAt60Fps(benchmark::State& state) {
     test::TestCloudServer server;
     const nlohmann::json node = LargeNode(static_cast<std::size_t>(state.range(0)));
@@ -283,7 +311,7 @@ void BM_GameCloudLoadLargeNodeAt60Fps(benchmark::State& state) {
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("rd-bench-cloud-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
-    double maxFrame = 0;
+    std::vector<double> frames;
     {
         auto engine = std::make_unique<Engine>(3);
         InstallPlatform(*engine);
@@ -315,11 +343,12 @@ void BM_GameCloudLoadLargeNodeAt60Fps(benchmark::State& state) {
                 std::this_thread::sleep_until(before + kPace);
             }
             state.SetIterationTime(Ms(Clock::now() - start) / 1000.0);
-            maxFrame = std::max(maxFrame, longest);
+            frames.push_back(longest);
         }
     }
     std::filesystem::remove_all(folder);
-    state.counters["max_frame_ms"] = maxFrame;
+    state.counters["max_frame_ms"] = *std::max_element(frames.begin(), frames.end());
+    state.counters["max_frame_ms_median"] = Median(frames);
     ReportNode(state, node);
 }
 BENCHMARK(BM_GameCloudLoadLargeNodeAt60Fps)

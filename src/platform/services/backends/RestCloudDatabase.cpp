@@ -67,64 +67,71 @@ Result<HttpRequest> RestCloudDatabase::Request(std::string method, std::string u
     return Result<HttpRequest>::Success(std::move(request));
 }
 
-RestCloudDatabase::Lanes::iterator RestCloudDatabase::LaneOf(const char* method,
-                                                             const std::vector<std::string>& path) {
-    std::string url = Address(path);
-    std::string key = method;
-    key += ' ';
-    key += url;
-    auto [found, made] = lanes_.try_emplace(std::move(key));
-    if (made) {
-        found->second.method = method;
-        found->second.url = std::move(url);
-    }
-    return found;
-}
-
 TaskPtr<Done> RestCloudDatabase::Set(const std::vector<std::string>& path,
                                      const CloudValue& value) {
     TaskPtr<Done> task = NewTask<Done>();
-    const bool batched = mode_ == CloudWriteMode::Batched && !path.empty();
-    const auto lane =
-        batched ? LaneOf("PATCH", {path.begin(), path.end() - 1}) : LaneOf("PUT", path);
-    lane->second.waiting.insert_or_assign(batched ? path.back() : std::string{},
-                                          CloudValueJson(value));
-    lane->second.tasks.push_back(task);
-    if (batched) {
+    if (mode_ == CloudWriteMode::Batched && !path.empty()) {
         // Leaves at the next poll, with the other Sets under the same parent.
-        if (lane->second.tasks.size() == 1) batched_.push_back(lane->first);
+        std::string key = Address({path.begin(), path.end() - 1});
+        key += kPatchMark;
+        const auto lane = lanes_.try_emplace(std::move(key)).first;
+        lane->second.waiting.insert_or_assign(path.back(), CloudValueJson(value));
+        lane->second.waitingTasks.push_back(task);
+        if (lane->second.waitingTasks.size() == 1) batched_.push_back(lane->first);
+        return task;
+    }
+    const auto lane = lanes_.try_emplace(Address(path)).first;
+    if (lane->second.inFlight) {
+        lane->second.waiting.insert_or_assign(std::string{}, CloudValueJson(value));
+        lane->second.waitingTasks.push_back(task);
     } else {
-        Launch(lane);
+        Send(lane, CloudValueJson(value), {task});
     }
     return task;
 }
 
-void RestCloudDatabase::Launch(Lanes::iterator entry) {
-    Lane& lane = entry->second;
-    if (lane.inFlight || lane.tasks.empty()) return;
-    const bool put = std::string_view{lane.method} == "PUT";
-    std::string body = put ? std::move(lane.waiting.begin()->second) : ObjectJson(lane.waiting);
-    lane.waiting.clear();
-    std::vector<TaskPtr<Done>> tasks = std::move(lane.tasks);
-    lane.tasks.clear();
-    Result<HttpRequest> request = Request(lane.method, lane.url, std::move(body));
+void RestCloudDatabase::Send(Lanes::iterator lane, std::string body,
+                             std::vector<TaskPtr<Done>> tasks) {
+    const std::string_view key = lane->first;
+    const bool patch = key.ends_with(kPatchMark);
+    Result<HttpRequest> request = Request(
+        patch ? "PATCH" : "PUT",
+        std::string{patch ? key.substr(0, key.size() - kPatchMark.size()) : key}, std::move(body));
     if (!request) {
         for (const auto& task : tasks)
             task->Fail(request.error());
-        lanes_.erase(entry);
+        lanes_.erase(lane);
         return;
     }
-    lane.inFlight = true;
+    lane->second.inFlight = true;
+    lane->second.sent = std::move(tasks);
+    // A lane stays where it is in the map until its write in flight is answered.
     http_.Start(std::move(request).value(),
-                [this, key = entry->first, tasks = std::move(tasks)](const HttpResponse& reply) {
-                    Landed(key, tasks, reply);
-                });
+                [this, entry = &*lane](const HttpResponse& reply) { Landed(*entry, reply); });
 }
 
-// The write in flight is answered: its tasks take the outcome, and what waited behind it
-// leaves.
-void RestCloudDatabase::Landed(const std::string& key, const std::vector<TaskPtr<Done>>& tasks,
-                               const HttpResponse& reply) {
+void RestCloudDatabase::SendWaiting(Lanes::iterator lane) {
+    Lane& writes = lane->second;
+    if (writes.inFlight || writes.waitingTasks.empty()) return;
+    std::string body = std::string_view{lane->first}.ends_with(kPatchMark)
+                           ? ObjectJson(writes.waiting)
+                           : std::move(writes.waiting.begin()->second);
+    writes.waiting.clear();
+    std::vector<TaskPtr<Done>> tasks = std::move(writes.waitingTasks);
+    writes.waitingTasks.clear();
+    Send(lane, std::move(body), std::move(tasks));
+}
+
+void RestCloudDatabase::Landed(Entry& entry, const HttpResponse& reply) {
+    const std::vector<TaskPtr<Done>> tasks = std::move(entry.second.sent);
+    entry.second.sent.clear();
+    entry.second.inFlight = false;
+    const auto lane = lanes_.find(entry.first);
+    if (entry.second.waitingTasks.empty()) {
+        lanes_.erase(lane);
+    } else {
+        SendWaiting(lane);  // the newer values follow
+    }
     const bool ok = IsSuccess(reply);
     const std::string error = ok ? std::string{} : ReplyError(reply);
     for (const auto& task : tasks) {
@@ -133,14 +140,6 @@ void RestCloudDatabase::Landed(const std::string& key, const std::vector<TaskPtr
         } else {
             task->Fail(error);
         }
-    }
-    const auto found = lanes_.find(key);
-    if (found == lanes_.end()) return;
-    found->second.inFlight = false;
-    if (found->second.tasks.empty()) {
-        lanes_.erase(found);
-    } else {
-        Launch(found);
     }
 }
 
@@ -179,7 +178,7 @@ TaskPtr<DataSnapshot> RestCloudDatabase::Get(const std::vector<std::string>& pat
 void RestCloudDatabase::Poll() {
     // Lanes are made and erased only by Set and by replies, never in between: the keys stand.
     for (const std::string& key : batched_) {
-        if (const auto found = lanes_.find(key); found != lanes_.end()) Launch(found);
+        if (const auto found = lanes_.find(key); found != lanes_.end()) SendWaiting(found);
     }
     batched_.clear();
     http_.Poll();

@@ -40,27 +40,29 @@ class RestCloudDatabase : public CloudDatabase {
   private:
     // The writes to one address.
     struct Lane {
-        const char* method = "PUT";
-        std::string url;  // the address, up to the token
         bool inFlight = false;
-        // What waits to be sent: the value by child name for a PATCH, under "" for a PUT.
+        std::vector<TaskPtr<Done>> sent;  // the tasks of the write in flight
+        // What waits for it: the value by child name for a PATCH, under "" for a PUT.
         std::map<std::string, std::string> waiting;
-        std::vector<TaskPtr<Done>> tasks;  // of what waits
+        std::vector<TaskPtr<Done>> waitingTasks;
     };
-
-    using Lanes = std::unordered_map<std::string, Lane>;  // by method and address
+    // By the address up to the token; a PATCH's with kPatchMark after it.
+    using Lanes = std::unordered_map<std::string, Lane>;
+    using Entry = Lanes::value_type;
+    static constexpr std::string_view kPatchMark = " PATCH";
 
     // The address of the path, up to the token.
     std::string Address(const std::vector<std::string>& path) const;
     // A request to the address with the token, carrying the JSON body if there is one; fails
     // when not signed in.
     Result<HttpRequest> Request(std::string method, std::string url, std::string json = {});
-    // The lane of the method and path, made when there is none.
-    Lanes::iterator LaneOf(const char* method, const std::vector<std::string>& path);
-    // Sends what waits in the lane when nothing of it is in flight.
-    void Launch(Lanes::iterator lane);
-    void Landed(const std::string& key, const std::vector<TaskPtr<Done>>& tasks,
-                const HttpResponse& reply);
+    // Sends the body as the lane's write, which the tasks wait for. Fails them, and lets the lane
+    // go, when the request cannot be made.
+    void Send(Lanes::iterator lane, std::string body, std::vector<TaskPtr<Done>> tasks);
+    // Sends what waits in the lane, when it is not waiting for a write in flight.
+    void SendWaiting(Lanes::iterator lane);
+    // The lane's write in flight is answered.
+    void Landed(Entry& lane, const HttpResponse& reply);
 
     std::string databaseUrl_;
     CloudWriteMode mode_;
@@ -72,7 +74,7 @@ class RestCloudDatabase : public CloudDatabase {
     SharedToken encodedToken_;
     // A lane goes when nothing of it waits or is in flight.
     Lanes lanes_;
-    std::vector<std::string> batched_;  // keys of the lanes batched Sets filled since the last poll
+    std::vector<std::string> batched_;  // the lanes that batched Sets filled since the last poll
     // Frees the trees of reads, until the database goes; after that they are freed where they
     // are let go of.
     std::shared_ptr<CompletionThread> disposal_ = std::make_shared<CompletionThread>();
