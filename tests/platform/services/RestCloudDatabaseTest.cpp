@@ -85,6 +85,16 @@ TEST_F(RestDatabase, ValuesArePutAsTheirJsonTypesAndReadBackTheSame) {
     EXPECT_EQ(read->Result().Child("CarSel").ValueText(), "3");
 }
 
+// A name read from a damaged store is still written, not thrown out of the frame.
+TEST_F(RestDatabase, ATextThatIsNotUtf8IsWrittenWithReplacementCharacters) {
+    Open();
+    const auto write =
+        database->Set({"Users", "uid-7", "CarName(0)"}, CloudValue{std::string{"Fire\xff Truck"}});
+    ASSERT_TRUE(Finish(write));
+    EXPECT_TRUE(write->IsCompletedSuccessfully()) << write->Exception();
+    EXPECT_EQ(server.Tree()["Users"]["uid-7"]["CarName(0)"], "Fire\xef\xbf\xbd Truck");
+}
+
 TEST_F(RestDatabase, A297ChildSaveSharesAFewKeptAliveConnections) {
     Open();
     const auto tasks = Save297();
