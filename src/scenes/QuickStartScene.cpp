@@ -19,6 +19,8 @@ namespace {
 // The second showcase stands back left, clear of the title and the arrows, turned to show the
 // car's other side.
 constexpr Vector3 kBackStand{-10, 0.05f, 20};
+// The panels over the menu hide it whole.
+constexpr Color kPanelShade = Color::Bytes(20, 28, 44);
 
 GameObject* Showcase(const char* name, Vector3 at, float heading) {
     GameObject* showcase = Group(nullptr, name, at);
@@ -48,7 +50,8 @@ void BuildShowroom() {
 // Settings panel: under "GO", the music and sound toggles and the two mode switches whose
 // child "Text" names the mode.
 void BuildSettingsPanel(UiNode menu, Splash& splash) {
-    UiNode settings = menu.AddPanel("setScr").Closed();
+    // Opaque: the title and the drive button behind would show through its switches.
+    UiNode settings = menu.AddPanel("setScr", kPanelShade).Closed();
     UiNode go = settings.AddEmpty("GO").Size(600, 420);
     // A toggle's change calls the menu with the toggle's own number; the menu reads the state.
     const std::pair<const char*, int> toggles[] = {{"Music", Splash::Code(Splash::Button::Music)},
@@ -108,7 +111,7 @@ void BuildQuickStartScene() {
         .Anchor({1, 1})
         .At(-140, -60)
         .OnClick(Bind(&splash, &Splash::OnClick, Splash::Code(Splash::Button::Settings)));
-    UiNode donot = menu.AddPanel("Donot").Closed();
+    UiNode donot = menu.AddPanel("Donot", kPanelShade).Closed();
     donot.AddLabel("Message", "Keep your eyes on the road", 40);
     BuildSettingsPanel(menu, splash);
 }
