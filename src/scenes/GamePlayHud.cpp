@@ -251,6 +251,7 @@ void BuildGameOverPanel(UiNode canvas, GamePlayUI& run) {
     UiNode over = Indexed(canvas.AddPanel("GameOverPanel"), DrivingCanvasChild::GameOverPanel);
     Indexed(over.AddLabel("WinBanner", "MISSION COMPLETE", 40), GameOverPanelChild::WinBanner)
         .Anchor({0.5f, 1})
+        .Size(700, 56)
         .At(0, -70)
         .Tint(kGold)
         .Closed();
