@@ -89,6 +89,10 @@ void AddFuel::Add5Ads() {
     lastTime5AdsAdded = NowTicks();  // in memory only: the stored stamp stays where it was made
 }
 
+std::optional<std::uint64_t> AddFuel::SecondsUntilAdsAdded() const {
+    return SecondsUntilDue(lastTime5AdsAdded, WholeSecondsOf(secondsToWaitToAdd5Ads));
+}
+
 void AddFuel::SpendCoinsToGetOneFuel() {
     GameShop& shop = GameShop::IS();
     if (shop.mTotalCoins < kBottlePriceCoins) return;

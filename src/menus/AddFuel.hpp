@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "platform/core/Component.hpp"
@@ -40,6 +41,9 @@ class AddFuel : public Behaviour {
     // Adds the whole periods in `difference` (seconds), saves, and restarts the period now.
     void AddFuelBottles(std::uint64_t difference);
     void Add5Ads();
+    // Seconds until the fuel-ad allowance is restored, from the stamp it is timed from; none
+    // once that time is over (the menu's next start restores it then).
+    std::optional<std::uint64_t> SecondsUntilAdsAdded() const;
     // One bottle for 200 coins; nothing without them. Stored by the next save of the profile.
     void SpendCoinsToGetOneFuel();
     // Unlimited fuel for 750 diamonds; nothing without them. Stored by the next save.

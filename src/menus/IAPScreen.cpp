@@ -3,6 +3,7 @@
 
 #include "menus/GameUi.hpp"
 #include "menus/MenuObjects.hpp"
+#include "menus/MenuTimers.hpp"
 #include "platform/clock/TickStamp.hpp"
 #include "platform/math/Saturating.hpp"
 #include "platform/store/PlayerPrefs.hpp"
@@ -55,6 +56,10 @@ void IAPScreen::Update() {
     Show(BuyCity02Button, locked[1]);
     Show(BuyCity03Button, locked[2]);
     Show(BuyCityAllButton, locked[0] && locked[1] && locked[2]);
+}
+
+std::optional<std::uint64_t> IAPScreen::SecondsUntilAdsAdded() const {
+    return SecondsUntilDue(lastTimeLastAdFinished, WholeSecondsOf(secondsToWaitToAddAds));
 }
 
 void IAPScreen::AddAds() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "platform/core/Component.hpp"
 
@@ -33,6 +34,9 @@ class IAPScreen : public Behaviour {
     void Update() override;
 
     void AddAds();
+    // Seconds until this visit counts the coin videos back, from the stamp they are timed from;
+    // none once that time is over (the menu's next start refills them then).
+    std::optional<std::uint64_t> SecondsUntilAdsAdded() const;
     void OnBuyCoinsClicked();
     void OnBuyDiamondsClicked();
     void OnBuyCityClicked();

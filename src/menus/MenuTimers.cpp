@@ -30,6 +30,12 @@ std::uint64_t WholeSecondsOf(float seconds) {
     return static_cast<std::uint64_t>(seconds);
 }
 
+std::optional<std::uint64_t> SecondsUntilDue(std::uint64_t stamp, std::uint64_t wait) {
+    const std::uint64_t elapsed = ElapsedSeconds(stamp);
+    if (elapsed > wait) return std::nullopt;
+    return wait - elapsed;  // like the fuel's countdown, it reads 0 in the second before
+}
+
 std::int32_t TruncateToInt32(float value) {
     if (std::isnan(value)) return 0;
     // 2^31 is exact in a float; every float below it truncates into range.
@@ -51,6 +57,21 @@ void AppendMinutesSeconds(std::string& out, std::int32_t seconds) {
     out += " : ";
     if (rest < 10) out += '0';
     write(rest);
+}
+
+void AppendCountdown(std::string& out, std::uint64_t seconds) {
+    constexpr std::uint64_t kHour = 3600;
+    if (seconds < kHour) {
+        AppendMinutesSeconds(out, static_cast<std::int32_t>(seconds));
+        return;
+    }
+    char buffer[24];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, seconds / kHour);
+    out.append(buffer, result.ptr);
+    out += " : ";
+    const auto minutes = static_cast<std::int32_t>(seconds % kHour / 60);
+    if (minutes < 10) out += '0';
+    AppendMinutesSeconds(out, static_cast<std::int32_t>(seconds % kHour));
 }
 
 void SetTextIfChanged(Text* text, std::string_view value) {

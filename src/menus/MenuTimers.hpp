@@ -19,6 +19,10 @@ void StoreStamp(std::string_view key, std::uint64_t ticks);
 // A period the scene gives in float seconds, as the whole seconds the timers compare with:
 // truncated toward zero; negative or not-a-number periods count as 0.
 std::uint64_t WholeSecondsOf(float seconds);
+// Seconds left of a timer started at `stamp` that is due once more than `wait` whole seconds
+// have elapsed (0 in its last second); none once it is due, or with a clock set back before
+// the stamp.
+std::optional<std::uint64_t> SecondsUntilDue(std::uint64_t stamp, std::uint64_t wait);
 // Truncation toward zero into 32 bits, saturating: a clock set far back gives a remaining time
 // of about −1.8e12 seconds, which a plain conversion could not hold.
 std::int32_t TruncateToInt32(float value);
@@ -26,6 +30,8 @@ std::int32_t TruncateToInt32(float value);
 // "M : SS" for seconds ≥ 0: whole minutes unpadded, then the seconds with a leading 0 below 10
 // (65 → "1 : 05").
 void AppendMinutesSeconds(std::string& out, std::int32_t seconds);
+// The same with the hours in front from an hour on: 7199 → "1 : 59 : 59", 65 → "1 : 05".
+void AppendCountdown(std::string& out, std::uint64_t seconds);
 
 // Writing the same text again would only churn the label; per-frame refreshes go through these.
 void SetTextIfChanged(Text* text, std::string_view value);

@@ -60,6 +60,14 @@ void UpdateMissionScreen::UpdateMissionScreenMissions() {
         shop.CityLevelMissionCompleted.empty()) {
         return;
     }
+    if (LevelText) {
+        std::string text = "LEVEL " + std::to_string(level + 1);
+        if (TimeLimitOf) {
+            const auto seconds = static_cast<int>(TimeLimitOf(level));
+            text += "  |  TIME LIMIT " + std::to_string(seconds) + " SEC";
+        }
+        LevelText->SetText(std::move(text));
+    }
     for (int m = 0; m < missions.TotalMissions; ++m) {
         const auto slot = static_cast<std::size_t>(m);
         if (Image* star = MissionStar[slot]) {

@@ -19,6 +19,9 @@ class UpdateMissionScreen : public Behaviour {
     std::array<Image*, 3> MissionIcon{};
     std::array<Text*, 3> MissionText{};
     std::array<Text*, 3> MissionDetailsText{};
+    // "LEVEL 3  |  TIME LIMIT 150 SEC": which level the rows are for and the time a run has.
+    Text* LevelText = nullptr;
+    float (*TimeLimitOf)(int level) = nullptr;  // by curLevel, from the driving rules
     SpriteId WhiteStar = SpriteId::WhiteStar;
     SpriteId YellowStar = SpriteId::YellowStar;
     SpriteId TimeTrialMissionIcon = SpriteId::TimeTrialMissionIcon;

@@ -52,6 +52,17 @@ constexpr std::string_view kNotEnoughCoins = "NOT ENOUGH COINS";
 constexpr std::string_view kMaximumValue = "MAXIMUM VALUE";
 constexpr float kStep = 0.5f;
 
+// "THIS UPGRADE COSTS 500\nYOU HAVE 120 COINS": what the player is short of, in the popup's box.
+std::string CoinsNeeded(std::int32_t cost, std::int32_t coins) {
+    return "THIS UPGRADE COSTS " + std::to_string(cost) + "\nYOU HAVE " + std::to_string(coins) +
+           " COINS";
+}
+
+// "SPEED IS\nAT ITS MAXIMUM".
+std::string AtMaximum(std::string_view label) {
+    return std::string(label) + " IS\nAT ITS MAXIMUM";
+}
+
 bool HasCar(const std::vector<float>& ratings, std::int32_t car) {
     return car >= 0 && static_cast<std::size_t>(car) < ratings.size();
 }
@@ -153,15 +164,15 @@ void UpgradeCars::StartTimer(UpgradeParameter which) {
     const std::vector<float>& maximum = shop.*parameter.maximum;
     if (!HasCar(current, car) || !HasCar(maximum, car)) {
         Debug::LogWarning("Upgrades: the selected car ", car, " is not in the catalogue");
-        ShowFailure(kMaximumValue);
+        ShowFailure(kMaximumValue, "");
         return;
     }
     if (shop.mTotalCoins < shop.*parameter.coinCost) {
-        ShowFailure(kNotEnoughCoins);
+        ShowFailure(kNotEnoughCoins, CoinsNeeded(shop.*parameter.coinCost, shop.mTotalCoins));
         return;
     }
     if (current[car] == maximum[car]) {
-        ShowFailure(kMaximumValue);
+        ShowFailure(kMaximumValue, AtMaximum(parameter.label));
         return;
     }
 
@@ -232,6 +243,11 @@ void UpgradeCars::UpdateTimerText() {
         SetTextIfChanged(TopText, kUpgrading);
         SetTextIfChanged(MiddleText, std::string_view(price, written.ptr - price));
         SetTextIfChanged(TimerText, timer);
+        // The diamonds only hurry it: the coins are taken when the timer runs out either way.
+        const std::int32_t cost = shown ? shop.*shown->coinCost : 0;
+        SetTextIfChanged(CoinsText, shown ? "COSTS " + std::to_string(cost) + " COINS WHEN DONE"
+                                          : std::string{});
+        SetTextIfChanged(ReasonText, "");
         if (UpgradeNowButton && !UpgradeNowButton->activeSelf()) UpgradeNowButton->SetActive(true);
         if (!isUpgradeNowButtonClicked) return;
     }
@@ -248,7 +264,7 @@ void UpgradeCars::UpgradeNow() {
     if (!shown) return;  // no timer was ever shown: nothing to finish, nothing to pay
     // The completion charges coins; without them the diamonds would buy nothing.
     if (shop.mTotalCoins < shop.*shown->coinCost) {
-        ShowFailure(kNotEnoughCoins);
+        ShowFailure(kNotEnoughCoins, CoinsNeeded(shop.*shown->coinCost, shop.mTotalCoins));
         return;
     }
     shop.mTotalDiamonds = SubtractSaturated(shop.mTotalDiamonds, DiamondsToSpendToUpdateNow);
@@ -265,10 +281,12 @@ void UpgradeCars::HideNotEnoughDiamondsToUpgradeNowPanel() {
     ShowPanel(NotEnoughDiamondsToUpgradeNowPanel, false);
 }
 
-void UpgradeCars::ShowFailure(std::string_view headline) {
+void UpgradeCars::ShowFailure(std::string_view headline, const std::string& reason) {
     SetTextIfChanged(TopText, headline);
     SetTextIfChanged(MiddleText, "");
     SetTextIfChanged(TimerText, "");
+    SetTextIfChanged(CoinsText, "");
+    SetTextIfChanged(ReasonText, reason);
     if (UpgradeNowButton) UpgradeNowButton->SetActive(false);
     updateTimerText = false;
 }
@@ -276,7 +294,8 @@ void UpgradeCars::ShowFailure(std::string_view headline) {
 void UpgradeCars::ShowFinished() {
     const GameShop& shop = GameShop::IS();
     bool unpaid = shownTimerUnpaid_;
-    if (const Parameter* shown = FindByLabel(currentParameterClicked)) {
+    const Parameter* shown = FindByLabel(currentParameterClicked);
+    if (shown) {
         // Due but not yet completed: the completion will find the coins as they are now.
         const StampMap& stamps = this->*shown->clickTimes;
         if (stamps.contains(shop.CarSel) && shop.mTotalCoins < shop.*shown->coinCost) unpaid = true;
@@ -284,6 +303,10 @@ void UpgradeCars::ShowFinished() {
     SetTextIfChanged(TopText, unpaid ? kNotEnoughCoins : kUpgraded);
     SetTextIfChanged(MiddleText, "");
     SetTextIfChanged(TimerText, "");
+    SetTextIfChanged(CoinsText, "");
+    SetTextIfChanged(ReasonText, unpaid && shown
+                                     ? CoinsNeeded(shop.*shown->coinCost, shop.mTotalCoins)
+                                     : std::string{});
     if (UpgradeNowButton && UpgradeNowButton->activeSelf()) UpgradeNowButton->SetActive(false);
 }
 

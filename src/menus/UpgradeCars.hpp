@@ -73,6 +73,8 @@ class UpgradeCars : public Behaviour {
     Text* TimerText = nullptr;   // the time left
     Text* TopText = nullptr;     // the headline
     Text* MiddleText = nullptr;  // the diamond price
+    Text* CoinsText = nullptr;   // the coins the step takes when its timer runs out
+    Text* ReasonText = nullptr;  // why no timer runs: what is missing, or the value at its top
     GameObject* UpgradeNowButton = nullptr;
     std::string currentParameterClicked;  // the label of the timer the popup shows
     bool updateTimerText = false;         // refresh the popup every frame, shown or not
@@ -113,7 +115,7 @@ class UpgradeCars : public Behaviour {
   private:
     bool IsDue(std::uint64_t elapsedSeconds) const;
     bool IsShown(const Parameter& parameter, std::int32_t car) const;
-    void ShowFailure(std::string_view headline);
+    void ShowFailure(std::string_view headline, const std::string& reason);
     void ShowFinished();
     void RefreshElapsed(const Parameter& parameter, std::int32_t car, std::uint64_t now);
 

@@ -285,19 +285,42 @@ void BuildGameOverPanel(UiNode canvas, GamePlayUI& run) {
         .OnClick(Send(run, Over::PlayAgain));
     // Between the frame's lower edge and the buttons.
     Indexed(result.AddLabel("Score", kUnwritten, 32), R::Score).Size(600, 50).At(0, -103);
+    // Why a lost run ended, where a won run shows its missions.
+    run.LossReasonText = Indexed(result.AddLabel("LossReason", "", 40), R::LossReason)
+                             .Size(640, 60)
+                             .At(0, 100)
+                             .Tint(kGold)
+                             .Get<Text>();
     run.GameOverPanel = over.object();
 }
 
+// What the resume costs against the coins there are, and the ways on without paying: back to
+// the offer, a new run for free, or the menu (where the store sells coins).
 void BuildCoinsMessage(UiNode canvas, GamePlayUI& run) {
     UiNode message = Indexed(canvas.AddPanel("CoinsNotAvailable", Color::Bytes(10, 10, 20, 160)),
                              DrivingCanvasChild::CoinsMessage);
     // On a card of its own, which hides the pause menu's buttons beneath.
-    message.AddImage("Card", "panel", Color::Bytes(32, 46, 78)).Size(620, 300);
-    message.AddLabel("Message", "Not enough coins", 44).Size(580, 120).At(0, 50);
-    message.AddButton("Ok", "OK")
-        .Size(200, 60)
-        .At(0, -80)
+    message.AddImage("Card", "panel", Color::Bytes(32, 46, 78)).Size(980, 340).At(0, -40);
+    message.AddLabel("Message", "Not enough coins", 44).Size(900, 60).At(0, 60);
+    run.CoinsNeededText =
+        message.AddLabel("Needed", kUnwritten, 30).Size(900, 44).At(0, 5).Tint(kGold).Get<Text>();
+    message.AddButton("Ok", "BACK")
+        .Size(240, 60)
+        .At(-270, -80)
         .OnClick(Bind(&run, &GamePlayUI::HideCoinsNotAvailable));
+    message.AddButton("Restart", "RESTART")
+        .Size(240, 60)
+        .At(0, -80)
+        .OnClick(Bind(&run, &GamePlayUI::HideCoinsNotAvailable))
+        .OnClick(Send(run, Pause::Restart));
+    message.AddButton("Menu", "MAIN MENU")
+        .Size(240, 60)
+        .At(270, -80)
+        .OnClick(Send(run, Pause::Menu));
+    message.AddLabel("Hint", "WIN RUNS OR WATCH VIDEOS IN THE STORE FOR COINS", 24)
+        .Size(900, 40)
+        .At(0, -160)
+        .Tint(kCaptionText);
     run.CoinsNotAvailablePanel = message.object();
 }
 

@@ -170,11 +170,23 @@ TEST_F(TextLayoutTest, MenuScreens) {
         {"the city selection", screen(Scr::GameLocScr)},
         {"the welcome board", screen(Scr::WelcomeScr)},
         {"the city map", screen(Scr::CityMapScr)},
-        {"the missions", screen(Scr::MissionsScr)},
+        {"a locked level's message", [&] { menu.OnClickLevel(10); }},
+        {"the missions",
+         [&] {
+             menu.HideNotEnoughCoinsDiamondsPanel();
+             menu.setScreen(Scr::MissionsScr);
+         }},
         {"the loading screen", screen(Scr::GameLoading)},
         {"the exit question", screen(Scr::GameBitCoin)},
         {"the fuel overlay", screen(Scr::FuelInfoScr)},
+        {"the fuel overlay with no videos left",
+         [&] { shop.AdsRemainingToWatchForFuelInFourHours = 0; }},
         {"the store's coins", screen(Scr::GameInAppScr)},
+        {"the store's coins with no videos left",
+         [&] {
+             shop.AdsRemainingToWatchForCoins = 0;
+             IAPScreen::lastTimeLastAdFinished = Clock::Now();
+         }},
         {"the store's diamonds", [&] { store.OnBuyDiamondsClicked(); }},
         {"the store's cities", [&] { store.OnBuyCityClicked(); }},
         {"the store's diamonds message",
