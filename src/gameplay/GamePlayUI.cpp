@@ -325,7 +325,8 @@ void GamePlayUI::GamePauseClick(int val) {
                     Show(CoinsNotAvailablePanel, true);
                     return;  // the offer stays up and the run stays paused
                 }
-                shop.mTotalCoins -= price;
+                shop.mTotalCoins = SubtractSaturated(shop.mTotalCoins, price);
+                shop.Save();  // leaving by MAIN MENU or the window's close must not refund it
             }
             Player::isPlayerCrashed = false;
             GameUi::GameScr = Scr::GamePlayScr;

@@ -8,9 +8,23 @@
 #include "platform/clock/TickStamp.hpp"
 #include "platform/core/Debug.hpp"
 #include "platform/math/Saturating.hpp"
+#include "platform/ui/CanvasGroup.hpp"
 #include "profile/GameShop.hpp"
 
 namespace rd {
+
+namespace {
+
+void ShowOffer(const AddFuel::OfferView& offer, bool available, std::string_view caption,
+               std::string_view reason) {
+    if (offer.buy) {
+        offer.buy->alpha = available ? 1.0f : AddFuel::kUnavailableAlpha;
+        offer.buy->interactable = available;
+    }
+    SetTextIfChanged(offer.caption, available ? caption : reason);
+}
+
+}  // namespace
 
 void AddFuel::Start() {
     const std::uint64_t now = NowTicks();
@@ -54,6 +68,7 @@ void AddFuel::Update() {
     }
 
     ShowCountdown();  // from this frame's diff1, taken before any refill
+    ShowOffers();
 }
 
 void AddFuel::ShowCountdown() {
@@ -64,6 +79,14 @@ void AddFuel::ShowCountdown() {
     AppendMinutesSeconds(text, remaining);
     text += "\nMINUTES";
     SetTextIfChanged(timeForNextFuel, text);
+}
+
+void AddFuel::ShowOffers() {
+    const GameShop& shop = GameShop::IS();
+    const std::string_view noRoom =
+        shop.IsUnlimitedFuel == 1 ? kFuelUnlimitedCaption : kTankFullCaption;
+    ShowOffer(oneBottleOffer, BottleAddsFuel(shop), kBottleCaption, noRoom);
+    ShowOffer(unlimitedOffer, UnlimitedAddsFuel(shop), kUnlimitedCaption, kFuelUnlimitedCaption);
 }
 
 void AddFuel::AddFuelBottles(std::uint64_t difference) {
@@ -93,19 +116,30 @@ std::optional<std::uint64_t> AddFuel::SecondsUntilAdsAdded() const {
     return SecondsUntilDue(lastTime5AdsAdded, WholeSecondsOf(secondsToWaitToAdd5Ads));
 }
 
+bool AddFuel::BottleAddsFuel(const GameShop& shop) {
+    return shop.IsUnlimitedFuel != 1 && shop.mTotalFuel < kFullTank;
+}
+
+bool AddFuel::UnlimitedAddsFuel(const GameShop& shop) {
+    return shop.IsUnlimitedFuel != 1;
+}
+
+// A purchase is saved when it is made: a window closed or a run left next must not undo it.
 void AddFuel::SpendCoinsToGetOneFuel() {
     GameShop& shop = GameShop::IS();
-    if (shop.mTotalCoins < kBottlePriceCoins) return;
+    if (!BottleAddsFuel(shop) || shop.mTotalCoins < kBottlePriceCoins) return;
     shop.mTotalCoins = SubtractSaturated(shop.mTotalCoins, kBottlePriceCoins);
     shop.mTotalFuel = std::min(AddSaturated(shop.mTotalFuel, 1), kFullTank);
+    shop.Save();
 }
 
 void AddFuel::SpendDiamondsToGetUnlimitedFuel() {
     GameShop& shop = GameShop::IS();
-    if (shop.mTotalDiamonds < kUnlimitedPriceDiamonds) return;
+    if (!UnlimitedAddsFuel(shop) || shop.mTotalDiamonds < kUnlimitedPriceDiamonds) return;
     shop.mTotalDiamonds = SubtractSaturated(shop.mTotalDiamonds, kUnlimitedPriceDiamonds);
     shop.IsUnlimitedFuel = 1;
     shop.mTotalFuel = kFullTank;
+    shop.Save();
 }
 
 }  // namespace rd

@@ -86,7 +86,7 @@ void IAPScreen::OnBuyCityClicked() {
     ShowOnly(BuyCity);
 }
 
-// Charged, not saved: the next save of the profile stores it, at the latest the menu's next start.
+// Charged and saved at once: a window closed or a run left next must not undo it.
 void IAPScreen::Unlock(int first, int last, int price) {
     GameShop& shop = GameShop::IS();
     if (last >= static_cast<int>(shop.CityPrice.size())) return;
@@ -100,6 +100,7 @@ void IAPScreen::Unlock(int first, int last, int price) {
     for (int city = first; city <= last; ++city) {
         shop.CityPrice[static_cast<std::size_t>(city)] = 0;
     }
+    shop.Save();
 }
 
 void IAPScreen::UnlockCity01() {
@@ -116,6 +117,10 @@ void IAPScreen::UnlockCity03() {
 
 void IAPScreen::UnlockCityAll() {
     Unlock(1, 3, kAllCitiesPrice);
+}
+
+bool IAPScreen::NotEnoughDiamondsShown() const {
+    return NotEnoughDiamondsPanel && NotEnoughDiamondsPanel->activeSelf();
 }
 
 void IAPScreen::HideNotEnoughDiamondsPanel() {

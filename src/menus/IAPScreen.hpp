@@ -45,6 +45,8 @@ class IAPScreen : public Behaviour {
     void UnlockCity03();
     void UnlockCityAll();
     void HideNotEnoughDiamondsPanel();
+    // The not-enough message is shown (it hides the top bar until it is closed).
+    bool NotEnoughDiamondsShown() const;
 
   private:
     void ShowOnly(GameObject* subPanel);

@@ -143,6 +143,7 @@ UiNode BuildStore(UiNode canvas, GameUi& menu, AdManager& ads) {
         .At(0, -70)
         .OnClick(Bind(&store, &IAPScreen::HideNotEnoughDiamondsPanel));
     store.NotEnoughDiamondsPanel = message.object();
+    menu.mInAppStore = &store;
     message.Closed();
     return panel;
 }

@@ -10,6 +10,8 @@
 
 #include "MenuPanelsFixture.hpp"
 #include "menus/MenuTimers.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/CanvasGroup.hpp"
 #include "scenes/FuelInfoPanel.hpp"
 
 namespace rd::test {
@@ -230,6 +232,7 @@ struct Purchase {
     int coins;
     int diamonds;
     int fuel;
+    int unlimited;
     int coinsAfter;
     int diamondsAfter;
     int fuelAfter;
@@ -242,30 +245,114 @@ void PrintTo(const Purchase& row, std::ostream* out) {
 
 class Purchases : public AddFuelTest, public ::testing::WithParamInterface<Purchase> {};
 
-TEST_P(Purchases, ChargeOnlyWhatTheWalletHolds) {
+TEST_P(Purchases, ChargeOnlyForFuelAddedAndAreSavedAtOnce) {
     const Purchase& row = GetParam();
     ASSERT_NO_FATAL_FAILURE(StartGame());
     GameShop& shop = GameShop::IS();
     shop.mTotalCoins = row.coins;
     shop.mTotalDiamonds = row.diamonds;
     shop.mTotalFuel = row.fuel;
+    shop.IsUnlimitedFuel = row.unlimited;
     OpenOverlay();
     Tap(row.button);
     EXPECT_EQ(shop.mTotalCoins, row.coinsAfter);
     EXPECT_EQ(shop.mTotalDiamonds, row.diamondsAfter);
     EXPECT_EQ(shop.mTotalFuel, row.fuelAfter);
     EXPECT_EQ(shop.IsUnlimitedFuel, row.unlimitedAfter);
-    EXPECT_FALSE(PlayerPrefs::HasKey("GuestTotalCoins")) << "stored by the next save, not here";
+    const bool bought = row.coinsAfter != row.coins || row.diamondsAfter != row.diamonds;
+    if (bought) {
+        EXPECT_EQ(PlayerPrefs::GetInt("GuestTotalCoins", -1), row.coinsAfter) << "saved at once";
+        EXPECT_EQ(PlayerPrefs::GetInt("GuestTotalDiamonds", -1), row.diamondsAfter);
+        EXPECT_EQ(PlayerPrefs::GetInt("GuestTotalFuel", -99), row.fuelAfter);
+    } else {
+        EXPECT_FALSE(PlayerPrefs::HasKey("GuestTotalCoins")) << "nothing bought, nothing saved";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Purchases,
-    ::testing::Values(Purchase{"ABottle", kBuyBottle, 1000, 0, 2, 800, 0, 3, 0},
-                      Purchase{"ABottleWithAFullTank", kBuyBottle, 1000, 0, 5, 800, 0, 5, 0},
-                      Purchase{"ABottleShortOfCoins", kBuyBottle, 199, 0, 2, 199, 0, 2, 0},
-                      Purchase{"UnlimitedWith750", kBuyUnlimited, 0, 750, 1, 0, 0, 5, 1},
-                      Purchase{"UnlimitedWith749", kBuyUnlimited, 0, 749, 1, 0, 749, 1, 0}),
+    ::testing::Values(
+        Purchase{"ABottle", kBuyBottle, 1000, 0, 2, 0, 800, 0, 3, 0},
+        Purchase{"ABottleIntoAnEmptiedTank", kBuyBottle, 1000, 0, -1, 0, 800, 0, 0, 0},
+        Purchase{"ABottleWithAFullTankCostsNothing", kBuyBottle, 1000, 0, 5, 0, 1000, 0, 5, 0},
+        Purchase{"ABottleWithUnlimitedFuelCostsNothing", kBuyBottle, 1000, 0, 3, 1, 1000, 0, 3, 1},
+        Purchase{"ABottleShortOfCoins", kBuyBottle, 199, 0, 2, 0, 199, 0, 2, 0},
+        Purchase{"UnlimitedWith750", kBuyUnlimited, 0, 750, 1, 0, 0, 0, 5, 1},
+        Purchase{"UnlimitedWith749", kBuyUnlimited, 0, 749, 1, 0, 0, 749, 1, 0},
+        Purchase{"UnlimitedBoughtAgainCostsNothing", kBuyUnlimited, 0, 2000, 5, 1, 0, 2000, 5, 1}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// What the player sees of each offer: its caption, and whether its buy button is faded and
+// ignores the pointer.
+struct OfferSeen {
+    std::string caption;
+    bool available;
+};
+
+OfferSeen SeenAt(const std::string& offer) {
+    GameObject* buy = GameObject::Find(offer + "/Buy");
+    if (!buy) return {"(no offer at " + offer + ")", false};
+    const auto* group = buy->GetComponent<CanvasGroup>();
+    const bool faded = group && group->alpha < 1;
+    const bool pressable = buy->GetComponent<Button>()->IsInteractable();
+    if (faded == pressable) return {"(faded " + std::to_string(faded) + ")", pressable};
+    return {GameObject::Find(offer + "/Caption")->GetComponent<Text>()->text(), pressable};
+}
+
+constexpr const char* kBottleOffer = "Menu/FuelInfo/Card/OneBottle";
+constexpr const char* kUnlimitedOffer = "Menu/FuelInfo/Card/Unlimited";
+
+TEST_F(AddFuelTest, AnOfferThatWouldAddNoFuelShowsAsNotAvailable) {
+    struct Case {
+        int fuel;
+        int unlimited;
+        const char* bottleCaption;
+        bool bottleAvailable;
+        const char* unlimitedCaption;
+        bool unlimitedAvailable;
+    };
+    const Case cases[] = {
+        {4, 0, "1 BOTTLE", true, "UNLIMITED FUEL", true},
+        {5, 0, "TANK FULL", false, "UNLIMITED FUEL", true},
+        {2, 1, "FUEL UNLIMITED", false, "FUEL UNLIMITED", false},
+        {-1, 0, "1 BOTTLE", true, "UNLIMITED FUEL", true},
+    };
+    ASSERT_NO_FATAL_FAILURE(StartGame());
+    OpenOverlay();
+    for (const Case& c : cases) {
+        GameShop::IS().mTotalFuel = c.fuel;
+        GameShop::IS().IsUnlimitedFuel = c.unlimited;
+        Frame(2);
+        const OfferSeen bottle = SeenAt(kBottleOffer);
+        const OfferSeen unlimited = SeenAt(kUnlimitedOffer);
+        EXPECT_EQ(bottle.caption, c.bottleCaption) << "fuel " << c.fuel << " " << c.unlimited;
+        EXPECT_EQ(bottle.available, c.bottleAvailable) << "fuel " << c.fuel << " " << c.unlimited;
+        EXPECT_EQ(unlimited.caption, c.unlimitedCaption) << "fuel " << c.fuel;
+        EXPECT_EQ(unlimited.available, c.unlimitedAvailable) << "fuel " << c.fuel;
+    }
+}
+
+TEST_F(AddFuelTest, TheBottleThatFillsTheTankTurnsItsOfferOffAndTheNextTapChargesNothing) {
+    ASSERT_NO_FATAL_FAILURE(StartGame());
+    GameShop::IS().mTotalCoins = 1000;
+    GameShop::IS().mTotalFuel = 4;
+    OpenOverlay();
+    ASSERT_TRUE(SeenAt(kBottleOffer).available);
+    Tap(kBuyBottle);
+    EXPECT_EQ(Fuel(), 5);
+    EXPECT_EQ(GameShop::IS().mTotalCoins, 800);
+    Frame();
+    EXPECT_EQ(SeenAt(kBottleOffer).caption, "TANK FULL");
+    Tap(kBuyBottle);
+    EXPECT_EQ(GameShop::IS().mTotalCoins, 800);
+    // Unlimited fuel bought: neither offer sells anything more.
+    GameShop::IS().mTotalDiamonds = 1600;
+    Tap(kBuyUnlimited);
+    EXPECT_EQ(GameShop::IS().mTotalDiamonds, 850);
+    Tap(kBuyUnlimited);
+    EXPECT_EQ(GameShop::IS().mTotalDiamonds, 850);
+    EXPECT_FALSE(SeenAt(kUnlimitedOffer).available);
+}
 
 TEST_F(AddFuelTest, TheOverlayIsBuiltWhereTheMenuAddressesItAndItsBackButtonCloses) {
     using L = FuelInfoLayout;

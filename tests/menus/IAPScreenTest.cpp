@@ -77,15 +77,18 @@ TEST_F(Store, TooFewDiamondsShowTheMessageHideTheTopBarAndChargeNothing) {
     EXPECT_TRUE(Shown("GameUi/TopBar"));
 }
 
-TEST_F(Store, APaidUnlockIsStoredByTheNextSaveNotAtOnce) {
+TEST_F(Store, APaidUnlockIsSavedAtOnceAndOutlivesTheMenusNextStart) {
     PrepareGuestProfile();
     GameShop::IS().mTotalDiamonds = 1000;
     StoreProfile();
     OpenStore();
     Tap("GameUi/Store/BuyCity/Dubai");
     EXPECT_EQ(GameShop::IS().CityPrice[1], 0);
-    GameShop::IS().Open();
-    EXPECT_EQ(GameShop::IS().CityPrice[1], 1000) << "not saved by the unlock";
+    EXPECT_EQ(PlayerPrefs::GetInt("GuestCityPrice[1]", -1), 0) << "saved by the unlock";
+    EXPECT_EQ(PlayerPrefs::GetInt("GuestTotalDiamonds", -1), 0);
+    Open();  // the menu starts again, as after a run, and rebuilds the profile from the store
+    EXPECT_EQ(GameShop::IS().CityPrice[1], 0);
+    EXPECT_EQ(GameShop::IS().mTotalDiamonds, 0);
 }
 
 // The refill of the coin ads counts whole seconds at the store's start too.
