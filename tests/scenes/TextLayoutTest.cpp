@@ -171,10 +171,10 @@ TEST_F(TextLayoutTest, MenuScreens) {
         {"the welcome board", screen(Scr::WelcomeScr)},
         {"the city map", screen(Scr::CityMapScr)},
         {"a locked level's message", [&] { menu.OnClickLevel(10); }},
-        {"the missions",
+        {"the missions of a level",
          [&] {
              menu.HideNotEnoughCoinsDiamondsPanel();
-             menu.setScreen(Scr::MissionsScr);
+             menu.OnClickLevel(1);
          }},
         {"the loading screen", screen(Scr::GameLoading)},
         {"the exit question", screen(Scr::GameBitCoin)},
@@ -234,6 +234,8 @@ TEST_F(TextLayoutTest, MenuScreens) {
 
 TEST_F(TextLayoutTest, DrivingScreens) {
     RichGuest();
+    GameShop::IS().isAuto = false;  // the pedals and the steering buttons on screen
+    GameShop::IS().isSenser = false;
     Load(kGamePlayScene);
     GamePlayUI& run = On<GamePlayUI>("GamePlayCanvas");
     using Over = GamePlayUI::GameOverButton;
@@ -264,15 +266,12 @@ TEST_F(TextLayoutTest, DrivingScreens) {
              run.GameSettingClick(GamePlayUI::Code(GamePlayUI::SettingsButton::Close));
              run.GamePauseClick(code(Pause::Continue));
              Frame(5);
+             GameShop::IS().mTotalCoins = 0;
              Player::CrashNumber = 1;
              Player::isPlayerCrashed = true;
              Frame(5);
          }},
-        {"a resume without the coins",
-         [&] {
-             GameShop::IS().mTotalCoins = 0;
-             run.GamePauseClick(code(Pause::Continue));
-         }},
+        {"a resume without the coins", [&] { run.GamePauseClick(code(Pause::Continue)); }},
         {"a lost run",
          [&] {
              run.HideCoinsNotAvailable();
