@@ -6,8 +6,8 @@
 
 namespace rd {
 
-// Where one character puts its pixels around the pen, in canvas units: x from the pen position,
-// y up from the baseline. Empty for a character that draws nothing (a space).
+// Where one character puts its pixels around the pen, in the units of the size asked for: x from
+// the pen position, y up from the baseline. Empty for a character that draws nothing (a space).
 struct GlyphInk {
     float minX = 0;
     float maxX = 0;

@@ -46,7 +46,8 @@ const TtfFontMetrics::Glyph& TtfFontMetrics::GlyphOf(char32_t codePoint) {
     if (found != glyphs_.end()) return found->second;
     auto* ttf = static_cast<TTF_Font*>(font_);
     constexpr float kUnit = 1.0f / kBaseSize;
-    // A character the font lacks is drawn as a box one em wide, up to the ascent.
+    // A character the font lacks is drawn as a box inside its one-em advance, from the baseline
+    // to three quarters of the em.
     Glyph glyph{1, {0.1f, 0.9f, 0, 0.75f}};
     int minX = 0;
     int maxX = 0;
