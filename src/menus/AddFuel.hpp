@@ -60,7 +60,7 @@ class AddFuel : public Behaviour {
     void AddFuelBottles(std::uint64_t difference);
     void Add5Ads();
     // Seconds until the fuel-ad allowance is restored, from the stamp it is timed from; none
-    // once that time is over (the menu's next start restores it then).
+    // once that wait is over and the restore waits for the menu's next start.
     std::optional<std::uint64_t> SecondsUntilAdsAdded() const;
     // Whether the offer would add fuel: a bottle needs room in a tank that is not unlimited,
     // and unlimited fuel is bought once.

@@ -1,4 +1,5 @@
-// GameUiCity: which cities and levels are open, the city map's marks and the city cards.
+// GameUiCity: which cities and levels are open, the city map's marks and star line, the city
+// cards, and what a locked level tells the player.
 #include "menus/GameUi.hpp"
 
 #include "menus/CityLocks.hpp"

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "platform/clock/TickStamp.hpp"
+#include "platform/core/Debug.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/store/PlayerPrefs.hpp"
 #include "platform/ui/Animator.hpp"
@@ -22,6 +23,16 @@ void StoreStamp(std::string_view key, std::uint64_t ticks) {
     PlayerPrefs::SetString(key, TickStampText(ticks));
 }
 
+std::uint64_t SecondsSince(std::uint64_t& stamp, std::uint64_t now, std::string_view key) {
+    if (stamp > now) {
+        Debug::Log("Timers: the clock went back before the stamp '", key,
+                   "'; that timer restarts now");
+        stamp = now;
+        StoreStamp(key, now);
+    }
+    return ElapsedSeconds(stamp, now);
+}
+
 std::uint64_t WholeSecondsOf(float seconds) {
     if (!(seconds > 0)) return 0;
     // 2^64 as a float; anything at or above it saturates.
@@ -31,7 +42,9 @@ std::uint64_t WholeSecondsOf(float seconds) {
 }
 
 std::optional<std::uint64_t> SecondsUntilDue(std::uint64_t stamp, std::uint64_t wait) {
-    const std::uint64_t elapsed = ElapsedSeconds(stamp);
+    const std::uint64_t now = NowTicks();
+    if (stamp > now) return wait;  // the clock went back: the timer restarts from now
+    const std::uint64_t elapsed = ElapsedSeconds(stamp, now);
     if (elapsed > wait) return std::nullopt;
     return wait - elapsed;  // like the fuel's countdown, it reads 0 in the second before
 }

@@ -15,13 +15,18 @@ class Text;
 // warning names the key then, and the timer acts as if it had never been stored).
 std::optional<std::uint64_t> ReadStoredStamp(std::string_view key);
 void StoreStamp(std::string_view key, std::uint64_t ticks);
+// Whole seconds since a timer's stamp, as every menu timer reads it. A stamp after now means
+// the clock went back (set back, another time zone, a daylight-saving fall-back): no time has
+// passed, and the timer restarts from now, its stamp moved in memory and under `key`. So a
+// setback gains nothing and holds a timer at most one period beyond the setback.
+std::uint64_t SecondsSince(std::uint64_t& stamp, std::uint64_t now, std::string_view key);
 
 // A period the scene gives in float seconds, as the whole seconds the timers compare with:
 // truncated toward zero; negative or not-a-number periods count as 0.
 std::uint64_t WholeSecondsOf(float seconds);
 // Seconds left of a timer started at `stamp` that is due once more than `wait` whole seconds
-// have elapsed (0 in its last second); none once it is due, or with a clock set back before
-// the stamp.
+// have elapsed (0 in its last second); none once it is due. A stamp after now has the whole
+// wait left, as the timer restarts then.
 std::optional<std::uint64_t> SecondsUntilDue(std::uint64_t stamp, std::uint64_t wait);
 // Truncation toward zero into 32 bits, saturating: a clock set far back gives a remaining time
 // of about −1.8e12 seconds, which a plain conversion could not hold.

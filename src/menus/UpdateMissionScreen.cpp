@@ -1,4 +1,5 @@
-// UpdateMissionScreen: each mission kind's title, description and icon, and the rows' redraw.
+// UpdateMissionScreen: each mission kind's title, description and icon, and the redraw of the
+// level line and the rows.
 #include "menus/UpdateMissionScreen.hpp"
 
 #include "menus/GameUi.hpp"

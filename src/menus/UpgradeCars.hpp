@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -102,7 +103,8 @@ class UpgradeCars : public Behaviour {
     void UpgradeSteering(int CarNo) { CompleteTimer(Of(UpgradeParameter::Steering), CarNo); }
 
     void StartTimer(UpgradeParameter parameter);
-    // Applies the step if the coins pay for it, saves, and clears the timer in every case.
+    // Applies the step if the coins pay for it, saves and clears the timer; a timer the coins
+    // cannot pay stays pending and due, untouched.
     UpgradeOutcome CompleteTimer(const Parameter& parameter, std::int32_t car);
 
     // The popup's texts and the diamond price, from the shown timer.
@@ -114,6 +116,9 @@ class UpgradeCars : public Behaviour {
 
   private:
     bool IsDue(std::uint64_t elapsedSeconds) const;
+    // Seconds since the timer's stamp; a clock gone back restarts the timer (see SecondsSince).
+    static std::uint64_t Elapsed(const Parameter& parameter, std::int32_t car, std::uint64_t& stamp,
+                                 std::uint64_t now);
     bool IsShown(const Parameter& parameter, std::int32_t car) const;
     void ShowFailure(std::string_view headline, const std::string& reason);
     void ShowFinished();
@@ -121,6 +126,8 @@ class UpgradeCars : public Behaviour {
 
     // The shown timer's completion found too few coins: the popup says so, not success.
     bool shownTimerUnpaid_ = false;
+    // The coins its completion took (0 when the step stopped at the maximum); none before it.
+    std::optional<std::int32_t> shownTimerCharged_;
 };
 
 }  // namespace rd

@@ -64,8 +64,10 @@ TEST_P(RewardButtons, ShowWhetherTheyCanBePressedAndWhenTheyCanAgain) {
     PrepareGuestProfile();
     GameShop::IS().*c.button->left = c.left;
     if (c.stampAgo) {
-        const auto ago = static_cast<std::uint64_t>(*c.stampAgo) * Clock::kTicksPerSecond;
-        PlayerPrefs::SetString(c.button->stampKey, TickStampText(Clock::Now() - ago));
+        const std::int64_t ticks = *c.stampAgo * static_cast<std::int64_t>(Clock::kTicksPerSecond);
+        const std::uint64_t stamp = static_cast<std::uint64_t>(
+            static_cast<std::int64_t>(Clock::Now()) - ticks);  // ahead of the clock below 0
+        PlayerPrefs::SetString(c.button->stampKey, TickStampText(stamp));
     }
     StoreProfile();
     Open();
@@ -95,12 +97,33 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"CoinsLastMinute", &kCoins, 0, std::nullopt, 7195, "NEXT IN\n0 : 05", false},
         Case{"CoinsRefilled", &kCoins, 0, std::nullopt, 7201, "WATCH", true},
         Case{"CoinsAfterTheNextRun", &kCoins, 0, 60, 7200, "MORE AFTER\nYOUR NEXT RUN", false},
+        Case{"CoinsFromTheStoredStamp", &kCoins, 0, 3600, 0, "NEXT IN\n1 : 00 : 00", false},
+        Case{"CoinsClockSetBack", &kCoins, 0, -600, 0, "NEXT IN\n2 : 00 : 00", false},
         Case{"FuelLeft", &kFuel, 1, std::nullopt, 0, "WATCH AD", true},
         Case{"FuelJustWatched", &kFuel, 0, std::nullopt, 0, "NEXT IN\n4 : 00 : 00", false},
         Case{"FuelCounting", &kFuel, 0, std::nullopt, 3599, "NEXT IN\n3 : 00 : 01", false},
         Case{"FuelRefilled", &kFuel, 0, std::nullopt, 14401, "WATCH AD", true},
-        Case{"FuelAfterTheNextRun", &kFuel, 0, 60, 14400, "MORE AFTER\nYOUR NEXT RUN", false}),
+        Case{"FuelAfterTheNextRun", &kFuel, 0, 60, 14400, "MORE AFTER\nYOUR NEXT RUN", false},
+        Case{"FuelClockSetBack", &kFuel, 0, -600, 0, "NEXT IN\n4 : 00 : 00", false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Past the menu's first start, the set watched in this visit comes back at a later start, timed
+// from the last refill, not from the last video.
+TEST_F(RewardButtons, TheLastCoinVideoCountsDownFromTheLastRefill) {
+    PrepareGuestProfile();
+    GameShop::IS().AdsRemainingToWatchForCoins = 1;
+    PlayerPrefs::SetString(IAPScreen::kLastAdKey,
+                           TickStampText(Clock::Now() - 3600 * Clock::kTicksPerSecond));
+    StoreProfile();
+    Open();
+    GoTo(Scr::CityMapScr);
+    menu->OnClick("BuyCoins");
+    Settle();
+    Tap(kCoins.path);
+    ASSERT_EQ(GameShop::IS().AdsRemainingToWatchForCoins, 0);
+    Frame();
+    EXPECT_EQ(Label(std::string{kCoins.path} + "/Text"), "NEXT IN\n1 : 00 : 00");
+}
 
 TEST_F(RewardButtons, TheRefillGivesTheButtonItsLookBack) {
     PrepareGuestProfile();

@@ -332,12 +332,14 @@ TEST_F(GameUiShop, ARowsUpgradeButtonOpensThePopupAndTheValueRisesOnTheTickClock
     EXPECT_TRUE(PlayerPrefs::HasKey("CarNo0UpgradeBrakeClickTime"));
     Wait(1800);
     EXPECT_EQ(Label(Row("BRAKE", "Value")), "4.5") << "due only past the wait";
+    EXPECT_EQ(Label(kReason), "") << "nothing paid yet";
     Wait(1);
     Frame();  // the shop's refresh runs before the timers in a frame: it shows the step next
     EXPECT_EQ(Label(Row("BRAKE", "Value")), "5");
     EXPECT_FLOAT_EQ(Fill(Row("BRAKE", "Bars/Current")), 0.5f);
     EXPECT_EQ(Profile().mTotalCoins, 500);
     EXPECT_EQ(Label(kHeadline), "UPGRADED SUCCESSFULLY");
+    EXPECT_EQ(Label(kReason), "500 COINS PAID");
     EXPECT_FALSE(PlayerPrefs::HasKey("CarNo0UpgradeBrakeClickTime"));
     Tap(kPopupClose);
     Settle();
@@ -455,11 +457,12 @@ TEST_P(ShopUpgradeNow, PaysDiamondsOnlyForAnUpgradeTheCoinsCanFinish) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ShopUpgradeNow,
-    ::testing::Values(
-        UpgradeNowCase{"Enough", 100, 1000, false, "UPGRADED SUCCESSFULLY", 70, 500, "4.5", ""},
-        UpgradeNowCase{"DiamondsShort", 29, 1000, true, "UPGRADING IN", 29, 1000, "4", ""},
-        UpgradeNowCase{"CoinsShort", 100, 499, false, "NOT ENOUGH COINS", 100, 499, "4",
-                       "THIS UPGRADE COSTS 500\nYOU HAVE 499 COINS"}),
+    ::testing::Values(UpgradeNowCase{"Enough", 100, 1000, false, "UPGRADED SUCCESSFULLY", 70, 500,
+                                     "4.5", "500 COINS PAID"},
+                      UpgradeNowCase{"DiamondsShort", 29, 1000, true, "UPGRADING IN", 29, 1000, "4",
+                                     ""},
+                      UpgradeNowCase{"CoinsShort", 100, 499, false, "NOT ENOUGH COINS", 100, 499,
+                                     "4", "THIS UPGRADE COSTS 500\nYOU HAVE 499 COINS"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
