@@ -16,6 +16,7 @@ namespace {
 
 struct Transfer {
     HttpClient::Callback done;
+    std::function<void(HttpResponse&)> digest;
     HttpResponse response;
     std::string method;
     std::string url;
@@ -36,14 +37,17 @@ struct HttpClient::State {
         if (fetch->status == 0) {
             response.error = "no reply (the connection failed, timed out or was refused)";
         } else if (fetch->numBytes > HttpClient::kMaxReplyBytes) {
-            response.error = "the reply is larger than " +
-                             std::to_string(HttpClient::kMaxReplyBytes >> 20) + " MiB";
+            response.error = "the reply is too long";
         } else {
             response.status = fetch->status;
             response.body.assign(fetch->data, static_cast<std::size_t>(fetch->numBytes));
         }
         emscripten_fetch_close(fetch);
         transfer->fetch = nullptr;
+        if (transfer->digest) {
+            transfer->digest(response);
+            transfer->digest = nullptr;
+        }
         const auto found = std::find_if(active.begin(), active.end(),
                                         [&](const auto& each) { return each.get() == transfer; });
         if (found == active.end()) return;
@@ -71,6 +75,7 @@ HttpClient::~HttpClient() {
 void HttpClient::Start(HttpRequest request, Callback done) {
     auto transfer = std::make_unique<Transfer>();
     transfer->done = std::move(done);
+    transfer->digest = std::move(request.digest);
     transfer->method = std::move(request.method);
     transfer->url = std::move(request.url);
     if (request.urlEnd) transfer->url += *request.urlEnd;
