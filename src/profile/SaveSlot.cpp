@@ -7,6 +7,7 @@
 #include <limits>
 #include <map>
 
+#include "platform/core/NumberChars.hpp"
 #include "platform/store/PlayerPrefs.hpp"
 #include "profile/CarCatalogue.hpp"
 #include "profile/CarSpecsLoader.hpp"
@@ -199,7 +200,7 @@ std::size_t Characters(const std::string& text) {
 
 std::string Number(double value) {
     char text[32];
-    return {text, std::to_chars(text, text + sizeof text, value).ptr};
+    return {text, NumberChars(text, text + sizeof text, value).ptr};
 }
 
 }  // namespace

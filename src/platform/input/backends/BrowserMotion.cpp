@@ -16,19 +16,19 @@ namespace {
 constexpr double kStandardGravity = 9.80665;
 
 // iOS Safari is the browser that asks for motion permission; it reports the turned signs.
+// clang-format off
 EM_JS(int, PlatformMotionSign, (), {
-    return (typeof DeviceMotionEvent !=
-            = "undefined" && typeof DeviceMotionEvent.requestPermission == = "function")
-               ? 1
-               : -1;
+    return (typeof DeviceMotionEvent != "undefined" &&
+            typeof DeviceMotionEvent.requestPermission == "function") ? 1 : -1;
 });
 
 EM_JS(int, ScreenTurnDegrees, (), {
-    if (screen.orientation&& typeof screen.orientation.angle == = "number") {
+    if (screen.orientation && typeof screen.orientation.angle == "number") {
         return screen.orientation.angle;
     }
-    return typeof window.orientation == = "number" ? window.orientation : 0;
+    return typeof window.orientation == "number" ? window.orientation : 0;
 });
+// clang-format on
 
 EM_BOOL OnMotion(int, const EmscriptenDeviceMotionEvent* event, void* user) {
     // Emscripten 3.1.6 does not fill supportedFields: a reading the device lacks comes as NaN.

@@ -2,7 +2,11 @@
 // curl's URL API.
 #include "platform/services/backends/ServiceSettingsFile.hpp"
 
+#if defined(__EMSCRIPTEN__)
+#include <emscripten/emscripten.h>
+#else
 #include <curl/curl.h>
+#endif
 #include <sys/stat.h>
 
 #include <memory>
@@ -46,6 +50,22 @@ bool NamesAnOnlineService(const nlohmann::json& json) {
     return false;
 }
 
+#if defined(__EMSCRIPTEN__)
+// The browser's own parser, as fetch will read the address: its scheme and host, or empty
+// parts when it does not read.
+// clang-format off
+EM_JS(void, BrowserUrlParts, (const char* url, char* scheme, char* host, int size), {
+    let parts = ["", ""];
+    try {
+        const parsed = new URL(UTF8ToString(url));
+        parts = [parsed.protocol.slice(0, -1), parsed.hostname];
+    } catch (error) {
+    }
+    stringToUTF8(parts[0], scheme, size);
+    stringToUTF8(parts[1], host, size);
+});
+// clang-format on
+#else
 // One part of a parsed address as curl has it; empty when the address has none.
 std::string UrlPart(CURLU* url, CURLUPart part) {
     char* text = nullptr;
@@ -54,6 +74,7 @@ std::string UrlPart(CURLU* url, CURLUPart part) {
     curl_free(text);
     return copy;
 }
+#endif
 
 bool IsThisMachine(std::string host) {
     for (char& c : host)
@@ -67,6 +88,15 @@ bool IsThisMachine(std::string host) {
 // example.org, and 127.0.0.1:1 only a user name and password.
 bool IsAllowedServiceUrl(const std::string& url) {
     if (url.find('\0') != std::string::npos) return false;  // curl would read up to it
+#if defined(__EMSCRIPTEN__)
+    char scheme[32];
+    char host[256];
+    BrowserUrlParts(url.c_str(), scheme, host, sizeof scheme);  // a host is cut short there too
+    const std::string hostName{host};
+    if (hostName.empty()) return false;
+    return std::string_view{scheme} == "https" ||
+           (std::string_view{scheme} == "http" && IsThisMachine(hostName));
+#else
     const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), &curl_url_cleanup);
     if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) {
         return false;
@@ -75,6 +105,7 @@ bool IsAllowedServiceUrl(const std::string& url) {
     const std::string host = UrlPart(parsed.get(), CURLUPART_HOST);
     if (host.empty()) return false;
     return scheme == "https" || (scheme == "http" && IsThisMachine(host));
+#endif
 }
 
 Result<std::optional<ServiceSettings>> ParseServiceSettings(const std::string& text) {
