@@ -149,17 +149,25 @@ void AddScenery(Transform* v, const CityLook& look, Scenery kind, SceneryDice& d
             const Color wall = look.walls[static_cast<std::size_t>(dice.Pick(4))];
             const Color crown = look.crowns[static_cast<std::size_t>(dice.Pick(3))];
             switch (kind) {
-                case Scenery::Towers:
-                    Building(v, side * dice.Between(16, 20), z, 10, 14, dice.Between(35, 80), wall,
-                             windows);
+                case Scenery::Towers: {
+                    // Each draw named first: the order of a call's arguments is the compiler's
+                    // choice (g++ and clang differ), and the scenery must be the same with both.
+                    // The draws keep the order the desktop build has always had, the last first.
+                    const float height = dice.Between(35, 80);
+                    const float x = side * dice.Between(16, 20);
+                    Building(v, x, z, 10, 14, height, wall, windows);
                     break;
+                }
                 case Scenery::MidRise:
                     Building(v, side * 15, z, 8, 16, dice.Between(12, 24), wall, windows);
                     break;
-                case Scenery::Park:
-                    Tree(v, side * dice.Between(12, 16), z + dice.Between(-4, 4),
-                         dice.Between(3, 5), false, crown);
+                case Scenery::Park: {
+                    const float size = dice.Between(3, 5);
+                    const float along = z + dice.Between(-4, 4);
+                    const float x = side * dice.Between(12, 16);
+                    Tree(v, x, along, size, false, crown);
                     break;
+                }
                 case Scenery::Desert:
                     Tree(v, side * 12.5f, z, dice.Between(5, 7), true, crown);
                     Part(v, "Dune", P::Sphere, {side * 30, -3, z}, {18, 8, 16}, look.ground);
@@ -202,9 +210,13 @@ void AddScenery(Transform* v, const CityLook& look, Scenery kind, SceneryDice& d
                         Part(v, "Buoy", P::Sphere, {-22 - dice.Between(0, 10), 0.3f, z},
                              {0.6f, 0.6f, 0.6f}, look.accent);
                     } else {
-                        Tree(v, dice.Between(12, 15), z + dice.Between(-4, 4), dice.Between(3, 5),
-                             false, crown);
-                        Tree(v, dice.Between(16, 20), z + 10, dice.Between(3, 5), false, crown);
+                        const float nearSize = dice.Between(3, 5);
+                        const float nearAlong = z + dice.Between(-4, 4);
+                        const float nearX = dice.Between(12, 15);
+                        Tree(v, nearX, nearAlong, nearSize, false, crown);
+                        const float farSize = dice.Between(3, 5);
+                        const float farX = dice.Between(16, 20);
+                        Tree(v, farX, z + 10, farSize, false, crown);
                     }
                     break;
                 case Scenery::Houses:

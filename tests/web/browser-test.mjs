@@ -1,13 +1,17 @@
 // The browser build in headless Chromium, played by touch as a phone would: the sign-in screen
 // shows, a guest picks a nickname and reaches the menu, and after a reload the nickname is
-// still there (the saves kept in the browser's storage). Run after scripts/build-web:
-//   node tests/web/browser-test.mjs
+// still there (the saves kept in the browser's storage); and its picture of the driving screen
+// matches the desktop build's for the same seed and frame. Run after scripts/build-web and the
+// release build: node tests/web/browser-test.mjs
+import { execFileSync } from "node:child_process";
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import { Serve, Launch, OpenGame } from "./harness.mjs";
 
-const folder = path.resolve(path.dirname(new URL(import.meta.url).pathname), "../../build/web");
+const root = path.resolve(path.dirname(new URL(import.meta.url).pathname), "../..");
+const folder = path.join(root, "build/web");
+const desktopProgram = process.env.RD_DESKTOP_PROGRAM || path.join(root, "build/release/src/app/rescue-drive");
 const kViewport = { width: 1280, height: 720 };
 // Where the screens' buttons are at 1280x720, and the colour each one is drawn in.
 const kGuestButton = { x: 680, y: 400, color: [59, 181, 88] };
@@ -49,6 +53,75 @@ async function Expect(page, what, spot) {
   await page.screenshot({ path: path.join(os.tmpdir(), `rd-web-${failures}.png`) });
 }
 
+// Mean and share of strongly different pixels between two PNG pictures of the same size,
+// decoded by the page.
+async function Difference(page, first, second) {
+  return page.evaluate(async (a, b) => {
+    const pixels = async (data) => {
+      const image = new Image();
+      image.src = "data:image/png;base64," + data;
+      await image.decode();
+      const canvas = document.createElement("canvas");
+      canvas.width = image.width;
+      canvas.height = image.height;
+      const context = canvas.getContext("2d");
+      context.drawImage(image, 0, 0);
+      return context.getImageData(0, 0, image.width, image.height);
+    };
+    const [x, y] = [await pixels(a), await pixels(b)];
+    if (x.width !== y.width || x.height !== y.height) return { size: `${x.width}x${x.height} and ${y.width}x${y.height}` };
+    let total = 0;
+    let strong = 0;
+    for (let i = 0; i < x.data.length; i += 4) {
+      let most = 0;
+      for (let k = 0; k < 3; ++k) most = Math.max(most, Math.abs(x.data[i + k] - y.data[i + k]));
+      total += most;
+      if (most > 32) ++strong;
+    }
+    const count = x.data.length / 4;
+    return { mean: total / count, strong: strong / count };
+  }, first, second);
+}
+
+async function ComparePictureWithDesktop(browser, origin) {
+  const work = fs.mkdtempSync(path.join(os.tmpdir(), "rd-web-picture-"));
+  const desktopPicture = path.join(work, "desktop.png");
+  const flags = ["--scene", "GamePlay", "--seed", "7", "--frames", "60"];
+  execFileSync(desktopProgram, ["--headless", ...flags, "--screenshot", desktopPicture,
+                                "--data-dir", path.join(work, "data")]);
+  const page = await browser.newPage();
+  await page.setViewport(kViewport);
+  await page.goto(`${origin}/index.html?scene=GamePlay&seed=7&frames=60&screenshot=/tmp/driving.png`);
+  await page.tap("#start");
+  let found = false;
+  for (const end = Date.now() + 30000; !found && Date.now() < end; await sleep(200)) {
+    found = await page.evaluate(() => typeof FS !== "undefined" && FS.analyzePath("/tmp/driving.png").exists);
+  }
+  if (!found) {
+    ++failures;
+    console.log("FAILED: the page saved no picture of frame 60");
+    return;
+  }
+  const web = await page.evaluate(() => {
+    let text = "";
+    for (const byte of FS.readFile("/tmp/driving.png")) text += String.fromCharCode(byte);
+    return btoa(text);
+  });
+  const seen = await Difference(page, web, fs.readFileSync(desktopPicture).toString("base64"));
+  // WebGL's rasteriser and the desktop's differ in edges and rounding, not in what is drawn.
+  if (seen.mean !== undefined && seen.mean <= 3 && seen.strong <= 0.005) {
+    ++passes;
+    console.log(`ok: the driving screen matches the desktop's (mean ${seen.mean.toFixed(2)}, ` +
+                `${(seen.strong * 100).toFixed(2)}% of pixels far off)`);
+  } else {
+    ++failures;
+    console.log(`FAILED: the driving screen differs from the desktop's: ${JSON.stringify(seen)}`);
+    fs.writeFileSync(path.join(work, "web.png"), Buffer.from(web, "base64"));
+    console.log(`both pictures are in ${work}`);
+  }
+  await page.close();
+}
+
 const { server, origin } = await Serve(folder);
 const browser = await Launch(fs.mkdtempSync(path.join(os.tmpdir(), "rd-web-test-")));
 try {
@@ -72,6 +145,12 @@ try {
   await Expect(page, "the kept nickname goes straight to the menu", kPlayButton);
 } finally {
   await browser.close();
+}
+const pictureBrowser = await Launch(fs.mkdtempSync(path.join(os.tmpdir(), "rd-web-test-")));
+try {
+  await ComparePictureWithDesktop(pictureBrowser, origin);
+} finally {
+  await pictureBrowser.close();
   server.close();
 }
 console.log(`${passes} passed, ${failures} failed`);
