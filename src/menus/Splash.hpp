@@ -45,7 +45,6 @@ class Splash : public Behaviour {
     void ShowSettingTexts();
     bool PanelOpen() const;
 
-    int stickSide_ = 0;  // the Horizontal axis' last sign, so a held stick steps once
 };
 
 }  // namespace rd

@@ -155,6 +155,7 @@ UiNode BuildWelcome(UiNode canvas, GameUi& menu) {
         .At(0, -25)
         .Tint(kGold);
     ActionButton(board, "Go", "LET'S GO", 260, 72, kOrange)
+        .Main()
         .Anchor({0.5f, 0})
         .At(0, 40)
         .OnClick(Bind(&menu, &GameUi::OnClick, std::string{"CityMap"}));
@@ -231,6 +232,7 @@ UiNode BuildMissions(UiNode canvas, GameUi& menu) {
                                             .Get<Text>();
     }
     ActionButton(panel, "Start", "START", 300, 84, kOrange, 42)
+        .Main()
         .Anchor({0.5f, 0})
         .At(120, 50)
         .OnClick(Bind(&menu, &GameUi::OnStartGamePlay));

@@ -5,10 +5,26 @@
 
 #include "platform/core/Debug.hpp"
 #include "platform/core/Engine.hpp"
+#include "platform/core/GameObject.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/input/InputSystem.hpp"
+#include "platform/ui/Selectable.hpp"
 
 namespace rd {
+
+namespace {
+
+// The control a pointer over hit would press: the nearest one at or above it.
+const GameObject* HoveredControl(const GameObject* hit) {
+    for (const GameObject* object = hit; object;) {
+        if (object->GetComponent<Selectable>()) return object;
+        const Transform* parent = object->transform()->parent();
+        object = parent ? parent->gameObject() : nullptr;
+    }
+    return nullptr;
+}
+
+}  // namespace
 
 UiSystem::UiSystem() {
     active_ = this;
@@ -52,11 +68,17 @@ void UiSystem::Dispatch(const PointerFrame& frame) {
 void UiSystem::BeginFrame() {
     ReadInput(frame_);
     Dispatch(frame_);
+    navigator_.Process(navigator_.ReadInput(events_), layout_, events_);
 }
 
 void UiSystem::Present() {
     layout_.Run();
-    if (!Engine::exists() || Engine::current().drawsThisFrame()) layout_.BuildDrawList(drawList_);
+    if (Engine::exists() && !Engine::current().drawsThisFrame()) return;
+    UiHighlights highlights;
+    const Vector3 mouse = Input::mousePosition();
+    highlights.hovered = HoveredControl(layout_.Raycast({mouse.x, mouse.y}));
+    highlights.focused = navigator_.shown();
+    layout_.BuildDrawList(drawList_, highlights);
 }
 
 UiSystem* InstallUi(Engine& engine) {
