@@ -44,7 +44,6 @@ class Splash : public Behaviour {
   private:
     void ShowSettingTexts();
     bool PanelOpen() const;
-
 };
 
 }  // namespace rd

@@ -96,8 +96,12 @@ void BuildQuickStartScene() {
         .At(90, 0)
         .OnClick(Bind(&splash, &Splash::OnClick, Splash::Code(Splash::Button::PreviousCar)));
     menu.Find("Previous").AddImage("Icon", "arrow_left").Stretch(20);
-    menu.AddButton("Next").Steps(NavStep::Next).Size(100, 100).Anchor({1, 0.5f}).At(-90, 0).OnClick(
-        Bind(&splash, &Splash::OnClick, Splash::Code(Splash::Button::NextCar)));
+    menu.AddButton("Next")
+        .Steps(NavStep::Next)
+        .Size(100, 100)
+        .Anchor({1, 0.5f})
+        .At(-90, 0)
+        .OnClick(Bind(&splash, &Splash::OnClick, Splash::Code(Splash::Button::NextCar)));
     menu.Find("Next").AddImage("Icon", "arrow_right").Stretch(20);
     menu.AddButton("Drive", "DRIVE")
         .Main()

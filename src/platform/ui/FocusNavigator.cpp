@@ -28,12 +28,12 @@ struct NavKey {
     bool typing;
 };
 constexpr NavKey kMoveKeys[] = {
-    {KeyCode::UpArrow, Move::Up, false},       {KeyCode::W, Move::Up, true},
-    {KeyCode::DpadUp, Move::Up, false},        {KeyCode::DownArrow, Move::Down, false},
-    {KeyCode::S, Move::Down, true},            {KeyCode::DpadDown, Move::Down, false},
-    {KeyCode::LeftArrow, Move::Left, true},    {KeyCode::A, Move::Left, true},
-    {KeyCode::DpadLeft, Move::Left, false},    {KeyCode::RightArrow, Move::Right, true},
-    {KeyCode::D, Move::Right, true},           {KeyCode::DpadRight, Move::Right, false},
+    {KeyCode::UpArrow, Move::Up, false},    {KeyCode::W, Move::Up, true},
+    {KeyCode::DpadUp, Move::Up, false},     {KeyCode::DownArrow, Move::Down, false},
+    {KeyCode::S, Move::Down, true},         {KeyCode::DpadDown, Move::Down, false},
+    {KeyCode::LeftArrow, Move::Left, true}, {KeyCode::A, Move::Left, true},
+    {KeyCode::DpadLeft, Move::Left, false}, {KeyCode::RightArrow, Move::Right, true},
+    {KeyCode::D, Move::Right, true},        {KeyCode::DpadRight, Move::Right, false},
 };
 // Space also stands for the pad's south button, which presses even while a field types.
 constexpr NavKey kSubmitKeys[] = {{KeyCode::Return, Move::None, true},
@@ -136,10 +136,10 @@ void FocusNavigator::FindCandidates(const UiLayout& layout, const GameObject* wi
     // Rows top to bottom (screen y grows upwards), a row being the controls whose centres lie
     // within a small band of the row's first; each row left to right.
     constexpr float kRowBand = 24;
-    std::stable_sort(candidates_.begin(), candidates_.end(), [](const Selectable* a,
-                                                                const Selectable* b) {
-        return RectOf(*a).center().y > RectOf(*b).center().y;
-    });
+    std::stable_sort(candidates_.begin(), candidates_.end(),
+                     [](const Selectable* a, const Selectable* b) {
+                         return RectOf(*a).center().y > RectOf(*b).center().y;
+                     });
     for (auto row = candidates_.begin(); row != candidates_.end();) {
         const float top = RectOf(**row).center().y;
         auto end = std::find_if(row, candidates_.end(), [top](const Selectable* c) {
@@ -153,9 +153,8 @@ void FocusNavigator::FindCandidates(const UiLayout& layout, const GameObject* wi
 }
 
 bool FocusNavigator::Contains(const GameObject* object) const {
-    return object && std::any_of(candidates_.begin(), candidates_.end(), [object](auto* c) {
-               return c->gameObject() == object;
-           });
+    return object && std::any_of(candidates_.begin(), candidates_.end(),
+                                 [object](auto* c) { return c->gameObject() == object; });
 }
 
 Selectable* FocusNavigator::Main() const {
@@ -182,7 +181,7 @@ Selectable* FocusNavigator::Toward(const Selectable& from, Vector2 direction) co
         const bool inLine = sideways ? there.y < here.yMax() && here.y < there.yMax()
                                      : there.x < here.xMax() && here.x < there.xMax();
         const float across = inLine ? 0 : std::abs(sideways ? offset.y : offset.x);
-        const float score = along + 2 * across;
+        const float score = along + 3 * across;
         if (!best || score < bestScore) {
             best = control;
             bestScore = score;
@@ -231,7 +230,13 @@ void FocusNavigator::Consume(const std::vector<KeyCode>& keys) {
 }
 
 void FocusNavigator::Process(const NavInput& input, const UiLayout& layout, EventSystem& events) {
-    if (input.pointerPressed) visible_ = false;
+    if (input.pointerPressed) {
+        // The focus hides; when it shows again it starts from the control clicked.
+        visible_ = false;
+        GameObject* pressed = events.pressed(-1);
+        const auto* control = pressed ? pressed->GetComponent<Selectable>() : nullptr;
+        if (control && control->navigable()) current_ = pressed;
+    }
     const GameObject* modal = ModalCanvas();
     const bool asked = input.move != Move::None || input.submit || input.stepPrevious ||
                        input.stepNext || (modal && input.back);

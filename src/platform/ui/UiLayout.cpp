@@ -124,9 +124,9 @@ bool UiLayout::ClickReaches(const GameObject& object) const {
 
 namespace {
 
-constexpr float kPressedShade = 0.72f;    // what a pressed control keeps of its colour
-constexpr float kHoverLight = 0.22f;      // how far a hovered or focused one goes to white
-constexpr float kFocusFrame = 4;          // pixels of the focus frame
+constexpr float kPressedShade = 0.72f;  // what a pressed control keeps of its colour
+constexpr float kHoverLight = 0.22f;    // how far a hovered or focused one goes to white
+constexpr float kFocusFrame = 4;        // pixels of the focus frame
 constexpr Color kFocusColour = Color::Bytes(255, 214, 10);
 
 Color Shaded(Color c, float keep) {
@@ -166,7 +166,8 @@ void UiLayout::BuildDrawList(UiDrawList& list, const UiHighlights& highlights) c
         if (control->isPressedNow()) {
             item.color = Shaded(item.color, kPressedShade);
         } else if (object == highlights.hovered || object == highlights.focused) {
-            item.color = Color::Lerp(item.color, Color::white().WithAlpha(item.color.a), kHoverLight);
+            item.color =
+                Color::Lerp(item.color, Color::white().WithAlpha(item.color.a), kHoverLight);
         }
     }
     const RectTransform* focused =
