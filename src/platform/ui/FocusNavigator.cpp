@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/core/GameObject.hpp"
+#include "platform/core/Time.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/input/InputSystem.hpp"
 #include "platform/ui/Canvas.hpp"
@@ -246,6 +247,8 @@ void FocusNavigator::Process(const NavInput& input, const UiLayout& layout, Even
         return;
     }
     FindCandidates(layout, modal);
+    emptyFor_ = candidates_.empty() ? emptyFor_ + Time::unscaledDeltaTime() : 0;
+    if (emptyFor_ > kHideAfterSeconds) visible_ = false;
     if (!Contains(current_.get())) current_ = nullptr;
     if (visible_ && !current_) {
         // The screen changed under the focus: it goes to the new screen's main control.

@@ -36,6 +36,9 @@ struct NavInput {
 class FocusNavigator {
   public:
     static constexpr float kStickPush = 0.5f;  // how far the stick goes before it moves the focus
+    // A screen with nothing to focus for this long (a run being driven) hides the focus, so the
+    // result screen after it needs a key to show it before a key presses anything.
+    static constexpr float kHideAfterSeconds = 1;
 
     // Reads the frame's keys, pad and pointer presses from Input.
     NavInput ReadInput(const EventSystem& events);
@@ -61,6 +64,7 @@ class FocusNavigator {
 
     Ref<GameObject> current_;
     bool visible_ = false;
+    float emptyFor_ = 0;  // unscaled seconds the shown focus has had nothing to land on
     NavInput::Move stickMove_ = NavInput::Move::None;  // where the stick pointed last frame
     std::vector<Selectable*> candidates_;
 };
