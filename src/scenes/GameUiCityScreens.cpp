@@ -170,6 +170,7 @@ UiNode BuildCityMap(UiNode canvas, GameUi& menu) {
         UiNode button =
             ActionButton(levels, "Level" + std::to_string(level + 1), "", 112, 112, kOrange)
                 .At(spot.x, spot.y)
+                .TabOrder(level + 1)  // along the road
                 .ExpectIndex(level);
         button.Get<Image>()->SetSprite(SpriteId::Circle);
         button.OnClick(Bind(&menu, &GameUi::OnClickLevel, level + 1));

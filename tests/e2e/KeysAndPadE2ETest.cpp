@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 
 #include "AutoplaySupport.hpp"
@@ -30,6 +31,10 @@ const Hands kKeyboard{"keyboard",          KeyCode::UpArrow, KeyCode::DownArrow,
 const Hands kPad{
     "gamepad",          KeyCode::DpadUp,          KeyCode::DpadDown,        KeyCode::DpadLeft,
     KeyCode::DpadRight, KeyCode::JoystickButton0, KeyCode::JoystickButton1, true};
+
+void PrintTo(const Hands& hands, std::ostream* out) {
+    *out << hands.name;
+}
 
 class KeysAndPad : public DrivenSession, public ::testing::WithParamInterface<Hands> {
   protected:

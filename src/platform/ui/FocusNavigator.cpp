@@ -151,6 +151,18 @@ void FocusNavigator::FindCandidates(const UiLayout& layout, const GameObject* wi
         });
         row = end;
     }
+    // Controls with a tab order take the places of their kind in that order.
+    std::vector<Selectable*> ordered;
+    for (Selectable* c : candidates_) {
+        if (c->tabOrder() > 0) ordered.push_back(c);
+    }
+    std::stable_sort(ordered.begin(), ordered.end(), [](const Selectable* a, const Selectable* b) {
+        return a->tabOrder() < b->tabOrder();
+    });
+    auto next = ordered.begin();
+    for (Selectable*& c : candidates_) {
+        if (c->tabOrder() > 0) c = *next++;
+    }
 }
 
 bool FocusNavigator::Contains(const GameObject* object) const {
@@ -242,7 +254,7 @@ void FocusNavigator::Process(const NavInput& input, const UiLayout& layout, Even
     const bool asked = input.move != Move::None || input.submit || input.stepPrevious ||
                        input.stepNext || (modal && input.back);
     // Nothing to do and nothing shown: the frame costs nothing.
-    if (!asked && !visible_ && !modal) {
+    if (!asked && !visible_ && !modal && !input.pointerPressed) {
         candidates_.clear();
         return;
     }
@@ -250,10 +262,14 @@ void FocusNavigator::Process(const NavInput& input, const UiLayout& layout, Even
     emptyFor_ = candidates_.empty() ? emptyFor_ + Time::unscaledDeltaTime() : 0;
     if (emptyFor_ > kHideAfterSeconds) visible_ = false;
     if (!Contains(current_.get())) current_ = nullptr;
-    if (visible_ && !current_) {
-        // The screen changed under the focus: it goes to the new screen's main control.
-        if (Selectable* main = Main()) current_ = main->gameObject();
-    }
+    // A new screen came up (a main control that was not there before), or the one under the
+    // focus went: the focus goes to the screen's main control.
+    Selectable* main = Main();
+    GameObject* marked = main && main->isMain() ? main->gameObject() : nullptr;
+    // (A click picks the control itself.)
+    if (marked && marked != lastMain_.get() && !input.pointerPressed) current_ = marked;
+    lastMain_ = marked;
+    if (visible_ && !current_ && main) current_ = main->gameObject();
 
     // A modal canvas keeps every key from the screens behind it; the back key is its cancel.
     if (modal) {
@@ -284,8 +300,8 @@ void FocusNavigator::Process(const NavInput& input, const UiLayout& layout, Even
         if (!visible_ || !here) {
             // The first key shows where the focus is; it does not move it yet.
             visible_ = true;
-            Selectable* main = here ? here : Main();
-            current_ = main ? main->gameObject() : nullptr;
+            Selectable* first = here ? here : main;
+            current_ = first ? first->gameObject() : nullptr;
             return;
         }
         Selectable* next = nullptr;
@@ -303,8 +319,8 @@ void FocusNavigator::Process(const NavInput& input, const UiLayout& layout, Even
             // screen's own shortcuts (Return starts a run), so a siren key tapped as a run ends
             // never leaves its result unseen.
             visible_ = true;
-            Selectable* main = here ? here : Main();
-            current_ = main ? main->gameObject() : nullptr;
+            Selectable* first = here ? here : main;
+            current_ = first ? first->gameObject() : nullptr;
             return;
         }
         Consume(input.keys);

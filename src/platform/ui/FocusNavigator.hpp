@@ -63,6 +63,7 @@ class FocusNavigator {
     static void Consume(const std::vector<KeyCode>& keys);
 
     Ref<GameObject> current_;
+    Ref<GameObject> lastMain_;  // the screen's main control when the focus last looked
     bool visible_ = false;
     float emptyFor_ = 0;  // unscaled seconds the shown focus has had nothing to land on
     NavInput::Move stickMove_ = NavInput::Move::None;  // where the stick pointed last frame

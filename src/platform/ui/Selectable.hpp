@@ -31,6 +31,10 @@ class Selectable : public Behaviour {
     // On a modal canvas: the control the back key presses (an advertisement's close).
     bool isCancel() const { return cancel_; }
     void SetCancel(bool on) { cancel_ = on; }
+    // Controls laid out along a path (the levels on the city map) go round in this order by
+    // Tab, in the places reading order gives them; 0 is none.
+    int tabOrder() const { return tabOrder_; }
+    void SetTabOrder(int order) { tabOrder_ = order; }
     NavStep step() const { return step_; }
     void SetStep(NavStep step) { step_ = step; }
     // A press here leaves the text field that has the keyboard focus typing (on-screen keys).
@@ -52,6 +56,7 @@ class Selectable : public Behaviour {
     bool cancel_ = false;
     bool keepsTextFocus_ = false;
     NavStep step_ = NavStep::None;
+    int tabOrder_ = 0;
 };
 
 }  // namespace rd

@@ -141,6 +141,11 @@ UiNode& UiNode::Navigable(bool on) {
     return *this;
 }
 
+UiNode& UiNode::TabOrder(int order) {
+    if (Selectable* control = object_ ? Get<Selectable>() : nullptr) control->SetTabOrder(order);
+    return *this;
+}
+
 UiNode& UiNode::OnClick(UiCall call) {
     if (!object_) return *this;
     if (Button* button = Get<Button>()) button->onClick.AddListener(std::move(call));

@@ -64,6 +64,7 @@ class UiNode {
     UiNode& Main();
     UiNode& Steps(NavStep step);
     UiNode& Navigable(bool on);
+    UiNode& TabOrder(int order);
     UiNode& OnClick(UiCall call);  // of the object's button
     UiNode& OnPress(UiCall call);
     UiNode& OnRelease(UiCall call);
