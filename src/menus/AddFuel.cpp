@@ -5,7 +5,7 @@
 #include <string>
 
 #include "menus/MenuTimers.hpp"
-#include "platform/clock/TickStamp.hpp"
+#include "platform/clock/Clock.hpp"
 #include "platform/core/Debug.hpp"
 #include "platform/math/Saturating.hpp"
 #include "platform/ui/CanvasGroup.hpp"
@@ -30,7 +30,7 @@ void AddFuel::Start() {
     const std::uint64_t now = NowTicks();
     if (const auto stamp = ReadStoredStamp(kLastFuelAddedKey)) {
         lastFuelAddedTime = *stamp;
-        diff1 = ElapsedSeconds(lastFuelAddedTime, now);
+        diff1 = SecondsSince(lastFuelAddedTime, now, kLastFuelAddedKey);
         if (diff1 > WholeSecondsOf(secondsToWaitForNextFuel)) AddFuelBottles(diff1);
     } else {
         lastFuelAddedTime = now;
@@ -41,7 +41,7 @@ void AddFuel::Start() {
     if (const auto stamp = ReadStoredStamp(kLastTime5AdsAddedKey)) {
         lastTime5AdsAdded = *stamp;
         // Whole seconds, as the period is in seconds: four hours, not ten days of minutes.
-        diff2 = ElapsedSeconds(lastTime5AdsAdded, now);
+        diff2 = SecondsSince(lastTime5AdsAdded, now, kLastTime5AdsAddedKey);
         if (diff2 > WholeSecondsOf(secondsToWaitToAdd5Ads)) Add5Ads();
     } else {
         lastTime5AdsAdded = now;
@@ -52,13 +52,13 @@ void AddFuel::Start() {
 
 void AddFuel::Update() {
     const std::uint64_t now = NowTicks();
-    diff1 = ElapsedSeconds(lastFuelAddedTime, now);
+    diff1 = SecondsSince(lastFuelAddedTime, now, kLastFuelAddedKey);
     if (diff1 > WholeSecondsOf(secondsToWaitForNextFuel)) {
         Debug::Log("In if statement...");
         AddFuelBottles(diff1);
     }
 
-    diff2 = ElapsedSeconds(lastTime5AdsAdded, now);
+    diff2 = SecondsSince(lastTime5AdsAdded, now, kLastTime5AdsAddedKey);
     Debug::LogDebug("Difference : ", diff2,
                     " (ulong) secondsToWaitToAdd5Ads : ", secondsToWaitToAdd5Ads);
     if (diff2 > WholeSecondsOf(secondsToWaitToAdd5Ads) && canAdd5Ads) {
@@ -92,8 +92,8 @@ void AddFuel::ShowOffers() {
 void AddFuel::AddFuelBottles(std::uint64_t difference) {
     Debug::Log("Fuel Added...");
     GameShop& shop = GameShop::IS();
-    // The low 32 bits as a signed count, as the stored form always read them; a clock set back
-    // wraps the difference, and those bits may then read negative: such a refill adds nothing.
+    // The low 32 bits as a signed count, as the stored form always read them; a difference of
+    // 2^31 seconds or more (a clock moved 68 years ahead) may read negative: that adds nothing.
     const auto seconds = static_cast<std::int32_t>(static_cast<std::uint32_t>(difference));
     const std::int32_t period =
         std::max<std::int32_t>(1, TruncateToInt32(secondsToWaitForNextFuel));
@@ -109,7 +109,13 @@ void AddFuel::Add5Ads() {
     GameShop& shop = GameShop::IS();
     shop.AdsRemainingToWatchForFuelInFourHours = kAdsAllowance;
     shop.Save();
-    lastTime5AdsAdded = NowTicks();  // in memory only: the stored stamp stays where it was made
+    // The next restore is a whole period after this one, at a later start as in this visit.
+    lastTime5AdsAdded = NowTicks();
+    StoreStamp(kLastTime5AdsAddedKey, lastTime5AdsAdded);
+}
+
+std::optional<std::uint64_t> AddFuel::SecondsUntilAdsAdded() const {
+    return SecondsUntilDue(lastTime5AdsAdded, WholeSecondsOf(secondsToWaitToAdd5Ads));
 }
 
 bool AddFuel::BottleAddsFuel(const GameShop& shop) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "platform/core/Component.hpp"
@@ -58,6 +59,9 @@ class AddFuel : public Behaviour {
     // Adds the whole periods in `difference` (seconds), saves, and restarts the period now.
     void AddFuelBottles(std::uint64_t difference);
     void Add5Ads();
+    // Seconds until the fuel-ad allowance is restored, from the stamp it is timed from; none
+    // once that wait is over and the restore waits for the menu's next start.
+    std::optional<std::uint64_t> SecondsUntilAdsAdded() const;
     // Whether the offer would add fuel: a bottle needs room in a tank that is not unlimited,
     // and unlimited fuel is bought once.
     static bool BottleAddsFuel(const GameShop& shop);

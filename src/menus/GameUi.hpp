@@ -118,6 +118,8 @@ class GameUi : public Behaviour {
     void OnClickLevel(int id);
     void UpdateStarsInCityMapScreen();
     void UpdateCityPrice();
+    // A city's name as the labels show it, in capitals; empty for no city.
+    std::string CityTitle(int city) const;
 
   private:
     GameObject* PanelOf(Scr screen) const;
@@ -131,6 +133,7 @@ class GameUi : public Behaviour {
     void RefreshCitySelection();  // GameUiCity.cpp
     void ShowSelectedCar();       // GameUiShop.cpp
     void ShowShopMessage(std::string message);
+    void ShowMessage(std::string message);  // the message panel, also for the city map
     Routine LoadGamePlay();
 
     bool profileBuilt_ = false;  // Start rebuilt the profile from the store

@@ -3,10 +3,12 @@
 
 #include <string>
 
+#include "menus/AdAllowanceButton.hpp"
 #include "menus/MenuTimers.hpp"
 #include "platform/ui/CanvasGroup.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Text.hpp"
+#include "profile/GameShop.hpp"
 #include "scenes/PopupKit.hpp"
 
 namespace rd {
@@ -84,11 +86,12 @@ UiNode BuildFuelInfoPanel(UiNode parent, AddFuel& fuel, UiCall back, UiCall watc
         .Get<Image>()
         ->SetRaycastTarget(false);
     free.AddLabel("Caption", "FREE BOTTLE", 28).Size(260, 40).At(0, -10);
-    free.AddButton("Watch", "WATCH AD")
-        .Size(220, 70)
-        .At(0, -70)
-        .Tint(popup::kOrange)
-        .OnClick(std::move(watchAd));
+    UiNode watch = free.AddButton("Watch", "WATCH AD").Size(220, 70).At(0, -70);
+    watch.Tint(popup::kOrange).OnClick(std::move(watchAd));
+    // Greyed out with a countdown once the allowance is watched.
+    auto& allowance = *watch.object()->AddComponent<AdAllowanceButton>();
+    allowance.adsLeft = &GameShop::AdsRemainingToWatchForFuelInFourHours;
+    allowance.secondsUntilBack = [&fuel] { return fuel.SecondsUntilAdsAdded(); };
     return overlay;
 }
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -29,6 +31,7 @@ class AddFuelTest : public MenuPanelsTest {
         if (fuelBefore) shop.mTotalFuel = *fuelBefore;
         if (refilledSecondsAgo)
             PlayerPrefs::SetString("LastFuelAdded", StampSecondsAgo(*refilledSecondsAgo));
+        if (refillStamp) PlayerPrefs::SetString("LastFuelAdded", TickStampText(*refillStamp));
         if (adsStampSecondsAgo)
             PlayerPrefs::SetString("LastTime5AdsAdded", StampSecondsAgo(*adsStampSecondsAgo));
         if (adsLeft) shop.AdsRemainingToWatchForFuelInFourHours = *adsLeft;
@@ -44,6 +47,7 @@ class AddFuelTest : public MenuPanelsTest {
 
     std::optional<int> fuelBefore;
     std::optional<std::int64_t> refilledSecondsAgo;
+    std::optional<std::uint64_t> refillStamp;
     std::optional<std::int64_t> adsStampSecondsAgo;
     std::optional<int> adsLeft;
 };
@@ -87,20 +91,94 @@ INSTANTIATE_TEST_SUITE_P(
                       AtStart{"OnePeriodAndASecond", 1801, 1, 2, true},
                       AtStart{"AFullTankStaysFull", 95 * 60, 5, 5, true},
                       AtStart{"AnEmptyTankBelowZeroFillsUp", 10 * 3600, -1, 5, true},
-                      AtStart{"AClockSetBackADayFillsTheTank", -86400, 1, 5, true}),
+                      AtStart{"AClockMovedForwardADayFillsTheTank", 86400, 1, 5, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(AddFuelTest, AClockSetBackFarEnoughToReadAsNegativePeriodsNeverLowersTheFuel) {
-    // A stamp about 70 years ahead: the wrapped difference's low 32 bits are negative.
-    const std::int64_t ahead = 2'200'000'000;
-    const std::uint64_t elapsed =
-        ElapsedSeconds(kStart + static_cast<std::uint64_t>(ahead) * Clock::kTicksPerSecond, kStart);
-    ASSERT_LT(static_cast<std::int32_t>(static_cast<std::uint32_t>(elapsed)), 0);
-    fuelBefore = 3;
-    refilledSecondsAgo = -ahead;
+// ---- A clock gone back: set back, another time zone, a daylight-saving fall-back ----
+
+struct Setback {
+    const char* name;
+    std::int64_t seconds;  // how far the stored stamps lie ahead of the clock
+};
+
+void PrintTo(const Setback& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class AfterASetback : public AddFuelTest, public ::testing::WithParamInterface<Setback> {};
+
+TEST_P(AfterASetback, TheStartGainsNothingAndBothTimersRestartFromNow) {
+    fuelBefore = 1;
+    adsLeft = 2;
+    refilledSecondsAgo = -GetParam().seconds;
+    adsStampSecondsAgo = -GetParam().seconds;
     ASSERT_NO_FATAL_FAILURE(StartGame());
-    EXPECT_EQ(Fuel(), 3);
-    EXPECT_EQ(StoredRefill(), kStart) << "the period restarts now all the same";
+    EXPECT_EQ(Fuel(), 1);
+    EXPECT_EQ(GameShop::IS().AdsRemainingToWatchForFuelInFourHours, 2);
+    EXPECT_EQ(StoredRefill(), kStart) << "the stamp moved to now";
+    EXPECT_EQ(PlayerPrefs::GetString("LastTime5AdsAdded"), TickStampText(kStart));
+    OpenOverlay();
+    EXPECT_EQ(TextAt(kCountdown), "30 : 00\nMINUTES");
+    Wait(1800);
+    EXPECT_EQ(Fuel(), 1) << "a whole period from the restart";
+    Wait(1);
+    EXPECT_EQ(Fuel(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AfterASetback,
+                         ::testing::Values(Setback{"OneSecond", 1},
+                                           Setback{"AnHourAsAZoneWestOrAFallBack", 3600},
+                                           Setback{"ADay", 86400},
+                                           // Far enough that a wrapped difference once read as a
+                                           // negative count of periods.
+                                           Setback{"SeventyYears", 2'200'000'000}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AddFuelTest, AClockSetBackDuringAVisitRestartsTheRefillFromThen) {
+    fuelBefore = 1;
+    refilledSecondsAgo = 1000;
+    ASSERT_NO_FATAL_FAILURE(StartGame());
+    Wait(-1100);  // behind the last refill
+    EXPECT_EQ(Fuel(), 1);
+    EXPECT_EQ(StoredRefill(), kStart - 1100 * Clock::kTicksPerSecond);
+    Wait(1800);
+    EXPECT_EQ(Fuel(), 1);
+    Wait(1);
+    EXPECT_EQ(Fuel(), 2);
+    EXPECT_EQ(fuel->lastFuelAddedTime, StoredRefill());
+}
+
+// The stamps are local wall-clock time, so a start in a zone west of the last one reads a stamp
+// from its future.
+TEST_F(AddFuelTest, AStartInAZoneWestOfTheLastOneGainsNothing) {
+    struct Zone {
+        explicit Zone(const char* tz) {
+            if (const char* old = std::getenv("TZ")) saved = old;
+            Set(tz);
+        }
+        ~Zone() {
+            if (saved) {
+                Set(saved->c_str());
+            } else {
+                ::unsetenv("TZ");
+                ::tzset();
+            }
+        }
+        static void Set(const char* tz) {
+            ::setenv("TZ", tz, 1);
+            ::tzset();
+        }
+        std::optional<std::string> saved;
+    } zone("Etc/GMT-1");  // an hour east of Greenwich
+    Clock::Unfreeze();
+    fuelBefore = 1;
+    refillStamp = Clock::Now() - 600 * Clock::kTicksPerSecond;  // ten minutes ago, over there
+    Zone::Set("Etc/GMT+1");                                     // and now an hour west of it
+    const std::uint64_t before = Clock::Now();
+    ASSERT_NO_FATAL_FAILURE(StartGame());
+    EXPECT_EQ(Fuel(), 1);
+    EXPECT_GE(StoredRefill(), before);
+    EXPECT_LE(StoredRefill(), Clock::Now());
 }
 
 TEST_F(AddFuelTest, TheFirstStartEverStoresBothStampsAndAddsNothing) {
@@ -185,8 +263,9 @@ TEST_F(AddFuelTest, TheFirstVisitRestoresTheAllowanceOnceAfterFourHours) {
     Wait(1);
     EXPECT_EQ(GameShop::IS().AdsRemainingToWatchForFuelInFourHours, 5);
     EXPECT_EQ(PlayerPrefs::GetInt("GuestAdsRemainingToWatchForFuelInFourHours"), 5) << "saved";
-    EXPECT_EQ(PlayerPrefs::GetString("LastTime5AdsAdded"), TickStampText(kStart))
-        << "the stored stamp never moves";
+    EXPECT_EQ(PlayerPrefs::GetString("LastTime5AdsAdded"),
+              TickStampText(kStart + 14401 * Clock::kTicksPerSecond))
+        << "the next restore is timed from this one";
     GameShop::IS().AdsRemainingToWatchForFuelInFourHours = 0;
     Wait(5 * 14400);
     EXPECT_EQ(GameShop::IS().AdsRemainingToWatchForFuelInFourHours, 0) << "once per visit";
@@ -213,8 +292,33 @@ TEST_P(AllowanceAtStart, IsRestoredOnceTheStoredStampIsMoreThanFourHoursOld) {
     Wait(20 * 3600);
     EXPECT_EQ(GameShop::IS().AdsRemainingToWatchForFuelInFourHours, GetParam().adsAfter)
         << "a later visit restores it only at its start";
-    EXPECT_EQ(PlayerPrefs::GetString("LastTime5AdsAdded"),
-              StampSecondsAgo(GetParam().stampSecondsAgo + 20 * 3600));
+    const bool restored = GetParam().adsAfter == 5;
+    EXPECT_EQ(
+        PlayerPrefs::GetString("LastTime5AdsAdded"),
+        restored ? TickStampText(kStart) : StampSecondsAgo(GetParam().stampSecondsAgo + 20 * 3600))
+        << "moved to the restore, and only then";
+}
+
+// Each restore moves the stamp, so a later start within the period finds nothing to restore.
+TEST_F(AddFuelTest, TheAllowanceComesBackOncePerPeriodAcrossStarts) {
+    adsLeft = 2;
+    adsStampSecondsAgo = 14401;
+    ASSERT_NO_FATAL_FAILURE(StartGame());
+    ASSERT_EQ(GameShop::IS().AdsRemainingToWatchForFuelInFourHours, 5);
+    GameShop::IS().AdsRemainingToWatchForFuelInFourHours = 0;  // all five watched
+    GameShop::IS().Save();
+    adsLeft.reset();
+    adsStampSecondsAgo.reset();
+    struct Start {
+        std::int64_t later;
+        int ads;
+    };
+    for (const Start start : {Start{7200, 0}, Start{7200, 0}, Start{1, 5}}) {
+        Clock::AdvanceSeconds(start.later);
+        ASSERT_NO_FATAL_FAILURE(StartGame());
+        EXPECT_EQ(GameShop::IS().AdsRemainingToWatchForFuelInFourHours, start.ads)
+            << "at " << start.later << " s more";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, AllowanceAtStart,
