@@ -125,14 +125,35 @@ NavInput FocusNavigator::ReadInput(const EventSystem& events) {
     return input;
 }
 
+// Whether the focus may land on the control now: navigable, answering and reachable by a click.
+bool FocusNavigator::Eligible(const Selectable& control, const UiLayout& layout,
+                              const GameObject* within) {
+    const GameObject* object = control.gameObject();
+    const auto* rt = control.GetComponent<RectTransform>();
+    if (!rt || !control.navigable() || !control.IsInteractable()) return false;
+    if (within && !IsUnder(object, within)) return false;
+    return rt->alpha() > 0 && layout.ClickReaches(*object);
+}
+
+// The focus shown, nothing asked: it stays, unless its control went or a new main one came.
+bool FocusNavigator::Unchanged(const UiLayout& layout) const {
+    const auto* here = current_ ? current_->GetComponent<Selectable>() : nullptr;
+    if (!here || !Eligible(*here, layout, nullptr)) return false;
+    const GameObject* marked = nullptr;
+    for (RectTransform* rt : layout.controls()) {
+        const Selectable* control = rt->selectable();
+        if (!control->isMain() || !Eligible(*control, layout, nullptr)) continue;
+        marked = rt->gameObject();
+        break;
+    }
+    return marked == lastMain_.get();
+}
+
 void FocusNavigator::FindCandidates(const UiLayout& layout, const GameObject* within) {
     candidates_.clear();
     for (RectTransform* rt : layout.controls()) {
         Selectable* control = rt->selectable();
-        if (!control->navigable() || !control->IsInteractable()) continue;
-        if (within && !IsUnder(rt->gameObject(), within)) continue;
-        if (rt->alpha() <= 0 || !layout.ClickReaches(*rt->gameObject())) continue;
-        candidates_.push_back(control);
+        if (Eligible(*control, layout, within)) candidates_.push_back(control);
     }
     // Rows top to bottom (screen y grows upwards), a row being the controls whose centres lie
     // within a small band of the row's first; each row left to right.
@@ -253,9 +274,11 @@ void FocusNavigator::Process(const NavInput& input, const UiLayout& layout, Even
     const GameObject* modal = ModalCanvas();
     const bool asked = input.move != Move::None || input.submit || input.stepPrevious ||
                        input.stepNext || (modal && input.back);
-    // Nothing to do and nothing shown: the frame costs nothing.
-    if (!asked && !visible_ && !modal && !input.pointerPressed) {
+    // Nothing to do and nothing shown, or nothing to do and the screen as it was: the frame
+    // costs (next to) nothing.
+    if (!asked && !modal && !input.pointerPressed && (!visible_ || Unchanged(layout))) {
         candidates_.clear();
+        emptyFor_ = 0;
         return;
     }
     FindCandidates(layout, modal);

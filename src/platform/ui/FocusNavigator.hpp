@@ -49,11 +49,14 @@ class FocusNavigator {
     GameObject* current() const { return current_.get(); }
 
     // The controls the focus may land on now, in reading order (rows top to bottom, each left
-    // to right), as the last processed frame found them.
+    // to right), as the last processed frame that had to look found them.
     const std::vector<Selectable*>& candidates() const { return candidates_; }
     void FindCandidates(const UiLayout& layout, const GameObject* within);
 
   private:
+    static bool Eligible(const Selectable& control, const UiLayout& layout,
+                         const GameObject* within);
+    bool Unchanged(const UiLayout& layout) const;
     Selectable* Main() const;
     Selectable* Toward(const Selectable& from, Vector2 direction) const;
     Selectable* InTabOrder(const Selectable& from, int step) const;

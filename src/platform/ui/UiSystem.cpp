@@ -15,10 +15,10 @@ namespace rd {
 namespace {
 
 // The control a pointer over hit would press: the nearest one at or above it.
-const GameObject* HoveredControl(const GameObject* hit) {
-    for (const GameObject* object = hit; object;) {
+GameObject* HoveredControl(GameObject* hit) {
+    for (GameObject* object = hit; object;) {
         if (object->GetComponent<Selectable>()) return object;
-        const Transform* parent = object->transform()->parent();
+        Transform* parent = object->transform()->parent();
         object = parent ? parent->gameObject() : nullptr;
     }
     return nullptr;
@@ -75,8 +75,15 @@ void UiSystem::Present() {
     layout_.Run();
     if (Engine::exists() && !Engine::current().drawsThisFrame()) return;
     UiHighlights highlights;
-    const Vector3 mouse = Input::mousePosition();
-    highlights.hovered = HoveredControl(layout_.Raycast({mouse.x, mouse.y}));
+    // Looked up again only while the mouse moves or rests on a control, so a still mouse over
+    // nothing costs nothing.
+    const Vector3 mouse3 = Input::mousePosition();
+    const Vector2 mouse{mouse3.x, mouse3.y};
+    if (mouse != lastMouse_ || hovered_) {
+        hovered_ = HoveredControl(layout_.Raycast(mouse));
+        lastMouse_ = mouse;
+    }
+    highlights.hovered = hovered_.get();
     highlights.focused = navigator_.shown();
     layout_.BuildDrawList(drawList_, highlights);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/core/EngineSystem.hpp"
+#include "platform/core/Ref.hpp"
 #include "platform/ui/EventSystem.hpp"
 #include "platform/ui/FocusNavigator.hpp"
 #include "platform/ui/PointerFrame.hpp"
@@ -54,6 +55,8 @@ class UiSystem final : public EngineSystem {
     FocusNavigator navigator_;
     PointerFrame frame_;
     UiDrawList drawList_;
+    Ref<GameObject> hovered_;  // the control under the mouse, for its look
+    Vector2 lastMouse_{-1, -1};
 };
 
 UiSystem* InstallUi(Engine& engine);
