@@ -214,8 +214,10 @@ Selectable* FocusNavigator::Toward(const Selectable& from, Vector2 direction) co
         const bool sideways = direction.x != 0;
         const bool inLine = sideways ? there.y < here.yMax() && here.y < there.yMax()
                                      : there.x < here.xMax() && here.x < there.xMax();
-        const float across = inLine ? 0 : std::abs(sideways ? offset.y : offset.x);
-        const float score = along + 3 * across;
+        // Sideways distance counts little for controls in line (the nearest above wins) and
+        // much for those off to the side.
+        const float across = std::abs(sideways ? offset.y : offset.x);
+        const float score = along + (inLine ? 0.5f : 3) * across;
         if (!best || score < bestScore) {
             best = control;
             bestScore = score;

@@ -127,7 +127,6 @@ namespace {
 constexpr float kPressedShade = 0.72f;  // what a pressed control keeps of its colour
 constexpr float kHoverLight = 0.22f;    // how far a hovered or focused one goes to white
 constexpr float kFocusFrame = 4;        // pixels of the focus frame
-constexpr Color kFocusColour = Color::Bytes(255, 214, 10);
 
 Color Shaded(Color c, float keep) {
     return {c.r * keep, c.g * keep, c.b * keep, c.a};
@@ -144,7 +143,7 @@ void AddFrame(UiDrawList& list, const Rect& around, const Rect& clip) {
         UiDrawItem item;
         item.rect = edge;
         item.clip = clip;
-        item.color = kFocusColour;
+        item.color = UiHighlights::kFocusColour;
         list.items.push_back(item);
     }
 }

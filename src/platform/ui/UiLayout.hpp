@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/math/Vector2.hpp"
+#include "platform/ui/Color.hpp"
 #include "platform/ui/Rect.hpp"
 
 namespace rd {
@@ -12,8 +13,11 @@ class GameObject;
 class RectTransform;
 struct UiDrawList;
 
-// What the draw list marks on the controls: the one under the mouse and the keys' focus.
+// What the draw list marks on the controls: the one under the mouse and the keys' focus, which
+// gets a frame of this colour around it.
 struct UiHighlights {
+    static constexpr Color kFocusColour = Color::Bytes(255, 214, 10);
+
     const GameObject* hovered = nullptr;
     const GameObject* focused = nullptr;  // null while the focus is hidden
 };
