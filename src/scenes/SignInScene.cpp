@@ -103,7 +103,9 @@ void BuildDevicePanel(UiNode canvas, DeviceLoginPanel& device) {
         .Size(240, 64)
         .At(0, -160)
         .Tint(popup::kRed)
-        .OnClick(Bind(&device, &DeviceLoginPanel::CancelLogin));
+        .OnClick(Bind(&device, &DeviceLoginPanel::CancelLogin))
+        .Get<Selectable>()
+        ->SetCancel(true);  // the back key cancels too
     device.Panel = screen.object();
 }
 

@@ -275,7 +275,7 @@ void FocusNavigator::Process(const NavInput& input, const UiLayout& layout, Even
     }
     const GameObject* modal = ModalCanvas();
     const bool asked = input.move != Move::None || input.submit || input.stepPrevious ||
-                       input.stepNext || (modal && input.back);
+                       input.stepNext || input.back;
     // Nothing to do and nothing shown, or nothing to do and the screen as it was: the frame
     // costs (next to) nothing.
     if (!asked && !modal && !input.pointerPressed && (!visible_ || Unchanged(layout))) {
@@ -296,16 +296,17 @@ void FocusNavigator::Process(const NavInput& input, const UiLayout& layout, Even
     lastMain_ = marked;
     if (visible_ && !current_ && main) current_ = main->gameObject();
 
-    // A modal canvas keeps every key from the screens behind it; the back key is its cancel.
-    if (modal) {
-        Consume(input.keys);
-        if (InputSystem* system = InputSystem::active(); system && input.back) {
-            system->ConsumeKey(KeyCode::Escape);
-            for (Selectable* control : candidates_) {
-                if (!control->isCancel()) continue;
-                Press(*control, events);
-                return;
-            }
+    // A modal canvas keeps every key from the screens behind it.
+    if (modal) Consume(input.keys);
+    // The back key presses the screen's cancel control (the advertisement's close, a popup's
+    // CANCEL) where one is on screen; otherwise it is the game's.
+    if (input.back) {
+        const auto cancel = std::find_if(candidates_.begin(), candidates_.end(),
+                                         [](const Selectable* c) { return c->isCancel(); });
+        if (modal || cancel != candidates_.end()) Consume({KeyCode::Escape});
+        if (cancel != candidates_.end()) {
+            Press(**cancel, events);
+            return;
         }
     }
     if (candidates_.empty()) return;

@@ -28,7 +28,8 @@ class Selectable : public Behaviour {
     // The screen's main control (PLAY, START, OK): where the focus first shows.
     bool isMain() const { return main_; }
     void SetMain(bool on) { main_ = on; }
-    // On a modal canvas: the control the back key presses (an advertisement's close).
+    // The control the back key presses while it is on screen (an advertisement's close, a
+    // popup's CANCEL).
     bool isCancel() const { return cancel_; }
     void SetCancel(bool on) { cancel_ = on; }
     // Controls laid out along a path (the levels on the city map) go round in this order by

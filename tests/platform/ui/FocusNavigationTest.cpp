@@ -237,6 +237,21 @@ TEST_F(FocusNavigation, AModalCanvasTakesEveryKeyAndTheBackKeyOnlyOnceItsCloseSh
     EXPECT_EQ(Focused(), "Close") << "the only control the keys can reach";
 }
 
+TEST_F(FocusNavigation, TheBackKeyPressesACancelButtonOnScreenAndIsTheGamesOtherwise) {
+    BuildScreen();
+    Key(KeyCode::Escape);
+    EXPECT_EQ(probe->seen, (std::vector<KeyCode>{KeyCode::Escape})) << "no cancel: the game's";
+    GameObject::Find("Screen/E")->GetComponent<Selectable>()->SetCancel(true);
+    probe->seen.clear();
+    Key(KeyCode::Escape);
+    EXPECT_EQ(clicks, (Names{"E"}));
+    EXPECT_TRUE(probe->seen.empty());
+    GameObject::Find("Screen/E")->SetActive(false);
+    Key(KeyCode::Escape);
+    EXPECT_EQ(clicks, (Names{"E"})) << "a hidden cancel is not pressed";
+    EXPECT_EQ(probe->seen, (std::vector<KeyCode>{KeyCode::Escape}));
+}
+
 // The draw list's colour of the button's own picture, at rest, under the mouse, held down and
 // focused; and the frame the focus draws around it.
 TEST_F(FocusNavigation, ButtonsLookDifferentAtRestHoveredPressedAndFocused) {
