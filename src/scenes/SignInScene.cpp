@@ -68,17 +68,17 @@ void BuildLoginPanel(UiNode canvas, FacebookAuth& social, GuestLogin& guest) {
 void BuildNickNamePanel(UiNode canvas, GuestLogin& guest) {
     UiNode panel = canvas.AddEmpty("EnterNickName").Stretch().Closed();
     EnterNickName& nick = *panel.object()->AddComponent<EnterNickName>();
-    UiNode card = panel.AddImage("Card", "panel", popup::kCard).Size(640, 680).At(250, 0);
+    UiNode card = panel.AddImage("Card", "panel", popup::kCard).Size(640, 620).At(250, 30);
     popup::AddHeader(card, "ENTER YOUR NICKNAME", popup::kBlue);
     UiNode field = card.AddInputField("NickName", "Your nickname", kNickNameLimit)
                        .Size(460, 72)
-                       .At(0, 180)
+                       .At(0, 170)
                        .FontSize(34);
     nick.UserNickName = field.Get<InputField>();
     // The pad (or a mouse alone) types on the keys on screen; the count shows the limit.
-    AddCharacterCount(card, *nick.UserNickName, popup::kMuted, popup::kGold).At(0, 124);
-    AddScreenKeyboard(card, *nick.UserNickName).At(0, -30);
-    AddWideButton(card, "Start", "START", popup::kGreen, -240)
+    AddCharacterCount(card, *nick.UserNickName, popup::kMuted, popup::kGold).At(0, 116);
+    AddScreenKeyboard(card, *nick.UserNickName).At(0, -40);
+    AddWideButton(card, "Start", "START", popup::kGreen, -235)
         .Main()
         .OnClick(Bind(&nick, &EnterNickName::OnStartButtonClicked));
     Ref<EnterNickName> confirm = &nick;
