@@ -48,12 +48,10 @@ class FocusNavigator {
     GameObject* shown() const { return visible_ ? current_.get() : nullptr; }
     GameObject* current() const { return current_.get(); }
 
-    // The controls the focus may land on now, in reading order (rows top to bottom, each left
-    // to right), as the last processed frame that had to look found them.
-    const std::vector<Selectable*>& candidates() const { return candidates_; }
-    void FindCandidates(const UiLayout& layout, const GameObject* within);
-
   private:
+    // The controls the focus may land on now, in reading order (rows top to bottom, each left
+    // to right); kept only for the frame that found them.
+    void FindCandidates(const UiLayout& layout, const GameObject* within);
     static bool Eligible(const Selectable& control, const UiLayout& layout,
                          const GameObject* within);
     bool Unchanged(const UiLayout& layout) const;
