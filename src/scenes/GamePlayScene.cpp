@@ -40,10 +40,10 @@ Transform* BuildCamera(Color sky) {
     return camera->transform();
 }
 
-void BuildLight() {
+Light* BuildLight() {
     GameObject* sun = GameObject::Create("Directional Light");
     sun->transform()->SetRotation(Quaternion::Euler(50, -30, 0));
-    sun->AddComponent<Light>();
+    return sun->AddComponent<Light>();
 }
 
 // Held inactive: templates never run, show or collide; copies are activated where needed.
@@ -60,10 +60,10 @@ void BuildGamePlayScene() {
     // ratings the vehicle could not drive: build it here as the menus would.
     GameShop& shop = GameShop::IS();
     if (shop.CurSpeed.empty()) shop.InitShop();
-    const Color sky = ApplyCityAir(shop.mGameLoc);
+    Light* sun = BuildLight();
+    const Color sky = ApplyCityAir(shop.mGameLoc, sun);
     GameObject::Create("LevelParameters")->AddComponent<LevelParameters>();
     Transform* camera = BuildCamera(sky);
-    BuildLight();
 
     GameObject* carModels = InactiveHolder("mGOCarPre");
     BuildCarModels(carModels->transform());

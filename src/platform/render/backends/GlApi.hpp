@@ -43,6 +43,7 @@ namespace rd::gl {
     X(FrontFace, PFNGLFRONTFACEPROC)                             \
     X(GenBuffers, PFNGLGENBUFFERSPROC)                           \
     X(GenTextures, PFNGLGENTEXTURESPROC)                         \
+    X(GenerateMipmap, PFNGLGENERATEMIPMAPPROC)                   \
     X(GenVertexArrays, PFNGLGENVERTEXARRAYSPROC)                 \
     X(GetError, PFNGLGETERRORPROC)                               \
     X(GetProgramInfoLog, PFNGLGETPROGRAMINFOLOGPROC)             \
@@ -58,6 +59,7 @@ namespace rd::gl {
     X(Scissor, PFNGLSCISSORPROC)                                 \
     X(ShaderSource, PFNGLSHADERSOURCEPROC)                       \
     X(TexImage2D, PFNGLTEXIMAGE2DPROC)                           \
+    X(TexImage3D, PFNGLTEXIMAGE3DPROC)                           \
     X(TexParameteri, PFNGLTEXPARAMETERIPROC)                     \
     X(TexSubImage2D, PFNGLTEXSUBIMAGE2DPROC)                     \
     X(Uniform1f, PFNGLUNIFORM1FPROC)                             \
