@@ -250,6 +250,7 @@ void BuildGameOverPanel(UiNode canvas, GamePlayUI& run) {
         .Anchor({0.5f, 1})
         .At(0, -70)
         .Tint(kGold)
+        .Shadow(kShadow)
         .Closed();
     UiNode result = Indexed(over.AddEmpty("Result"), GameOverPanelChild::Result).Size(700, 460);
     run.GameOverText =

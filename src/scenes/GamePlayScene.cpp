@@ -12,6 +12,7 @@
 #include "platform/render/BlobShadow.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/CameraShake.hpp"
+#include "platform/render/GroundLight.hpp"
 #include "platform/render/Light.hpp"
 #include "platform/render/RenderSettings.hpp"
 #include "profile/GameShop.hpp"
@@ -76,7 +77,14 @@ void BuildGamePlayScene() {
     body->SetIsKinematic(true);  // placed by its own code every frame
     vehicle->AddComponent<BlobShadow>(Vector2{2.4f, 5.4f});
     auto* player = vehicle->AddComponent<Player>();
+    // The siren's light on the road round the vehicle, coloured by the lamp that glows (the
+    // flasher takes the first pool of its object).
+    vehicle->AddComponent<GroundLight>(Vector2{10, 12}, Vector3{0, 0, 0.5f}, Color::clear());
     vehicle->AddComponent<Flasher>("SirenLeft", "SirenRight", true);
+    if (IsNightCity(shop.mGameLoc)) {  // the headlamps' beam on the road ahead
+        vehicle->AddComponent<GroundLight>(Vector2{6, 14}, Vector3{0, 0, 9},
+                                           Color::Bytes(255, 236, 190).WithAlpha(0.3f));
+    }
     player->mCamera = camera;
     player->mGOCarPre = carModels;
     player->MyShakeData = ShakeProfile{0.35f, 2.5f, 16, 0.6f, 2};

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "gameplay/Track.hpp"
+#include "platform/render/GroundLight.hpp"
 #include "platform/render/Light.hpp"
 #include "platform/render/RenderSettings.hpp"
 #include "scenes/ModelKit.hpp"
@@ -17,7 +18,7 @@ namespace {
 
 using P = PrimitiveType;
 
-constexpr float kHalf = 30;  // half a segment
+constexpr float kHalf = 30;                           // half a segment
 constexpr Color kAsphalt = Color::Bytes(66, 68, 74);  // under the asphalt's grain
 constexpr Color kMarking = Color::Bytes(235, 235, 225);
 constexpr Color kKerb = Color::Bytes(170, 168, 160);
@@ -115,7 +116,18 @@ const std::array<CityLook, 4> kCities{{
      {{{"SEA POINT", 4}, {"CAMPS BAY", 9}, {"WOODSTOCK", 2}, {"CLAREMONT", 7}}}},
 }};
 
-void Road(Transform* v, const CityLook& look) {
+constexpr Color kStreetLamp = Color::Bytes(255, 214, 150);
+
+// A lamp on a post at night: its head over the road and the pool of light it casts.
+void StreetLamp(Transform* v, float side, float z, float height) {
+    Part(v, "LampArm", P::Box, {side * 7.9f, height, z}, {1.4f, 0.12f, 0.12f},
+         Color::Bytes(70, 74, 80));
+    GameObject* head = Part(v, "LampHead", P::Box, {side * 7.3f, height - 0.1f, z},
+                            {0.5f, 0.12f, 0.3f}, kStreetLamp, true);
+    head->AddComponent<GroundLight>(Vector2{7, 7}, Vector3{}, kStreetLamp.WithAlpha(0.35f));
+}
+
+void Road(Transform* v, const CityLook& look, bool night) {
     Painted(Part(v, "Asphalt", P::Box, {0, -0.05f, 0}, {15.6f, 0.1f, 60}, kAsphalt),
             AsphaltSurface());
     for (float x : {-3.9f, 0.0f, 3.9f}) {
@@ -135,6 +147,7 @@ void Road(Transform* v, const CityLook& look) {
             const float z = -kHalf + 6 + static_cast<float>(post) * 12;
             Part(v, "Post", P::Box, {side * 8.6f, look.postHeight / 2, z},
                  {0.18f, look.postHeight, 0.18f}, look.roadside);
+            if (night && post % 2 == 0) StreetLamp(v, side, z, look.postHeight);
         }
     }
 }
@@ -288,7 +301,7 @@ struct CityAir {
     float fogEnd;
     Color sun;
     float sunIntensity;
-    Color windowGlow;  // black by day
+    Color windowGlow;   // black by day
     float groundLight;  // how strongly lamps light the road
 };
 
@@ -298,16 +311,16 @@ constexpr float kDayLamps = 0.35f;
 constexpr std::array<CityAir, 4> kAir{{
     // New York by night: a deep blue sky, pale moonlight, warm windows and street lamps.
     {Color::Bytes(34, 44, 78), Color::Bytes(8, 12, 34), Color::Bytes(58, 64, 92), 150, 400,
-     Color::Bytes(150, 170, 230), 0.35f, Color::Bytes(255, 196, 110), 1.0f},
+     Color::Bytes(150, 170, 230), 0.35f, Color::Bytes(200, 150, 84), 1.0f},
     // Dubai: a warm desert haze that swallows the distance early.
-    {Color::Bytes(228, 214, 184), Color::Bytes(120, 160, 205), Color::Bytes(150, 138, 120), 90,
-     360, kDaySun, 1, Color::black(), kDayLamps},
+    {Color::Bytes(228, 214, 184), Color::Bytes(120, 160, 205), Color::Bytes(150, 138, 120), 90, 360,
+     kDaySun, 1, Color::black(), kDayLamps},
     // Toronto: a clear, cool autumn light.
-    {Color::Bytes(165, 200, 230), Color::Bytes(70, 125, 200), Color::Bytes(135, 125, 120), 200,
-     415, kDaySun, 1, Color::black(), kDayLamps},
+    {Color::Bytes(165, 200, 230), Color::Bytes(70, 125, 200), Color::Bytes(135, 125, 120), 200, 415,
+     kDaySun, 1, Color::black(), kDayLamps},
     // Cape Town: a bright sea sky.
-    {Color::Bytes(140, 200, 245), Color::Bytes(40, 120, 225), Color::Bytes(125, 135, 150), 200,
-     415, kDaySun, 1, Color::black(), kDayLamps},
+    {Color::Bytes(140, 200, 245), Color::Bytes(40, 120, 225), Color::Bytes(125, 135, 150), 200, 415,
+     kDaySun, 1, Color::black(), kDayLamps},
 }};
 
 }  // namespace
@@ -341,7 +354,7 @@ int RoadVariantCount(int city) {
 void BuildRoadPiece(Transform* piece, int city, int variant, std::uint32_t seed) {
     const CityLook& look = kCities[static_cast<std::size_t>(city)];
     SceneryDice dice(seed);
-    Road(piece, look);
+    Road(piece, look, IsNightCity(city));
     if (variant < look.styleCount) {
         AddScenery(piece, look, look.styles[static_cast<std::size_t>(variant)], dice);
     } else {

@@ -56,7 +56,7 @@ void Asphalt(PixelImage& image) {
         const int h = 14 + dice.Pick(40);
         for (int y = y0; y < y0 + h; ++y) {
             for (int x = x0; x < x0 + w; ++x)
-                Put(image, x, y, Grain(dice, 196, 14));
+                if (dice.Pick(5) > 0) Put(image, x, y, Grain(dice, 208, 12));
         }
     }
     for (int stone = 0; stone < 900; ++stone)
@@ -84,9 +84,9 @@ void Paving(PixelImage& image) {
 }
 
 struct FacadePlan {
-    int columns;     // windows across the layer
-    int rows;        // storeys up it
-    int wallLevel;   // the wall's grey
+    int columns;    // windows across the layer
+    int rows;       // storeys up it
+    int wallLevel;  // the wall's grey
     int wallGrain;
     Rgba glass;
     float windowWidth;   // share of a bay
@@ -95,10 +95,10 @@ struct FacadePlan {
 };
 
 constexpr FacadePlan kFacades[] = {
-    {4, 4, 238, 6, {70, 92, 120, 0}, 0.86f, 0.7f, 2},    // glass: bands of tall panes
-    {3, 3, 225, 26, {44, 52, 66, 0}, 0.5f, 0.52f, 3},    // brick: rows of sash windows
-    {2, 2, 245, 10, {60, 72, 92, 0}, 0.42f, 0.42f, 2},   // plaster: two windows a floor
-    {1, 1, 230, 0, {230, 230, 230, 0}, 0.0f, 0.0f, 1},   // corrugated: ribs, no windows
+    {4, 4, 238, 6, {70, 92, 120, 0}, 0.86f, 0.7f, 3},   // glass: bands of tall panes
+    {3, 3, 225, 26, {44, 52, 66, 0}, 0.5f, 0.52f, 4},   // brick: rows of sash windows
+    {2, 2, 245, 10, {60, 72, 92, 0}, 0.42f, 0.42f, 2},  // plaster: two windows a floor
+    {1, 1, 230, 0, {230, 230, 230, 0}, 0.0f, 0.0f, 1},  // corrugated: ribs, no windows
 };
 
 void PaintFacade(PixelImage& image, Facade facade) {
@@ -130,7 +130,7 @@ void PaintFacade(PixelImage& image, Facade facade) {
             const int x0 = column * bay + bay - w - (bay - w) / 2;
             const int y0 = row * storey + (storey - h) / 2 + storey / 10;
             const bool lit = dice.Pick(plan.litOneIn) == 0;
-            const int glow = lit ? 255 : 0;
+            const int glow = lit ? 150 + dice.Pick(105) : 0;  // some lamps brighter than others
             Fill(image, x0 - 2, y0 - 2, w + 4, h + 4, {200, 200, 200, 0});  // the frame
             for (int y = y0; y < y0 + h; ++y) {
                 for (int x = x0; x < x0 + w; ++x) {
@@ -191,15 +191,15 @@ SurfaceMapping FacadeSurface(Facade facade) {
                                              "facade-corrugated"};
     static constexpr float kRepeat[] = {12, 10, 7, 6};
     const auto i = static_cast<std::size_t>(facade);
-    const int layer =
-        SurfaceTextures::Get(kNames[i], [facade](PixelImage& image) { PaintFacade(image, facade); });
+    const int layer = SurfaceTextures::Get(
+        kNames[i], [facade](PixelImage& image) { PaintFacade(image, facade); });
     return {layer, kRepeat[i], kRepeat[i], true};
 }
 
 SurfaceMapping SignSurface(std::string_view place, int kilometres) {
     const std::string name = "sign-" + std::string(place) + "-" + std::to_string(kilometres);
-    const int layer = SurfaceTextures::Get(
-        name, [&](PixelImage& image) { PaintSign(image, place, kilometres); });
+    const int layer =
+        SurfaceTextures::Get(name, [&](PixelImage& image) { PaintSign(image, place, kilometres); });
     return {layer, 0, 0, false};
 }
 

@@ -63,7 +63,7 @@ struct RenderFrame {
     int height = 0;
     std::vector<DrawInstance> instances;
     std::vector<ShadowInstance> shadows;  // the shadows, then the pools of light
-    std::vector<CameraView> cameras;  // in drawing order
+    std::vector<CameraView> cameras;      // in drawing order
     SunLight sun;
     RenderSettings settings;
 

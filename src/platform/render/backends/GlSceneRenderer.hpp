@@ -63,8 +63,8 @@ class GlSceneRenderer {
     // sending the far ones, instead of all of them waiting for the swap.
     static constexpr std::size_t kVerticesPerFlush = 8192;
 
-    GlProgram solidProgram_;  // the solid parts
-    GlProgram meshProgram_;   // the see-through ones
+    GlProgram solidProgram_;     // the solid parts
+    GlProgram meshProgram_;      // the see-through ones
     GlProgram texturedProgram_;  // the solid parts that wear a painted layer
     GlProgram skyProgram_;
     GlProgram shadowProgram_;
