@@ -79,7 +79,7 @@ void BuildGamePlayScene() {
     auto* player = vehicle->AddComponent<Player>();
     // The siren's light on the road round the vehicle, coloured by the lamp that glows (the
     // flasher takes the first pool of its object).
-    vehicle->AddComponent<GroundLight>(Vector2{10, 12}, Vector3{0, 0, 0.5f}, Color::clear());
+    vehicle->AddComponent<GroundLight>(Vector2{7, 9}, Vector3{0, 0, 0.5f}, Color::clear());
     vehicle->AddComponent<Flasher>("SirenLeft", "SirenRight", true);
     if (IsNightCity(shop.mGameLoc)) {  // the headlamps' beam on the road ahead
         vehicle->AddComponent<GroundLight>(Vector2{6, 14}, Vector3{0, 0, 9},

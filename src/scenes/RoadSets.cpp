@@ -124,7 +124,7 @@ void StreetLamp(Transform* v, float side, float z, float height) {
          Color::Bytes(70, 74, 80));
     GameObject* head = Part(v, "LampHead", P::Box, {side * 7.3f, height - 0.1f, z},
                             {0.5f, 0.12f, 0.3f}, kStreetLamp, true);
-    head->AddComponent<GroundLight>(Vector2{7, 7}, Vector3{}, kStreetLamp.WithAlpha(0.35f));
+    head->AddComponent<GroundLight>(Vector2{5, 5}, Vector3{}, kStreetLamp.WithAlpha(0.35f));
 }
 
 void Road(Transform* v, const CityLook& look, bool night) {

@@ -171,10 +171,10 @@ void GlSceneRenderer::UploadSurfaces() {
                    static_cast<GLsizei>(layers.size()), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                    pixels.data());
     gl::GenerateMipmap(GL_TEXTURE_2D_ARRAY);
-    // One mip level per pixel, no blend between levels: the cheapest filtering that keeps far
-    // roads and walls from shimmering.
-    gl::TexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-    gl::TexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    // The shader fetches texels of the level it picks itself; the filters only keep the
+    // texture complete.
+    gl::TexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_NEAREST_MIPMAP_NEAREST);
+    gl::TexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     gl::TexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_REPEAT);
     gl::TexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_REPEAT);
     gl::ActiveTexture(GL_TEXTURE0);
@@ -347,6 +347,13 @@ void GlSceneRenderer::DrawMeshes(const RenderFrame& frame, const CameraView& vie
     texturedProgram_.Use();
     texturedProgram_.Set("uSurfaces", 1);
     texturedProgram_.Set("uGlow", frame.settings.surfaceGlow);
+    texturedProgram_.Set("uLayerSize", SurfaceTextures::kSize);
+    // projection(1, 1) is 1 / tan(half the field of view): a pixel spans 2 / (that × height)
+    // units at unit distance.
+    const float pixelAngle =
+        2 / (Mathf::Max(view.projection(1, 1), 1e-3f) * Mathf::Max(view.viewport.height, 1.0f));
+    texturedProgram_.Set("uTexelsPerUnitPixel",
+                         pixelAngle * static_cast<float>(SurfaceTextures::kSize));
     gl::BindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(Instance)),
                    instances_.data(), GL_STREAM_DRAW);

@@ -45,12 +45,16 @@ out MeshColour vColor;
 #ifdef RD_TEXTURED
 // Layer (from 1), world units per repeat across and up (0: once over the face), sides only.
 layout(location = 7) in vec4 aSurface;
+// Layer texels per radian of view at unit distance: how many texels of a layer repeated once a
+// unit one pixel covers there.
+uniform float uTexelsPerUnitPixel;
 out vec2 vUv;
 flat out float vLayer;
 out float vFog;
+out float vLod;
 // The face's own two axes, picked by the normal's largest part: the unit mesh's coordinates
 // there, and the part's size along them, so a repeat is the same size on every part.
-void SurfaceCoordinates(vec3 scale) {
+void SurfaceCoordinates(vec3 scale, vec3 n, vec3 world) {
     vec3 a = abs(aNormal);
     vec2 face;
     vec2 size;
@@ -66,11 +70,19 @@ void SurfaceCoordinates(vec3 scale) {
         face = vec2(aNormal.z > 0.0 ? -aPosition.x : aPosition.x, aPosition.y);
         size = scale.xy;
     }
-    vec2 uv = aSurface.y > 0.0 ? face * size / aSurface.yz : face + 0.5;
+    bool tiled = aSurface.y > 0.0;
+    vec2 uv = tiled ? face * size / aSurface.yz : face + 0.5;
     uv.y = 1.0 - uv.y;  // the layers' rows run from the top
     // A roof takes the plain corner of its walls' layer.
     vUv = top && aSurface.w > 0.5 ? vec2(0.02) : uv;
     vLayer = aSurface.x - 1.0;
+    // The mip level from the distance and the slant of the face, worked out here once per
+    // corner rather than from each pixel's neighbours: the texels one pixel spans, seen
+    // slanting, along the face's longer axis.
+    float unitsPerRepeat = tiled ? min(aSurface.y, aSurface.z) : min(size.x, size.y);
+    float slant = max(abs(dot(n, normalize(uCameraPos - world))), 0.2);
+    float texels = uTexelsPerUnitPixel * distance(world, uCameraPos) / (unitsPerRepeat * slant);
+    vLod = log2(max(texels, 1.0));
 }
 #endif
 void main() {
@@ -106,7 +118,7 @@ void main() {
     }
 #ifdef RD_TEXTURED
     // The layer multiplies the lit colour before the fog, so the fog is mixed per pixel.
-    SurfaceCoordinates(sqrt(scale2));
+    SurfaceCoordinates(sqrt(scale2), n, world);
     vColor = colour;
     vFog = fog;
 #elif defined(RD_SOLID)
@@ -128,13 +140,20 @@ precision mediump sampler2DArray;
 uniform sampler2DArray uSurfaces;
 uniform vec3 uFogColor;
 uniform vec3 uGlow;
+uniform int uLayerSize;  // texels across level 0
 in vec2 vUv;
 flat in float vLayer;
 in float vFog;
+in float vLod;
 #endif
 void main() {
 #ifdef RD_TEXTURED
-    vec4 t = texture(uSurfaces, vec3(vUv, vLayer));
+    // One texel of the level the corners chose, wrapped by masking: the software rasteriser
+    // pays several times over for filtering and for finding the level from neighbouring pixels.
+    int level = int(clamp(vLod, 0.0, 6.0));
+    int size = uLayerSize >> level;
+    ivec2 texel = ivec2(vUv * float(size)) & (size - 1);
+    vec4 t = texelFetch(uSurfaces, ivec3(texel, int(vLayer)), level);
     fragColor = vec4(mix(uFogColor, vColor * t.rgb + uGlow * t.a, vFog), 1.0);
 #else
     fragColor = Opaque(vColor);
