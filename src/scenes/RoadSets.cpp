@@ -52,8 +52,9 @@ struct CityLook {
     int styleCount;
     int transitionCount;
     Facade towers;  // the walls of the tall buildings
-    // What the gantries' signs point to, two a gantry (left lanes, right lanes).
-    std::array<Place, 4> places;
+    // What the signs point to, two a gantry or bridge (left lanes, right lanes), in the order
+    // of the transitions that carry them.
+    std::array<Place, 6> places;
 };
 
 const std::array<CityLook, 4> kCities{{
@@ -70,7 +71,12 @@ const std::array<CityLook, 4> kCities{{
      5,
      2,
      Facade::Glass,
-     {{{"BROOKLYN", 3}, {"QUEENS", 6}, {"MANHATTAN", 2}, {"BRONX", 9}}}},
+     {{{"BROOKLYN", 3},
+       {"QUEENS", 6},
+       {"MANHATTAN", 2},
+       {"BRONX", 9},
+       {"HARLEM", 5},
+       {"SOHO", 1}}}},
     // Dubai: sand, slim desert towers with spires, palms, gold.
     {Color::Bytes(226, 198, 140),
      Color::Bytes(212, 175, 55),
@@ -85,7 +91,12 @@ const std::array<CityLook, 4> kCities{{
      4,
      2,
      Facade::Glass,
-     {{{"DUBAI MARINA", 12}, {"DEIRA", 5}, {"JUMEIRAH", 4}, {"AL BARSHA", 8}}}},
+     {{{"DUBAI MARINA", 12},
+       {"DEIRA", 5},
+       {"JUMEIRAH", 4},
+       {"AL BARSHA", 8},
+       {"KARAMA", 7},
+       {"SHARJAH", 21}}}},
     // Toronto: brick, autumn trees, the lake shore, a tall tower on the skyline.
     {Color::Bytes(120, 125, 70),
      Color::Bytes(120, 40, 35),
@@ -99,7 +110,12 @@ const std::array<CityLook, 4> kCities{{
      4,
      2,
      Facade::Brick,
-     {{{"SCARBOROUGH", 14}, {"NORTH YORK", 9}, {"ETOBICOKE", 11}, {"DOWNTOWN", 3}}}},
+     {{{"SCARBOROUGH", 14},
+       {"NORTH YORK", 9},
+       {"ETOBICOKE", 11},
+       {"DOWNTOWN", 3},
+       {"YORKVILLE", 4},
+       {"LESLIEVILLE", 6}}}},
     // Cape Town: colourful low houses, a flat-topped mountain behind.
     {Color::Bytes(120, 150, 90),
      Color::Bytes(235, 235, 235),
@@ -113,7 +129,12 @@ const std::array<CityLook, 4> kCities{{
      4,
      4,
      Facade::Plaster,
-     {{{"SEA POINT", 4}, {"CAMPS BAY", 9}, {"WOODSTOCK", 2}, {"CLAREMONT", 7}}}},
+     {{{"SEA POINT", 4},
+       {"CAMPS BAY", 9},
+       {"WOODSTOCK", 2},
+       {"CLAREMONT", 7},
+       {"GREEN POINT", 3},
+       {"OBSERVATORY", 5}}}},
 }};
 
 constexpr Color kStreetLamp = Color::Bytes(255, 214, 150);
@@ -278,11 +299,13 @@ void Transition(Transform* v, const CityLook& look, int which) {
     for (float side : {-1.0f, 1.0f}) {
         Part(v, "Pillar", P::Box, {side * 9, height / 2, 0}, {1.2f, height, 1.2f}, frame);
     }
-    Part(v, "Beam", P::Box, {0, height, 0}, {19.2f, 1.2f, which == 1 ? 8.0f : 1.5f}, frame);
-    if (which == 0 || which == 2) {  // one sign over each pair of lanes
+    const float beamDepth = which == 1 ? 8.0f : 1.5f;  // a bridge, or a gantry
+    Part(v, "Beam", P::Box, {0, height, 0}, {19.2f, 1.2f, beamDepth}, frame);
+    if (which <= 2) {  // one sign over each pair of lanes; the tunnel portal has none
         for (int half = 0; half < 2; ++half) {
-            const Place& place = look.places[static_cast<std::size_t>(which + half)];
-            Painted(Part(v, "Sign", P::Box, {half == 0 ? -3.9f : 3.9f, height - 1.7f, -0.8f},
+            const Place& place = look.places[static_cast<std::size_t>(which * 2 + half)];
+            Painted(Part(v, "Sign", P::Box,
+                         {half == 0 ? -3.9f : 3.9f, height - 1.7f, -beamDepth / 2 - 0.06f},
                          {6, 2, 0.1f}, Color::white()),
                     SignSurface(place.name, place.kilometres));
         }
