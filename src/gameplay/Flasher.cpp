@@ -13,7 +13,7 @@ namespace {
 // An unlit lamp is its coloured glass in daylight: a third of its glow.
 constexpr float kUnlit = 0.35f;
 // The siren's light on the road is a wash of colour, not a floodlight.
-constexpr float kPoolStrength = 0.4f;
+constexpr float kPoolStrength = 0.75f;
 
 template <class Lamp>
 void Collect(Transform* node, const std::string& name, std::vector<Lamp>& out) {

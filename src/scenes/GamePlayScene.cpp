@@ -79,12 +79,8 @@ void BuildGamePlayScene() {
     auto* player = vehicle->AddComponent<Player>();
     // The siren's light on the road round the vehicle, coloured by the lamp that glows (the
     // flasher takes the first pool of its object).
-    vehicle->AddComponent<GroundLight>(Vector2{7, 9}, Vector3{0, 0, 0.5f}, Color::clear());
+    vehicle->AddComponent<GroundLight>(Vector2{6, 8}, Vector3{0, 0, 0.5f}, Color::clear());
     vehicle->AddComponent<Flasher>("SirenLeft", "SirenRight", true);
-    if (IsNightCity(shop.mGameLoc)) {  // the headlamps' beam on the road ahead
-        vehicle->AddComponent<GroundLight>(Vector2{6, 14}, Vector3{0, 0, 9},
-                                           Color::Bytes(255, 236, 190).WithAlpha(0.3f));
-    }
     player->mCamera = camera;
     player->mGOCarPre = carModels;
     player->MyShakeData = ShakeProfile{0.35f, 2.5f, 16, 0.6f, 2};

@@ -18,8 +18,7 @@ namespace {
 
 using P = PrimitiveType;
 
-constexpr float kHalf = 30;                           // half a segment
-constexpr Color kAsphalt = Color::Bytes(66, 68, 74);  // under the asphalt's grain
+constexpr float kHalf = 30;  // half a segment
 constexpr Color kMarking = Color::Bytes(235, 235, 225);
 constexpr Color kKerb = Color::Bytes(170, 168, 160);
 
@@ -149,16 +148,10 @@ void StreetLamp(Transform* v, float side, float z, float height) {
 }
 
 void Road(Transform* v, const CityLook& look, bool night) {
-    Painted(Part(v, "Asphalt", P::Box, {0, -0.05f, 0}, {15.6f, 0.1f, 60}, kAsphalt),
-            AsphaltSurface());
-    for (float x : {-3.9f, 0.0f, 3.9f}) {
-        for (int dash = 0; dash < 5; ++dash) {
-            const float z = -kHalf + 6 + static_cast<float>(dash) * 12;
-            Part(v, "LaneDash", P::Box, {x, 0.01f, z}, {0.15f, 0.02f, 4}, kMarking);
-        }
-    }
+    // The markings are painted on the asphalt: four lanes of 3.9, a dash every 12 units.
+    Painted(Part(v, "Asphalt", P::Box, {0, -0.05f, 0}, {15.6f, 0.1f, 60}, kMarking),
+            AsphaltSurface(15.6f, 12));
     for (float side : {-1.0f, 1.0f}) {
-        Part(v, "EdgeLine", P::Box, {side * 7.65f, 0.01f, 0}, {0.2f, 0.02f, 60}, kMarking);
         Part(v, "Kerb", P::Box, {side * 8.0f, 0.1f, 0}, {0.4f, 0.3f, 60}, kKerb);
         Painted(Part(v, "Sidewalk", P::Box, {side * 9.7f, 0.08f, 0}, {3, 0.16f, 60}, look.sidewalk),
                 PavingSurface());

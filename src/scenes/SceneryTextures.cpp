@@ -42,33 +42,43 @@ Rgba Grain(SceneryDice& dice, int level, int spread, int alpha = 0) {
     return {v, v, v, alpha};
 }
 
+// Four lanes across the layer, which spans the road's width once and a dash's period along it:
+// the asphalt in its own dark grey (the part is painted in the markings' white), the lane
+// dashes a third of the period long and the edge lines unbroken.
 void Asphalt(PixelImage& image) {
     SceneryDice dice(71);
     for (int y = 0; y < kSize; ++y) {
         for (int x = 0; x < kSize; ++x)
-            Put(image, x, y, Grain(dice, 226, 22));
+            Put(image, x, y, Grain(dice, 72, 7));
     }
     // Darker patches of repair and oil, and pale stones in the mix.
     for (int patch = 0; patch < 7; ++patch) {
         const int x0 = dice.Pick(kSize);
         const int y0 = dice.Pick(kSize);
-        const int w = 20 + dice.Pick(50);
-        const int h = 14 + dice.Pick(40);
+        const int w = 12 + dice.Pick(30);
+        const int h = 20 + dice.Pick(50);
         for (int y = y0; y < y0 + h; ++y) {
-            for (int x = x0; x < x0 + w; ++x)
-                if (dice.Pick(5) > 0) Put(image, x, y, Grain(dice, 208, 12));
+            for (int x = x0; x < x0 + w; ++x) {
+                if (dice.Pick(5) > 0) Put(image, x, y, Grain(dice, 64, 4));
+            }
         }
     }
-    for (int stone = 0; stone < 900; ++stone)
-        Put(image, dice.Pick(kSize), dice.Pick(kSize), Grain(dice, 250, 5));
+    for (int stone = 0; stone < 700; ++stone)
+        Put(image, dice.Pick(kSize), dice.Pick(kSize), Grain(dice, 86, 4));
     // A crack or two wandering along the road.
     for (int crack = 0; crack < 3; ++crack) {
         int x = dice.Pick(kSize);
         for (int y = 0; y < 60 + dice.Pick(80); ++y) {
             x += dice.Pick(3) - 1;
-            Put(image, x, y + crack * 90, Grain(dice, 150, 10));
+            Put(image, x, y + crack * 90, Grain(dice, 50, 4));
         }
     }
+    // The layer's left edge is the road's middle (a face's coordinates run from its centre).
+    const Rgba line{250, 250, 250, 0};
+    for (int lane = -1; lane <= 1; ++lane)  // the dashes between the lanes
+        Fill(image, lane * kSize / 4 - 1, 0, 3, kSize / 3, line);
+    Fill(image, kSize / 2 - 5, 0, 3, kSize, line);  // the edge lines, 15 cm in from the kerbs
+    Fill(image, kSize / 2 + 2, 0, 3, kSize, line);
 }
 
 // Slabs of a quarter of the layer with dark joints.
@@ -178,8 +188,8 @@ void PaintSign(PixelImage& image, std::string_view place, int kilometres) {
 
 }  // namespace
 
-SurfaceMapping AsphaltSurface() {
-    return {SurfaceTextures::Get("asphalt", Asphalt), 5, 5, false};
+SurfaceMapping AsphaltSurface(float roadWidth, float dashPeriod) {
+    return {SurfaceTextures::Get("asphalt", Asphalt), roadWidth, dashPeriod, false};
 }
 
 SurfaceMapping PavingSurface() {

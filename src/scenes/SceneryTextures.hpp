@@ -10,7 +10,9 @@ namespace rd {
 enum class Facade { Glass, Brick, Plaster, Corrugated };
 
 // Each paints its layer the first time it is asked for and returns how a part wears it.
-SurfaceMapping AsphaltSurface();
+// The road's asphalt with its lane markings, on a part painted in the markings' colour: four
+// lanes across roadWidth, a dash every dashPeriod.
+SurfaceMapping AsphaltSurface(float roadWidth, float dashPeriod);
 SurfaceMapping PavingSurface();
 // Walls with windows, some lit at night; roofs stay plain.
 SurfaceMapping FacadeSurface(Facade facade);

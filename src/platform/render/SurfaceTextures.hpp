@@ -15,18 +15,25 @@ namespace rd {
 // time a scene asks for it by name and kept for the rest of the process, so a scene built again
 // paints nothing. The GL backend uploads the set as one texture array when its version changes.
 // RGB multiplies the part's lit colour; alpha is light the surface gives off itself at night
-// (lit windows), scaled by RenderSettings::surfaceGlow.
+// (lit windows), scaled by RenderSettings::surfaceGlow. Each layer is followed by a blurred
+// copy that parts farther off than kFarDistance wear: the renderer samples the nearest texel
+// only, and fine grain far away would shimmer.
 class SurfaceTextures {
   public:
     static constexpr int kSize = 256;
+    static constexpr float kFarDistance = 40;
     using Painter = std::function<void(PixelImage&)>;
 
-    // The layer of that name (from 1; 0 is "untextured"), painted now if it is new. The painter
-    // gets a transparent kSize × kSize picture, rows from the top.
+    // The layer of that name (from 1; 0 is "untextured"; its far copy is the next one),
+    // painted now if it is new. The painter gets a transparent kSize × kSize picture, rows
+    // from the top.
     static int Get(std::string_view name, const Painter& paint);
     static const std::vector<PixelImage>& layers() { return layers_; }
     // Changes whenever a layer is added.
     static std::uint32_t version() { return static_cast<std::uint32_t>(layers_.size()); }
+    // The blurred copy of a layer: each texel the mean of the kBlur × kBlur block round it.
+    static PixelImage Blurred(const PixelImage& image);
+    static constexpr int kBlur = 8;
 
   private:
     inline static std::vector<std::string> names_;

@@ -43,7 +43,6 @@ namespace rd::gl {
     X(FrontFace, PFNGLFRONTFACEPROC)                             \
     X(GenBuffers, PFNGLGENBUFFERSPROC)                           \
     X(GenTextures, PFNGLGENTEXTURESPROC)                         \
-    X(GenerateMipmap, PFNGLGENERATEMIPMAPPROC)                   \
     X(GenVertexArrays, PFNGLGENVERTEXARRAYSPROC)                 \
     X(GetError, PFNGLGETERRORPROC)                               \
     X(GetProgramInfoLog, PFNGLGETPROGRAMINFOLOGPROC)             \

@@ -102,7 +102,9 @@ bool GlSceneRenderer::Init() {
                                 textured + shaders::kMeshFragment) ||
         !meshProgram_.Build("see-through mesh", shaders::kMeshVertex, shaders::kMeshFragment) ||
         !skyProgram_.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment) ||
-        !shadowProgram_.Build("shadow", shaders::kShadowVertex, shaders::kShadowFragment)) {
+        !shadowProgram_.Build("shadow", shaders::kShadowVertex, shaders::kShadowFragment) ||
+        !lightProgram_.Build("pool of light", shaders::kShadowVertex,
+                             std::string("#define RD_LIGHT\n") + shaders::kShadowFragment)) {
         return false;
     }
     gl::GenBuffers(1, &instanceBuffer_);
@@ -170,11 +172,10 @@ void GlSceneRenderer::UploadSurfaces() {
     gl::TexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, size, size,
                    static_cast<GLsizei>(layers.size()), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                    pixels.data());
-    gl::GenerateMipmap(GL_TEXTURE_2D_ARRAY);
-    // The shader fetches texels of the level it picks itself; the filters only keep the
-    // texture complete.
-    gl::TexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_NEAREST_MIPMAP_NEAREST);
+    // Nearest texels of level 0 only: the layers' far copies stand in for mip levels.
+    gl::TexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     gl::TexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    gl::TexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAX_LEVEL, 0);
     gl::TexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_REPEAT);
     gl::TexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_REPEAT);
     gl::ActiveTexture(GL_TEXTURE0);
@@ -313,7 +314,11 @@ void GlSceneRenderer::DrawMeshes(const RenderFrame& frame, const CameraView& vie
         out.color[2] = d.color.b;
         out.color[3] = d.color.a;
         out.emissive = d.emissive ? 1.0f : 0.0f;
-        out.surface[0] = static_cast<float>(d.surface.layer);
+        // Parts whose nearest point is far off wear their layer's blurred copy.
+        const float reach =
+            (d.model.translation() - view.position).magnitude() - d.model.maxScale() * 0.5f;
+        const bool far = reach > SurfaceTextures::kFarDistance;
+        out.surface[0] = static_cast<float>(d.surface.layer + (far && d.surface.layer > 0));
         out.surface[1] = d.surface.repeatU;
         out.surface[2] = d.surface.repeatV;
         out.surface[3] = d.surface.sidesOnly ? 1.0f : 0.0f;
@@ -347,13 +352,6 @@ void GlSceneRenderer::DrawMeshes(const RenderFrame& frame, const CameraView& vie
     texturedProgram_.Use();
     texturedProgram_.Set("uSurfaces", 1);
     texturedProgram_.Set("uGlow", frame.settings.surfaceGlow);
-    texturedProgram_.Set("uLayerSize", SurfaceTextures::kSize);
-    // projection(1, 1) is 1 / tan(half the field of view): a pixel spans 2 / (that × height)
-    // units at unit distance.
-    const float pixelAngle =
-        2 / (Mathf::Max(view.projection(1, 1), 1e-3f) * Mathf::Max(view.viewport.height, 1.0f));
-    texturedProgram_.Set("uTexelsPerUnitPixel",
-                         pixelAngle * static_cast<float>(SurfaceTextures::kSize));
     gl::BindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(Instance)),
                    instances_.data(), GL_STREAM_DRAW);
@@ -419,9 +417,10 @@ void GlSceneRenderer::DrawGroundPatches(const RenderFrame& frame, const CameraVi
                                {s.size.x, s.size.y, s.heading.x, s.heading.y},
                                {s.light.r, s.light.g, s.light.b}});
     }
-    shadowProgram_.Use();
-    shadowProgram_.Set("uViewProjection", view.projection * view.view);
-    SetFog(shadowProgram_, frame, view);
+    GlProgram& program = light ? lightProgram_ : shadowProgram_;
+    program.Use();
+    program.Set("uViewProjection", view.projection * view.view);
+    SetFog(program, frame, view);
     gl::BindVertexArray(shadowVao_);
     gl::BindBuffer(GL_ARRAY_BUFFER, shadowInstanceBuffer_);
     gl::BufferData(GL_ARRAY_BUFFER,

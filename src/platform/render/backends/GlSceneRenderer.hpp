@@ -68,6 +68,7 @@ class GlSceneRenderer {
     GlProgram texturedProgram_;  // the solid parts that wear a painted layer
     GlProgram skyProgram_;
     GlProgram shadowProgram_;
+    GlProgram lightProgram_;  // pools of light: the shadows' shape, a rounder fade
     std::array<GLuint, kPrimitiveCount> meshVaos_{};
     std::array<GLuint, kPrimitiveCount> meshBuffers_{};
     std::array<GLuint, kPrimitiveCount> meshIndexBuffers_{};

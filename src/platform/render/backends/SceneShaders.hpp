@@ -45,16 +45,13 @@ out MeshColour vColor;
 #ifdef RD_TEXTURED
 // Layer (from 1), world units per repeat across and up (0: once over the face), sides only.
 layout(location = 7) in vec4 aSurface;
-// Layer texels per radian of view at unit distance: how many texels of a layer repeated once a
-// unit one pixel covers there.
-uniform float uTexelsPerUnitPixel;
+uniform vec3 uGlow;
 out vec2 vUv;
 flat out float vLayer;
-out float vFog;
-out float vLod;
+out vec3 vHaze;  // the fog's share of the pixel; vColor is already scaled by the rest
 // The face's own two axes, picked by the normal's largest part: the unit mesh's coordinates
 // there, and the part's size along them, so a repeat is the same size on every part.
-void SurfaceCoordinates(vec3 scale, vec3 n, vec3 world) {
+void SurfaceCoordinates(vec3 scale) {
     vec3 a = abs(aNormal);
     vec2 face;
     vec2 size;
@@ -70,19 +67,11 @@ void SurfaceCoordinates(vec3 scale, vec3 n, vec3 world) {
         face = vec2(aNormal.z > 0.0 ? -aPosition.x : aPosition.x, aPosition.y);
         size = scale.xy;
     }
-    bool tiled = aSurface.y > 0.0;
-    vec2 uv = tiled ? face * size / aSurface.yz : face + 0.5;
+    vec2 uv = aSurface.y > 0.0 ? face * size / aSurface.yz : face + 0.5;
     uv.y = 1.0 - uv.y;  // the layers' rows run from the top
     // A roof takes the plain corner of its walls' layer.
     vUv = top && aSurface.w > 0.5 ? vec2(0.02) : uv;
     vLayer = aSurface.x - 1.0;
-    // The mip level from the distance and the slant of the face, worked out here once per
-    // corner rather than from each pixel's neighbours: the texels one pixel spans, seen
-    // slanting, along the face's longer axis.
-    float unitsPerRepeat = tiled ? min(aSurface.y, aSurface.z) : min(size.x, size.y);
-    float slant = max(abs(dot(n, normalize(uCameraPos - world))), 0.2);
-    float texels = uTexelsPerUnitPixel * distance(world, uCameraPos) / (unitsPerRepeat * slant);
-    vLod = log2(max(texels, 1.0));
 }
 #endif
 void main() {
@@ -117,10 +106,10 @@ void main() {
         colour = base * (ambient + uSunColor * diffuse) * occlusion + uSunColor * gloss;
     }
 #ifdef RD_TEXTURED
-    // The layer multiplies the lit colour before the fog, so the fog is mixed per pixel.
-    SurfaceCoordinates(sqrt(scale2), n, world);
-    vColor = colour;
-    vFog = fog;
+    // The layer multiplies the lit colour before the fog: the pixel adds the fog's share.
+    SurfaceCoordinates(sqrt(scale2));
+    vColor = colour * fog;
+    vHaze = uFogColor * (1.0 - fog);
 #elif defined(RD_SOLID)
     vColor = mix(uFogColor, colour, fog);
 #else
@@ -138,23 +127,17 @@ out vec4 fragColor;
 precision mediump sampler2DArray;
 #endif
 uniform sampler2DArray uSurfaces;
-uniform vec3 uFogColor;
 uniform vec3 uGlow;
-uniform int uLayerSize;  // texels across level 0
 in vec2 vUv;
 flat in float vLayer;
-in float vFog;
-in float vLod;
+in vec3 vHaze;
 #endif
 void main() {
 #ifdef RD_TEXTURED
-    // One texel of the level the corners chose, wrapped by masking: the software rasteriser
-    // pays several times over for filtering and for finding the level from neighbouring pixels.
-    int level = int(clamp(vLod, 0.0, 6.0));
-    int size = uLayerSize >> level;
-    ivec2 texel = ivec2(vUv * float(size)) & (size - 1);
-    vec4 t = texelFetch(uSurfaces, ivec3(texel, int(vLayer)), level);
-    fragColor = vec4(mix(uFogColor, vColor * t.rgb + uGlow * t.a, vFog), 1.0);
+    // The nearest texel: filtering and picking mip levels from neighbouring pixels is what the
+    // software rasteriser pays most for; far parts wear a blurred copy of their layer instead.
+    vec4 t = texture(uSurfaces, vec3(vUv, vLayer));
+    fragColor = vec4(vColor * t.rgb + uGlow * t.a + vHaze, 1.0);
 #else
     fragColor = Opaque(vColor);
 #endif
@@ -226,11 +209,17 @@ in float vOpacity;
 flat in vec3 vLight;
 out vec4 fragColor;
 void main() {
+#ifdef RD_LIGHT
+    // A pool of light: brightest in the middle, gone at the edge of its square.
+    float fade = max(1.0 - dot(vLocal, vLocal) * 0.59, 0.0);
+    fragColor = vec4(vLight, vOpacity * fade * fade);
+#else
     // A rounded rectangle fading out over its last third.
     vec2 q = max(abs(vLocal) - vec2(0.55), 0.0);
     float d = length(q) / 0.75;
     float alpha = vOpacity * (1.0 - smoothstep(0.2, 1.0, d));
     fragColor = vec4(vLight, alpha);
+#endif
 }
 )";
 
