@@ -31,7 +31,7 @@ void InstallAdNetwork(Engine& engine, const std::filesystem::path& settingsFolde
 void InstallNotifications(Engine& engine, const std::filesystem::path& dataFolder) {
     std::vector<std::string> sender;
     if (std::string program = FindProgram("notify-send"); !program.empty()) {
-        sender = {std::move(program), "--app-name=" + std::string(kAppName)};
+        sender = DesktopNotifications::NotifySend(std::move(program), kAppName);
     }
     engine.AddSystem(std::make_unique<DesktopNotifications>(
         dataFolder, std::make_unique<SystemdUserTimers>(), std::make_unique<LibnotifyBus>(kAppName),

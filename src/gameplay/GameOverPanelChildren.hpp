@@ -24,6 +24,7 @@ struct GameOverResultChild {
         Diamonds = 7,  // diamonds earned
         PlayAgain = 8,
         Score = 9,
+        LossReason = 10,  // why a lost run ended; empty after a win
     };
     static constexpr int kMainButtonLabel = 0;  // under MainButton
 };

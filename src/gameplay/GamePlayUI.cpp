@@ -70,6 +70,11 @@ std::string ModeText(bool on, const char* whenOn, const char* whenOff) {
     return on ? whenOn : whenOff;
 }
 
+// Why the run is lost: the sixth crash ends it at once, so crashes are named before the time.
+const char* LossReason() {
+    return Player::CrashNumber > kCrashesBeforeLoss ? "TOO MANY CRASHES" : "TIME RAN OUT";
+}
+
 }  // namespace
 
 std::int32_t GamePlayUI::ResumePriceShown(std::int32_t crashNumber) {
@@ -223,6 +228,7 @@ void GamePlayUI::ShowGameOverScreen() {
         SetText(mainLabel, "MAIN MENU");
         Show(winOnly, false);
         SetText(GameOverText, "You Lost");
+        SetText(LossReasonText, LossReason());
         Show(banner, false);
         if (shop.IsUnlimitedFuel != 1) shop.mTotalFuel = SubtractSaturated(shop.mTotalFuel, 1);
         SetText(ResultText(R::Coins), "0");
@@ -236,6 +242,7 @@ void GamePlayUI::ShowGameOverScreen() {
         SetText(mainLabel, "OK");
         Show(winOnly, true);
         SetText(GameOverText, "You Won");
+        SetText(LossReasonText, "");
         if (StarsEffect) {
             StarsEffect->transform()->SetPosition({0, 0, accident - 20});
             StarsEffect->SetActive(true);
@@ -312,10 +319,14 @@ void GamePlayUI::GamePauseClick(int val) {
                 // Paying would leave the wallet below 0: compared, not subtracted, so that
                 // no stored balance can overflow.
                 if (shop.mTotalCoins < price) {
+                    SetText(CoinsNeededText, "THE RESUME COSTS " + std::to_string(price) +
+                                                 " COINS, YOU HAVE " +
+                                                 std::to_string(shop.mTotalCoins));
                     Show(CoinsNotAvailablePanel, true);
                     return;  // the offer stays up and the run stays paused
                 }
-                shop.mTotalCoins -= price;
+                shop.mTotalCoins = SubtractSaturated(shop.mTotalCoins, price);
+                shop.Save();  // leaving by MAIN MENU or the window's close must not refund it
             }
             Player::isPlayerCrashed = false;
             GameUi::GameScr = Scr::GamePlayScr;

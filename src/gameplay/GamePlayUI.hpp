@@ -55,9 +55,11 @@ class GamePlayUI : public Behaviour {
     GameObject* HornTurnOffButton = nullptr;
     GameObject* StarsEffect = nullptr;
     GameObject* CoinsNotAvailablePanel = nullptr;
+    Text* CoinsNeededText = nullptr;  // on that message: the price and the player's coins
     Text* TimeLimitText = nullptr;
     Text* TimeValueText = nullptr;
     Text* GameOverText = nullptr;
+    Text* LossReasonText = nullptr;  // under the headline: the time, or the crashes
     std::int32_t TargetFrame = 60;
     float Factor = 1;
 

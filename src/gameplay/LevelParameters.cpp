@@ -30,13 +30,20 @@ constexpr std::array<LevelRow, 10> kLevels{{
     {true, true, true, 125},
 }};
 
+const LevelRow& RowOf(int level) {
+    return kLevels[level >= 1 && level <= 9 ? static_cast<std::size_t>(level) : 0];
+}
+
 }  // namespace
+
+float LevelParameters::TimeLimitOf(int level) {
+    return RowOf(level).timeLimit;
+}
 
 void LevelParameters::SetLevelParameters() {
     AccidentPointDistance = 5000;
     TrafficJamDistance = 4000;
-    const int level = GameShop::IS().curLevel;
-    const LevelRow& row = kLevels[level >= 1 && level <= 9 ? static_cast<std::size_t>(level) : 0];
+    const LevelRow& row = RowOf(GameShop::IS().curLevel);
     isTwoLane = row.twoLane;
     isPercentageNaughtyVehiclesHigh = row.naughty;
     isDensityOpponentVehiclesHigh = row.dense;

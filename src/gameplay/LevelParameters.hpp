@@ -18,6 +18,8 @@ class LevelParameters : public Behaviour {
     void Awake() override { SetLevelParameters(); }
     // Reads only the profile's curLevel; levels outside 1 to 9 get the first level's row.
     void SetLevelParameters();
+    // The seconds a run of this level (curLevel 0 to 9) has; the menu shows it before the run.
+    static float TimeLimitOf(int level);
 };
 
 }  // namespace rd

@@ -5,18 +5,32 @@
 #include <string>
 
 #include "menus/MenuTimers.hpp"
-#include "platform/clock/TickStamp.hpp"
+#include "platform/clock/Clock.hpp"
 #include "platform/core/Debug.hpp"
 #include "platform/math/Saturating.hpp"
+#include "platform/ui/CanvasGroup.hpp"
 #include "profile/GameShop.hpp"
 
 namespace rd {
+
+namespace {
+
+void ShowOffer(const AddFuel::OfferView& offer, bool available, std::string_view caption,
+               std::string_view reason) {
+    if (offer.buy) {
+        offer.buy->alpha = available ? 1.0f : AddFuel::kUnavailableAlpha;
+        offer.buy->interactable = available;
+    }
+    SetTextIfChanged(offer.caption, available ? caption : reason);
+}
+
+}  // namespace
 
 void AddFuel::Start() {
     const std::uint64_t now = NowTicks();
     if (const auto stamp = ReadStoredStamp(kLastFuelAddedKey)) {
         lastFuelAddedTime = *stamp;
-        diff1 = ElapsedSeconds(lastFuelAddedTime, now);
+        diff1 = SecondsSince(lastFuelAddedTime, now, kLastFuelAddedKey);
         if (diff1 > WholeSecondsOf(secondsToWaitForNextFuel)) AddFuelBottles(diff1);
     } else {
         lastFuelAddedTime = now;
@@ -27,7 +41,7 @@ void AddFuel::Start() {
     if (const auto stamp = ReadStoredStamp(kLastTime5AdsAddedKey)) {
         lastTime5AdsAdded = *stamp;
         // Whole seconds, as the period is in seconds: four hours, not ten days of minutes.
-        diff2 = ElapsedSeconds(lastTime5AdsAdded, now);
+        diff2 = SecondsSince(lastTime5AdsAdded, now, kLastTime5AdsAddedKey);
         if (diff2 > WholeSecondsOf(secondsToWaitToAdd5Ads)) Add5Ads();
     } else {
         lastTime5AdsAdded = now;
@@ -38,13 +52,13 @@ void AddFuel::Start() {
 
 void AddFuel::Update() {
     const std::uint64_t now = NowTicks();
-    diff1 = ElapsedSeconds(lastFuelAddedTime, now);
+    diff1 = SecondsSince(lastFuelAddedTime, now, kLastFuelAddedKey);
     if (diff1 > WholeSecondsOf(secondsToWaitForNextFuel)) {
         Debug::Log("In if statement...");
         AddFuelBottles(diff1);
     }
 
-    diff2 = ElapsedSeconds(lastTime5AdsAdded, now);
+    diff2 = SecondsSince(lastTime5AdsAdded, now, kLastTime5AdsAddedKey);
     Debug::LogDebug("Difference : ", diff2,
                     " (ulong) secondsToWaitToAdd5Ads : ", secondsToWaitToAdd5Ads);
     if (diff2 > WholeSecondsOf(secondsToWaitToAdd5Ads) && canAdd5Ads) {
@@ -54,6 +68,7 @@ void AddFuel::Update() {
     }
 
     ShowCountdown();  // from this frame's diff1, taken before any refill
+    ShowOffers();
 }
 
 void AddFuel::ShowCountdown() {
@@ -66,11 +81,19 @@ void AddFuel::ShowCountdown() {
     SetTextIfChanged(timeForNextFuel, text);
 }
 
+void AddFuel::ShowOffers() {
+    const GameShop& shop = GameShop::IS();
+    const std::string_view noRoom =
+        shop.IsUnlimitedFuel == 1 ? kFuelUnlimitedCaption : kTankFullCaption;
+    ShowOffer(oneBottleOffer, BottleAddsFuel(shop), kBottleCaption, noRoom);
+    ShowOffer(unlimitedOffer, UnlimitedAddsFuel(shop), kUnlimitedCaption, kFuelUnlimitedCaption);
+}
+
 void AddFuel::AddFuelBottles(std::uint64_t difference) {
     Debug::Log("Fuel Added...");
     GameShop& shop = GameShop::IS();
-    // The low 32 bits as a signed count, as the stored form always read them; a clock set back
-    // wraps the difference, and those bits may then read negative: such a refill adds nothing.
+    // The low 32 bits as a signed count, as the stored form always read them; a difference of
+    // 2^31 seconds or more (a clock moved 68 years ahead) may read negative: that adds nothing.
     const auto seconds = static_cast<std::int32_t>(static_cast<std::uint32_t>(difference));
     const std::int32_t period =
         std::max<std::int32_t>(1, TruncateToInt32(secondsToWaitForNextFuel));
@@ -86,22 +109,39 @@ void AddFuel::Add5Ads() {
     GameShop& shop = GameShop::IS();
     shop.AdsRemainingToWatchForFuelInFourHours = kAdsAllowance;
     shop.Save();
-    lastTime5AdsAdded = NowTicks();  // in memory only: the stored stamp stays where it was made
+    // The next restore is a whole period after this one, at a later start as in this visit.
+    lastTime5AdsAdded = NowTicks();
+    StoreStamp(kLastTime5AdsAddedKey, lastTime5AdsAdded);
 }
 
+std::optional<std::uint64_t> AddFuel::SecondsUntilAdsAdded() const {
+    return SecondsUntilDue(lastTime5AdsAdded, WholeSecondsOf(secondsToWaitToAdd5Ads));
+}
+
+bool AddFuel::BottleAddsFuel(const GameShop& shop) {
+    return shop.IsUnlimitedFuel != 1 && shop.mTotalFuel < kFullTank;
+}
+
+bool AddFuel::UnlimitedAddsFuel(const GameShop& shop) {
+    return shop.IsUnlimitedFuel != 1;
+}
+
+// A purchase is saved when it is made: a window closed or a run left next must not undo it.
 void AddFuel::SpendCoinsToGetOneFuel() {
     GameShop& shop = GameShop::IS();
-    if (shop.mTotalCoins < kBottlePriceCoins) return;
+    if (!BottleAddsFuel(shop) || shop.mTotalCoins < kBottlePriceCoins) return;
     shop.mTotalCoins = SubtractSaturated(shop.mTotalCoins, kBottlePriceCoins);
     shop.mTotalFuel = std::min(AddSaturated(shop.mTotalFuel, 1), kFullTank);
+    shop.Save();
 }
 
 void AddFuel::SpendDiamondsToGetUnlimitedFuel() {
     GameShop& shop = GameShop::IS();
-    if (shop.mTotalDiamonds < kUnlimitedPriceDiamonds) return;
+    if (!UnlimitedAddsFuel(shop) || shop.mTotalDiamonds < kUnlimitedPriceDiamonds) return;
     shop.mTotalDiamonds = SubtractSaturated(shop.mTotalDiamonds, kUnlimitedPriceDiamonds);
     shop.IsUnlimitedFuel = 1;
     shop.mTotalFuel = kFullTank;
+    shop.Save();
 }
 
 }  // namespace rd

@@ -20,15 +20,28 @@ bool CityOpen(const GameShop& shop, int city) {
 }
 
 bool EarnsNextCity(const GameShop& shop, int city) {
-    if (!IsCity(shop, city)) return false;
+    return IsCity(shop, city) && TimeTrialsWon(shop, city) == citymap::kLevelCount &&
+           StarsWon(shop, city) >= kStarsToOpenNextCity;
+}
+
+int StarsWon(const GameShop& shop, int city) {
+    if (!IsCity(shop, city)) return 0;
     int stars = 0;
     for (int level = 0; level < citymap::kLevelCount; ++level) {
-        if (shop.CityLevelMissionCompleted(city, level, 0) != 1) return false;
         for (int m = 0; m < citymap::kMissionCount; ++m) {
             stars += shop.CityLevelMissionCompleted(city, level, m);
         }
     }
-    return stars >= kStarsToOpenNextCity;
+    return stars;
+}
+
+int TimeTrialsWon(const GameShop& shop, int city) {
+    if (!IsCity(shop, city)) return 0;
+    int won = 0;
+    for (int level = 0; level < citymap::kLevelCount; ++level) {
+        if (shop.CityLevelMissionCompleted(city, level, 0) == 1) ++won;
+    }
+    return won;
 }
 
 bool AnyMissionWon(const GameShop& shop, int city, int level) {

@@ -19,6 +19,9 @@ bool CityOpen(const GameShop& shop, int city);
 // city at the menu's next start.
 bool EarnsNextCity(const GameShop& shop, int city);
 bool AnyMissionWon(const GameShop& shop, int city, int level);
+// What the free rule counts: the city's stars (of 30) and its time trials won (of 10).
+int StarsWon(const GameShop& shop, int city);
+int TimeTrialsWon(const GameShop& shop, int city);
 // Level 0 is always open; any other opens with a won mission of the level before it.
 bool LevelOpen(const GameShop& shop, int city, int level);
 

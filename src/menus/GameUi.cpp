@@ -5,6 +5,7 @@
 
 #include <string_view>
 
+#include "menus/IAPScreen.hpp"
 #include "menus/layout/LoadingLayout.hpp"
 #include "menus/layout/MainMenuLayout.hpp"
 #include "menus/layout/StoreLayout.hpp"
@@ -138,6 +139,7 @@ void GameUi::Start() {
     Missions::IM().InitMissions();
     GameShop& shop = GameShop::IS();
     shop.InitShop();
+    profileBuilt_ = true;
     UpdateCityPrice();
     saveDataToFirebaseDatabase = SignedInWithFacebook();
     shop.Save();
@@ -175,9 +177,7 @@ void GameUi::Update() {
     Show(TopBarPanel, GameScr != Scr::MenuScr && GameScr != Scr::GameLoading && !HideTopBarPanel);
     Show(PlatformObject, false);
 
-    if (Input::GetKeyDown(KeyCode::Escape)) {
-        setScreen(GameScr == Scr::MenuScr ? Scr::GameBitCoin : Scr::MenuScr);
-    }
+    if (Input::GetKeyDown(KeyCode::Escape)) OnBackKey();
     if (GameScr == Scr::WelcomeScr) {
         const std::size_t city = static_cast<std::size_t>(shop.mGameLoc);
         const std::string name = city < CityName.size() ? CityName[city] : std::string{};
@@ -205,9 +205,25 @@ void GameUi::FixedUpdate() {
     if (LoadingProgressValue >= 1) LoadingProgressValue = 1.1f;
 }
 
-// The next start of the application opens on the main menu.
+// The next start of the application opens on the main menu. The window's close button ends the
+// game without "exit": the profile is saved here as "exit" saves it. No frame is left to send
+// the cloud copy; the next start's menu asks for that upload.
 void GameUi::OnApplicationQuit() {
     PlayerPrefs::DeleteKey(kWonLastGameKey);
+    if (profileBuilt_) GameShop::IS().Save();  // else never rebuilt from the store: nothing new
+}
+
+// The back key closes a not-enough message as its OK button does (the screen behind stays), and
+// does nothing while a run loads: the driving scene takes over when the load ends. Otherwise it
+// leads to the main menu, and from there to the exit question.
+void GameUi::OnBackKey() {
+    if (mInAppStore && mInAppStore->NotEnoughDiamondsShown()) {
+        mInAppStore->HideNotEnoughDiamondsPanel();
+    } else if (NotEnoughCoinsDiamondsPanel && NotEnoughCoinsDiamondsPanel->activeSelf()) {
+        HideNotEnoughCoinsDiamondsPanel();
+    } else if (GameScr != Scr::GameLoading) {
+        setScreen(GameScr == Scr::MenuScr ? Scr::GameBitCoin : Scr::MenuScr);
+    }
 }
 
 GameObject* GameUi::PanelOf(Scr screen) const {

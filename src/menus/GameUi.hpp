@@ -15,6 +15,7 @@ namespace rd {
 class Animator;
 class AsyncOperation;
 class AudioSource;
+class IAPScreen;
 class Routine;
 class Text;
 
@@ -74,6 +75,7 @@ class GameUi : public Behaviour {
     GameObject* mFuelInfoScreen = nullptr;
     GameObject* TopBarPanel = nullptr;
     GameObject* NotEnoughCoinsDiamondsPanel = nullptr;
+    IAPScreen* mInAppStore = nullptr;  // the store, whose message the back key closes
     GameObject* mShopCars = nullptr;
     GameObject* mShopCars2 = nullptr;
     GameObject* PlatformObject = nullptr;
@@ -91,6 +93,7 @@ class GameUi : public Behaviour {
     void Start() override;
     void Update() override;
     void FixedUpdate() override;
+    // Saves the profile as "exit" does, so that closing the window keeps what it holds.
     void OnApplicationQuit() override;
 
     void setScreen(Scr gameScr);
@@ -115,11 +118,14 @@ class GameUi : public Behaviour {
     void OnClickLevel(int id);
     void UpdateStarsInCityMapScreen();
     void UpdateCityPrice();
+    // A city's name as the labels show it, in capitals; empty for no city.
+    std::string CityTitle(int city) const;
 
   private:
     GameObject* PanelOf(Scr screen) const;
     void OpenOverlay(Scr overlay);
     void Back();
+    void OnBackKey();
     void ShowStoreSubPanel(int shown);
     void ShowModeLabels();
     void ShowCounters();
@@ -127,7 +133,10 @@ class GameUi : public Behaviour {
     void RefreshCitySelection();  // GameUiCity.cpp
     void ShowSelectedCar();       // GameUiShop.cpp
     void ShowShopMessage(std::string message);
+    void ShowMessage(std::string message);  // the message panel, also for the city map
     Routine LoadGamePlay();
+
+    bool profileBuilt_ = false;  // Start rebuilt the profile from the store
 };
 
 }  // namespace rd

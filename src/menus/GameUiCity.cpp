@@ -1,8 +1,10 @@
-// GameUiCity: which cities and levels are open, the city map's marks and the city cards.
+// GameUiCity: which cities and levels are open, the city map's marks and star line, the city
+// cards, and what a locked level tells the player.
 #include "menus/GameUi.hpp"
 
 #include "menus/CityLocks.hpp"
 #include "menus/MenuObjects.hpp"
+#include "menus/UpperCase.hpp"
 #include "menus/layout/CityMapLayout.hpp"
 #include "menus/layout/CitySelectionLayout.hpp"
 #include "menus/layout/StoreLayout.hpp"
@@ -22,6 +24,10 @@ using citylocks::AnyMissionWon;
 using citylocks::CityOpen;
 using citylocks::IsCity;
 
+Text* TextOf(GameObject* object) {
+    return object ? object->GetComponent<Text>() : nullptr;
+}
+
 void SetPulse(GameObject* button, bool playing) {
     auto* pulse = button ? button->GetComponent<Animation>() : nullptr;
     if (!pulse) return;
@@ -32,7 +38,31 @@ void SetPulse(GameObject* button, bool playing) {
     }
 }
 
+// The city map's line on the free rule: how far this city is from opening the next one.
+std::string StarRule(const GameShop& shop, int city, const std::string& nextName) {
+    const int stars = citylocks::StarsWon(shop, city);
+    std::string text = std::to_string(stars) + " OF " +
+                       std::to_string(citymap::kLevelCount * citymap::kMissionCount) + " STARS WON";
+    if (!IsCity(shop, city + 1)) return text;  // the last city opens nothing
+    if (CityOpen(shop, city + 1)) return text + "  |  " + nextName + " IS OPEN";
+    return nextName + " OPENS FOR FREE WITH " + std::to_string(citylocks::kStarsToOpenNextCity) +
+           " STARS AND ALL " + std::to_string(citymap::kLevelCount) + " TIME TRIALS WON\n" + text +
+           ", " + std::to_string(citylocks::TimeTrialsWon(shop, city)) + " OF " +
+           std::to_string(citymap::kLevelCount) + " TIME TRIALS";
+}
+
+// "LEVEL 5 IS LOCKED ...": what a press on a locked level's button tells the player.
+std::string LockedLevel(int level) {
+    return "LEVEL " + std::to_string(level) + " IS LOCKED\nWIN A MISSION OF LEVEL " +
+           std::to_string(level - 1) + " TO OPEN IT";
+}
+
 }  // namespace
+
+std::string GameUi::CityTitle(int city) const {
+    const auto index = static_cast<std::size_t>(city);
+    return index < CityName.size() ? menu::Upper(CityName[index]) : std::string{};
+}
 
 void GameUi::OnLocation(int id) {
     GameShop& shop = GameShop::IS();
@@ -101,13 +131,20 @@ void GameUi::UpdateStarsInCityMapScreen() {
         Show(ChildOf(button, citymap::kLockMark), true);
         SetPulse(button, false);
     }
+    GameObject* plate = ChildOf(mCityMap, citymap::kStarRule);
+    if (auto* rule = TextOf(ChildOf(plate, citymap::kStarRuleText)))
+        rule->SetText(StarRule(shop, city, CityTitle(city + 1)));
 }
 
 void GameUi::OnClickLevel(int id) {
     GameShop& shop = GameShop::IS();
     const int city = shop.mGameLoc;
     if (id < 1 || id > citymap::kLevelCount || !IsCity(shop, city)) return;
-    if (!citylocks::LevelOpen(shop, city, id - 1)) return;  // locked: not even a click
+    if (!citylocks::LevelOpen(shop, city, id - 1)) {
+        ShowMessage(LockedLevel(id));
+        PlayClick();
+        return;
+    }
     shop.curLevel = id - 1;
     isUpdateMissionScreen = true;
     setScreen(Scr::MissionsScr);

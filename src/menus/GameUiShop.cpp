@@ -1,10 +1,11 @@
 // GameUiShop: the car shop: stepping through the cars, buying one, and the per-frame refresh.
 #include <array>
-#include <cctype>
 #include <cstdio>
 
 #include "menus/GameUi.hpp"
 #include "menus/MenuObjects.hpp"
+#include "menus/UpgradeCars.hpp"
+#include "menus/UpperCase.hpp"
 #include "menus/layout/ControllerLayout.hpp"
 #include "menus/layout/ShopLayout.hpp"
 #include "platform/core/GameObject.hpp"
@@ -19,6 +20,7 @@ namespace {
 
 using menu::ChildOf;
 using menu::Show;
+using menu::Upper;
 
 constexpr int kCarsPerCity = 4;
 constexpr const char* kNotEnoughMoney = "NOT ENOUGH COINS/DIAMONDS AVAILABLE";
@@ -32,18 +34,6 @@ constexpr std::array<const char*, 4> kCityLocked{
 // The vehicle kind of each block of four cars, for the name plate.
 constexpr std::array<const char*, 4> kKinds{"FIRE TRUCK", "AMBULANCE", "EMERGENCY CAR",
                                             "POLICE CAR"};
-
-// The current and maximum ratings of the value rows, in row order.
-struct RowRatings {
-    std::vector<float> GameShop::*current;
-    std::vector<float> GameShop::*maximum;
-};
-constexpr std::array<RowRatings, shop::kRowCount> kRows{{
-    {&GameShop::CurSpeed, &GameShop::MaxSpeed},
-    {&GameShop::CurAccln, &GameShop::MaxAccln},
-    {&GameShop::CurBrake, &GameShop::MaxBrake},
-    {&GameShop::CurSteer, &GameShop::MaxSteer},
-}};
 
 // The last car of each city (3, 7, 11, 15) is sold for diamonds, the others for coins.
 bool PricedInDiamonds(int car) {
@@ -75,12 +65,6 @@ void SetFill(GameObject* bar, float amount) {
 std::string General(float value) {
     char text[32];
     std::snprintf(text, sizeof text, "%.7g", static_cast<double>(value));
-    return text;
-}
-
-std::string Upper(std::string text) {
-    for (char& c : text)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return text;
 }
 
@@ -142,12 +126,17 @@ void GameUi::BuyCar() {
 }
 
 void GameUi::ShowShopMessage(std::string message) {
+    ShowMessage(std::move(message));
+    GameShop::IS().Save();
+    PlayClick();
+}
+
+// The top bar hides while the message is up, and shows again when it is closed.
+void GameUi::ShowMessage(std::string message) {
     GameObject* board = ChildOf(NotEnoughCoinsDiamondsPanel, 0);
     if (Text* text = TextOf(ChildOf(board, 0))) text->SetText(std::move(message));
     Show(NotEnoughCoinsDiamondsPanel, true);
     HideTopBarPanel = true;
-    GameShop::IS().Save();
-    PlayClick();
 }
 
 void GameUi::HideNotEnoughCoinsDiamondsPanel() {
@@ -177,14 +166,18 @@ void GameUi::RefreshShopScreen() {
     Show(ChildOf(mGameShop, shop::kOwned), price == 0);
     ShowHideUpgrade();
 
-    for (int r = 0; r < shop::kRowCount; ++r) {
-        const RowRatings& ratings = kRows[static_cast<std::size_t>(r)];
-        const float current = At(profile.*ratings.current, car, 0.0f);
-        GameObject* row = ChildOf(mGameShop, shop::kFirstRow + r);
+    // The value rows are the upgrade parameters, in the same order.
+    int r = 0;
+    for (const UpgradeCars::Parameter& parameter : UpgradeCars::Parameters()) {
+        const float current = At(profile.*parameter.current, car, 0.0f);
+        GameObject* row = ChildOf(mGameShop, shop::kFirstRow + r++);
         GameObject* bars = ChildOf(row, shop::kBars);
-        SetFill(ChildOf(bars, shop::kMaximumBar), At(profile.*ratings.maximum, car, 0.0f) / 10);
+        SetFill(ChildOf(bars, shop::kMaximumBar), At(profile.*parameter.maximum, car, 0.0f) / 10);
         SetFill(ChildOf(bars, shop::kCurrentBar), current / 10);
         SetTextIfChanged(TextOf(ChildOf(row, shop::kValue)), General(current));
+        GameObject* upgrade = ChildOf(row, shop::kUpgrade);
+        SetTextIfChanged(TextOf(ChildOf(upgrade, shop::kUpgradePrice)),
+                         std::to_string(profile.*parameter.coinCost));
     }
 
     // The name plate says which car this is, what kind and from which city.
@@ -194,7 +187,7 @@ void GameUi::RefreshShopScreen() {
     const auto block = static_cast<std::size_t>(car / kCarsPerCity);
     if (car >= 0 && block < kKinds.size()) {
         SetTextIfChanged(TextOf(ChildOf(plate, shop::kCarKind)),
-                         std::string{kKinds[block]} + "  |  " + Upper(CityName[block]));
+                         std::string{kKinds[block]} + "  |  " + CityTitle(static_cast<int>(block)));
     }
 }
 

@@ -3,9 +3,9 @@
 
 #include "menus/GameUi.hpp"
 #include "menus/MenuObjects.hpp"
-#include "platform/clock/TickStamp.hpp"
+#include "menus/MenuTimers.hpp"
+#include "platform/clock/Clock.hpp"
 #include "platform/math/Saturating.hpp"
-#include "platform/store/PlayerPrefs.hpp"
 #include "profile/GameShop.hpp"
 
 namespace rd {
@@ -27,25 +27,22 @@ void IAPScreen::Start() {
     ShowOnly(BuyCoins);
     Show(NotEnoughDiamondsPanel, false);
     canAddAds = false;
-    const auto wait = static_cast<std::uint64_t>(secondsToWaitToAddAds);
+    const std::uint64_t now = NowTicks();
     // An unreadable stamp (logged by the parser) counts as none: a fresh one is written.
-    const auto stamp = PlayerPrefs::HasKey(kLastAdKey)
-                           ? ParseTickStamp(PlayerPrefs::GetString(kLastAdKey), kLastAdKey)
-                           : std::nullopt;
-    if (stamp) {
+    if (const auto stamp = ReadStoredStamp(kLastAdKey)) {
         lastTimeLastAdFinished = *stamp;
-        diff = ElapsedSeconds(lastTimeLastAdFinished);
-        if (diff > wait) AddAds();
+        diff = SecondsSince(lastTimeLastAdFinished, now, kLastAdKey);
+        if (diff > WholeSecondsOf(secondsToWaitToAddAds)) AddAds();
     } else {
-        lastTimeLastAdFinished = NowTicks();
-        PlayerPrefs::SetString(kLastAdKey, TickStampText(lastTimeLastAdFinished));
+        lastTimeLastAdFinished = now;
+        StoreStamp(kLastAdKey, now);
         canAddAds = true;
     }
 }
 
 void IAPScreen::Update() {
-    diff = ElapsedSeconds(lastTimeLastAdFinished);
-    if (diff > static_cast<std::uint64_t>(secondsToWaitToAddAds) && canAddAds) {
+    diff = SecondsSince(lastTimeLastAdFinished, NowTicks(), kLastAdKey);
+    if (diff > WholeSecondsOf(secondsToWaitToAddAds) && canAddAds) {
         canAddAds = false;
         AddAds();
     }
@@ -57,10 +54,22 @@ void IAPScreen::Update() {
     Show(BuyCityAllButton, locked[0] && locked[1] && locked[2]);
 }
 
+// The refill this visit makes is timed from the stamp in memory, which the ad rewards move; a
+// later start's refill from the stored one, which only the refills and the store's start move.
+std::optional<std::uint64_t> IAPScreen::SecondsUntilAdsAdded() const {
+    const auto stamp =
+        canAddAds ? std::optional(lastTimeLastAdFinished) : ReadStoredStamp(kLastAdKey);
+    if (!stamp) return std::nullopt;
+    return SecondsUntilDue(*stamp, WholeSecondsOf(secondsToWaitToAddAds));
+}
+
 void IAPScreen::AddAds() {
     GameShop& shop = GameShop::IS();
     shop.AdsRemainingToWatchForCoins = kCoinAds;
     shop.Save();
+    // The next refill is a whole wait after this one, at a later start as in this visit.
+    lastTimeLastAdFinished = NowTicks();
+    StoreStamp(kLastAdKey, lastTimeLastAdFinished);
 }
 
 void IAPScreen::ShowOnly(GameObject* subPanel) {
@@ -81,7 +90,7 @@ void IAPScreen::OnBuyCityClicked() {
     ShowOnly(BuyCity);
 }
 
-// Charged, not saved: the next save of the profile stores it, at the latest the menu's next start.
+// Charged and saved at once: a window closed or a run left next must not undo it.
 void IAPScreen::Unlock(int first, int last, int price) {
     GameShop& shop = GameShop::IS();
     if (last >= static_cast<int>(shop.CityPrice.size())) return;
@@ -95,6 +104,7 @@ void IAPScreen::Unlock(int first, int last, int price) {
     for (int city = first; city <= last; ++city) {
         shop.CityPrice[static_cast<std::size_t>(city)] = 0;
     }
+    shop.Save();
 }
 
 void IAPScreen::UnlockCity01() {
@@ -111,6 +121,10 @@ void IAPScreen::UnlockCity03() {
 
 void IAPScreen::UnlockCityAll() {
     Unlock(1, 3, kAllCitiesPrice);
+}
+
+bool IAPScreen::NotEnoughDiamondsShown() const {
+    return NotEnoughDiamondsPanel && NotEnoughDiamondsPanel->activeSelf();
 }
 
 void IAPScreen::HideNotEnoughDiamondsPanel() {

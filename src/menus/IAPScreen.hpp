@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "platform/core/Component.hpp"
 
@@ -16,7 +17,8 @@ class IAPScreen : public Behaviour {
     static constexpr std::int32_t kCoinAds = 3;
 
     float secondsToWaitToAddAds = 7200;
-    // The moment the last coin ad of a set was requested (also written by the ad rewards).
+    // The moment the coin-ad refill is timed from: the last refill, or the moment the last coin
+    // ad of a set was requested (written by the ad rewards, in memory only).
     static inline std::uint64_t lastTimeLastAdFinished = 0;
     std::uint64_t diff = 0;
     bool canAddAds = false;
@@ -33,6 +35,10 @@ class IAPScreen : public Behaviour {
     void Update() override;
 
     void AddAds();
+    // Seconds until the coin videos are counted back: during this visit on the menu's first
+    // start, else at the first start after the stored stamp's wait; none once that wait is over
+    // and the refill waits for the menu's next start.
+    std::optional<std::uint64_t> SecondsUntilAdsAdded() const;
     void OnBuyCoinsClicked();
     void OnBuyDiamondsClicked();
     void OnBuyCityClicked();
@@ -41,6 +47,8 @@ class IAPScreen : public Behaviour {
     void UnlockCity03();
     void UnlockCityAll();
     void HideNotEnoughDiamondsPanel();
+    // The not-enough message is shown (it hides the top bar until it is closed).
+    bool NotEnoughDiamondsShown() const;
 
   private:
     void ShowOnly(GameObject* subPanel);

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "platform/clock/TickStamp.hpp"
+#include "platform/core/Debug.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/store/PlayerPrefs.hpp"
 #include "platform/ui/Animator.hpp"
@@ -22,12 +23,30 @@ void StoreStamp(std::string_view key, std::uint64_t ticks) {
     PlayerPrefs::SetString(key, TickStampText(ticks));
 }
 
+std::uint64_t SecondsSince(std::uint64_t& stamp, std::uint64_t now, std::string_view key) {
+    if (stamp > now) {
+        Debug::Log("Timers: the clock went back before the stamp '", key,
+                   "'; that timer restarts now");
+        stamp = now;
+        StoreStamp(key, now);
+    }
+    return ElapsedSeconds(stamp, now);
+}
+
 std::uint64_t WholeSecondsOf(float seconds) {
     if (!(seconds > 0)) return 0;
     // 2^64 as a float; anything at or above it saturates.
     constexpr float kLimit = 18446744073709551616.0f;
     if (seconds >= kLimit) return std::numeric_limits<std::uint64_t>::max();
     return static_cast<std::uint64_t>(seconds);
+}
+
+std::optional<std::uint64_t> SecondsUntilDue(std::uint64_t stamp, std::uint64_t wait) {
+    const std::uint64_t now = NowTicks();
+    if (stamp > now) return wait;  // the clock went back: the timer restarts from now
+    const std::uint64_t elapsed = ElapsedSeconds(stamp, now);
+    if (elapsed > wait) return std::nullopt;
+    return wait - elapsed;  // like the fuel's countdown, it reads 0 in the second before
 }
 
 std::int32_t TruncateToInt32(float value) {
@@ -51,6 +70,21 @@ void AppendMinutesSeconds(std::string& out, std::int32_t seconds) {
     out += " : ";
     if (rest < 10) out += '0';
     write(rest);
+}
+
+void AppendCountdown(std::string& out, std::uint64_t seconds) {
+    constexpr std::uint64_t kHour = 3600;
+    if (seconds < kHour) {
+        AppendMinutesSeconds(out, static_cast<std::int32_t>(seconds));
+        return;
+    }
+    char buffer[24];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, seconds / kHour);
+    out.append(buffer, result.ptr);
+    out += " : ";
+    const auto minutes = static_cast<std::int32_t>(seconds % kHour / 60);
+    if (minutes < 10) out += '0';
+    AppendMinutesSeconds(out, static_cast<std::int32_t>(seconds % kHour));
 }
 
 void SetTextIfChanged(Text* text, std::string_view value) {

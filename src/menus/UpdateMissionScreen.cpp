@@ -1,4 +1,5 @@
-// UpdateMissionScreen: each mission kind's title, description and icon, and the rows' redraw.
+// UpdateMissionScreen: each mission kind's title, description and icon, and the redraw of the
+// level line and the rows.
 #include "menus/UpdateMissionScreen.hpp"
 
 #include "menus/GameUi.hpp"
@@ -59,6 +60,14 @@ void UpdateMissionScreen::UpdateMissionScreenMissions() {
     if (city < 0 || city >= missions.TotalCities || level < 0 || level >= missions.TotalLevels ||
         shop.CityLevelMissionCompleted.empty()) {
         return;
+    }
+    if (LevelText) {
+        std::string text = "LEVEL " + std::to_string(level + 1);
+        if (TimeLimitOf) {
+            const auto seconds = static_cast<int>(TimeLimitOf(level));
+            text += "  |  TIME LIMIT " + std::to_string(seconds) + " SEC";
+        }
+        LevelText->SetText(std::move(text));
     }
     for (int m = 0; m < missions.TotalMissions; ++m) {
         const auto slot = static_cast<std::size_t>(m);

@@ -52,6 +52,17 @@ constexpr std::string_view kNotEnoughCoins = "NOT ENOUGH COINS";
 constexpr std::string_view kMaximumValue = "MAXIMUM VALUE";
 constexpr float kStep = 0.5f;
 
+// "THIS UPGRADE COSTS 500\nYOU HAVE 120 COINS": what the player is short of, in the popup's box.
+std::string CoinsNeeded(std::int32_t cost, std::int32_t coins) {
+    return "THIS UPGRADE COSTS " + std::to_string(cost) + "\nYOU HAVE " + std::to_string(coins) +
+           " COINS";
+}
+
+// "SPEED IS\nAT ITS MAXIMUM".
+std::string AtMaximum(std::string_view label) {
+    return std::string(label) + " IS\nAT ITS MAXIMUM";
+}
+
 bool HasCar(const std::vector<float>& ratings, std::int32_t car) {
     return car >= 0 && static_cast<std::size_t>(car) < ratings.size();
 }
@@ -92,14 +103,21 @@ bool UpgradeCars::IsDue(std::uint64_t elapsedSeconds) const {
     return elapsedSeconds > WholeSecondsOf(secondsToWaitForUpgrade);
 }
 
+std::uint64_t UpgradeCars::Elapsed(const Parameter& parameter, std::int32_t car,
+                                   std::uint64_t& stamp, std::uint64_t now) {
+    // The key is spelt only for a restart, so the per-frame pass over the timers builds none.
+    if (stamp <= now) return ElapsedSeconds(stamp, now);
+    return SecondsSince(stamp, now, StampKey(car, parameter));
+}
+
 bool UpgradeCars::IsShown(const Parameter& parameter, std::int32_t car) const {
     return currentParameterClicked == parameter.label && car == GameShop::IS().CarSel;
 }
 
 void UpgradeCars::RefreshElapsed(const Parameter& parameter, std::int32_t car, std::uint64_t now) {
-    const StampMap& stamps = this->*parameter.clickTimes;
+    StampMap& stamps = this->*parameter.clickTimes;
     if (auto found = stamps.find(car); found != stamps.end())
-        (this->*parameter.diffs)[car] = ElapsedSeconds(found->second, now);
+        (this->*parameter.diffs)[car] = Elapsed(parameter, car, found->second, now);
 }
 
 void UpgradeCars::Start() {
@@ -111,8 +129,9 @@ void UpgradeCars::Start() {
         for (const Parameter& parameter : kParameters) {
             const auto stamp = ReadStoredStamp(StampKey(car, parameter));
             if (!stamp) continue;
-            (this->*parameter.clickTimes)[car] = *stamp;
-            const std::uint64_t elapsed = ElapsedSeconds(*stamp, now);
+            std::uint64_t& restored = (this->*parameter.clickTimes)[car];
+            restored = *stamp;
+            const std::uint64_t elapsed = Elapsed(parameter, car, restored, now);
             (this->*parameter.diffs)[car] = elapsed;
             if (IsDue(elapsed)) CompleteTimer(parameter, car);
         }
@@ -127,7 +146,7 @@ void UpgradeCars::Update() {
         ReadyMap& ready = this->*parameter.ready;
         for (auto entry = stamps.begin(); entry != stamps.end();) {
             const std::int32_t car = entry->first;
-            const std::uint64_t elapsed = ElapsedSeconds(entry->second, now);
+            const std::uint64_t elapsed = Elapsed(parameter, car, entry->second, now);
             ++entry;  // completing removes this car's entry only, so the pass goes on from here
             diffs[car] = elapsed;
             if (!IsDue(elapsed)) continue;
@@ -146,6 +165,7 @@ void UpgradeCars::StartTimer(UpgradeParameter which) {
     updateTimerText = true;
     isUpgradeNowButtonClicked = false;
     shownTimerUnpaid_ = false;
+    shownTimerCharged_.reset();
 
     GameShop& shop = GameShop::IS();
     const std::int32_t car = shop.CarSel;
@@ -153,15 +173,15 @@ void UpgradeCars::StartTimer(UpgradeParameter which) {
     const std::vector<float>& maximum = shop.*parameter.maximum;
     if (!HasCar(current, car) || !HasCar(maximum, car)) {
         Debug::LogWarning("Upgrades: the selected car ", car, " is not in the catalogue");
-        ShowFailure(kMaximumValue);
+        ShowFailure(kMaximumValue, "");
         return;
     }
     if (shop.mTotalCoins < shop.*parameter.coinCost) {
-        ShowFailure(kNotEnoughCoins);
+        ShowFailure(kNotEnoughCoins, CoinsNeeded(shop.*parameter.coinCost, shop.mTotalCoins));
         return;
     }
     if (current[car] == maximum[car]) {
-        ShowFailure(kMaximumValue);
+        ShowFailure(kMaximumValue, AtMaximum(parameter.label));
         return;
     }
 
@@ -170,8 +190,9 @@ void UpgradeCars::StartTimer(UpgradeParameter which) {
     const std::string key = StampKey(car, parameter);
     const std::uint64_t now = NowTicks();
     if (const auto stored = ReadStoredStamp(key)) {
-        (this->*parameter.clickTimes)[car] = *stored;
-        const std::uint64_t elapsed = ElapsedSeconds(*stored, now);
+        std::uint64_t& pending = (this->*parameter.clickTimes)[car];
+        pending = *stored;
+        const std::uint64_t elapsed = Elapsed(parameter, car, pending, now);
         (this->*parameter.diffs)[car] = elapsed;
         if (IsDue(elapsed)) CompleteTimer(parameter, car);
     } else {
@@ -187,8 +208,15 @@ UpgradeOutcome UpgradeCars::CompleteTimer(const Parameter& parameter, std::int32
     std::vector<float>& current = shop.*parameter.current;
     const std::vector<float>& maximum = shop.*parameter.maximum;
     const std::int32_t cost = shop.*parameter.coinCost;
-    UpgradeOutcome outcome = UpgradeOutcome::NotEnoughCoins;
-    if (shop.mTotalCoins >= cost && HasCar(current, car) && HasCar(maximum, car)) {
+    const bool listed = HasCar(current, car) && HasCar(maximum, car);
+    // The wait is never lost to a short purse: the timer stays due, and completes once the coins
+    // pay for it, at a later start or when its popup is opened again.
+    if (listed && shop.mTotalCoins < cost) {
+        if (IsShown(parameter, car)) TimeRemaining = 0;
+        return UpgradeOutcome::NotEnoughCoins;
+    }
+    UpgradeOutcome outcome = UpgradeOutcome::NotEnoughCoins;  // a car gone from the catalogue
+    if (listed) {
         current[car] += kStep;
         if (current[car] > maximum[car]) {
             current[car] = maximum[car];
@@ -207,6 +235,7 @@ UpgradeOutcome UpgradeCars::CompleteTimer(const Parameter& parameter, std::int32
         // Nothing is left of the shown timer; the popup reads its outcome from now on.
         TimeRemaining = 0;
         shownTimerUnpaid_ = outcome == UpgradeOutcome::NotEnoughCoins;
+        shownTimerCharged_ = outcome == UpgradeOutcome::Upgraded ? cost : 0;
     }
     return outcome;
 }
@@ -232,6 +261,11 @@ void UpgradeCars::UpdateTimerText() {
         SetTextIfChanged(TopText, kUpgrading);
         SetTextIfChanged(MiddleText, std::string_view(price, written.ptr - price));
         SetTextIfChanged(TimerText, timer);
+        // The diamonds only hurry it: the coins are taken when the timer runs out either way.
+        const std::int32_t cost = shown ? shop.*shown->coinCost : 0;
+        SetTextIfChanged(CoinsText, shown ? "COSTS " + std::to_string(cost) + " COINS WHEN DONE"
+                                          : std::string{});
+        SetTextIfChanged(ReasonText, "");
         if (UpgradeNowButton && !UpgradeNowButton->activeSelf()) UpgradeNowButton->SetActive(true);
         if (!isUpgradeNowButtonClicked) return;
     }
@@ -248,7 +282,7 @@ void UpgradeCars::UpgradeNow() {
     if (!shown) return;  // no timer was ever shown: nothing to finish, nothing to pay
     // The completion charges coins; without them the diamonds would buy nothing.
     if (shop.mTotalCoins < shop.*shown->coinCost) {
-        ShowFailure(kNotEnoughCoins);
+        ShowFailure(kNotEnoughCoins, CoinsNeeded(shop.*shown->coinCost, shop.mTotalCoins));
         return;
     }
     shop.mTotalDiamonds = SubtractSaturated(shop.mTotalDiamonds, DiamondsToSpendToUpdateNow);
@@ -265,10 +299,12 @@ void UpgradeCars::HideNotEnoughDiamondsToUpgradeNowPanel() {
     ShowPanel(NotEnoughDiamondsToUpgradeNowPanel, false);
 }
 
-void UpgradeCars::ShowFailure(std::string_view headline) {
+void UpgradeCars::ShowFailure(std::string_view headline, const std::string& reason) {
     SetTextIfChanged(TopText, headline);
     SetTextIfChanged(MiddleText, "");
     SetTextIfChanged(TimerText, "");
+    SetTextIfChanged(CoinsText, "");
+    SetTextIfChanged(ReasonText, reason);
     if (UpgradeNowButton) UpgradeNowButton->SetActive(false);
     updateTimerText = false;
 }
@@ -276,14 +312,24 @@ void UpgradeCars::ShowFailure(std::string_view headline) {
 void UpgradeCars::ShowFinished() {
     const GameShop& shop = GameShop::IS();
     bool unpaid = shownTimerUnpaid_;
-    if (const Parameter* shown = FindByLabel(currentParameterClicked)) {
+    const Parameter* shown = FindByLabel(currentParameterClicked);
+    if (shown) {
         // Due but not yet completed: the completion will find the coins as they are now.
         const StampMap& stamps = this->*shown->clickTimes;
-        if (stamps.contains(shop.CarSel) && shop.mTotalCoins < shop.*shown->coinCost) unpaid = true;
+        if (stamps.contains(shop.CarSel)) unpaid = shop.mTotalCoins < shop.*shown->coinCost;
     }
     SetTextIfChanged(TopText, unpaid ? kNotEnoughCoins : kUpgraded);
     SetTextIfChanged(MiddleText, "");
     SetTextIfChanged(TimerText, "");
+    SetTextIfChanged(CoinsText, "");
+    std::string reason;  // empty in the second a due timer waits for its completion
+    if (unpaid && shown) {
+        reason = CoinsNeeded(shop.*shown->coinCost, shop.mTotalCoins);
+    } else if (shownTimerCharged_) {
+        reason = *shownTimerCharged_ > 0 ? std::to_string(*shownTimerCharged_) + " COINS PAID"
+                                         : "ONLY UP TO ITS MAXIMUM\nNO COINS TAKEN";
+    }
+    SetTextIfChanged(ReasonText, reason);
     if (UpgradeNowButton && UpgradeNowButton->activeSelf()) UpgradeNowButton->SetActive(false);
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -73,6 +74,8 @@ class UpgradeCars : public Behaviour {
     Text* TimerText = nullptr;   // the time left
     Text* TopText = nullptr;     // the headline
     Text* MiddleText = nullptr;  // the diamond price
+    Text* CoinsText = nullptr;   // the coins the step takes when its timer runs out
+    Text* ReasonText = nullptr;  // why no timer runs: what is missing, or the value at its top
     GameObject* UpgradeNowButton = nullptr;
     std::string currentParameterClicked;  // the label of the timer the popup shows
     bool updateTimerText = false;         // refresh the popup every frame, shown or not
@@ -100,7 +103,8 @@ class UpgradeCars : public Behaviour {
     void UpgradeSteering(int CarNo) { CompleteTimer(Of(UpgradeParameter::Steering), CarNo); }
 
     void StartTimer(UpgradeParameter parameter);
-    // Applies the step if the coins pay for it, saves, and clears the timer in every case.
+    // Applies the step if the coins pay for it, saves and clears the timer; a timer the coins
+    // cannot pay stays pending and due, untouched.
     UpgradeOutcome CompleteTimer(const Parameter& parameter, std::int32_t car);
 
     // The popup's texts and the diamond price, from the shown timer.
@@ -112,13 +116,18 @@ class UpgradeCars : public Behaviour {
 
   private:
     bool IsDue(std::uint64_t elapsedSeconds) const;
+    // Seconds since the timer's stamp; a clock gone back restarts the timer (see SecondsSince).
+    static std::uint64_t Elapsed(const Parameter& parameter, std::int32_t car, std::uint64_t& stamp,
+                                 std::uint64_t now);
     bool IsShown(const Parameter& parameter, std::int32_t car) const;
-    void ShowFailure(std::string_view headline);
+    void ShowFailure(std::string_view headline, const std::string& reason);
     void ShowFinished();
     void RefreshElapsed(const Parameter& parameter, std::int32_t car, std::uint64_t now);
 
     // The shown timer's completion found too few coins: the popup says so, not success.
     bool shownTimerUnpaid_ = false;
+    // The coins its completion took (0 when the step stopped at the maximum); none before it.
+    std::optional<std::int32_t> shownTimerCharged_;
 };
 
 }  // namespace rd

@@ -1,6 +1,8 @@
 // AdManager: rewards granted on the press, the interstitial shown when ready, the 3 s pause.
 #include "online/AdManager.hpp"
 
+#include <algorithm>
+
 #include "menus/IAPScreen.hpp"
 #include "platform/clock/Clock.hpp"
 #include "platform/core/Debug.hpp"
@@ -8,6 +10,7 @@
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Ref.hpp"
 #include "platform/core/Routine.hpp"
+#include "platform/math/Saturating.hpp"
 #include "platform/services/AdNetwork.hpp"
 #include "platform/ui/Text.hpp"
 #include "profile/GameShop.hpp"
@@ -106,10 +109,11 @@ void AdManager::WatchAdToGetFreeCoins() {
     GameShop& shop = GameShop::IS();
     const int remaining = shop.AdsRemainingToWatchForCoins;
     if (remaining < 1) return;
-    shop.mTotalCoins += CoinsFor(remaining);
+    shop.mTotalCoins = AddSaturated(shop.mTotalCoins, CoinsFor(remaining));
     shop.AdsRemainingToWatchForCoins = remaining - 1;
     // The store refills the set a while after its last advertisement.
     if (shop.AdsRemainingToWatchForCoins == 0) IAPScreen::lastTimeLastAdFinished = NowTicks();
+    shop.Save();
     AfterReward();
 }
 
@@ -118,8 +122,8 @@ void AdManager::WatchAdToGetOneFuel() {
     GameShop& shop = GameShop::IS();
     if (shop.AdsRemainingToWatchForFuelInFourHours <= 0) return;
     --shop.AdsRemainingToWatchForFuelInFourHours;
-    shop.mTotalFuel += 1;
-    if (shop.mTotalFuel > kFullTank) shop.mTotalFuel = kFullTank;
+    shop.mTotalFuel = std::min(AddSaturated(shop.mTotalFuel, 1), kFullTank);
+    shop.Save();
     AfterReward();
 }
 

@@ -16,7 +16,8 @@ class Text;
 // Made by the menu scene's builder, once per visit of the menu, and gone with the scene. The
 // store's coins tab and the fuel screen bind the two reward buttons; the menu's banner slot
 // binds RequestBanner and DestroyBanner. A reward is granted when its button is pressed,
-// whether or not an advertisement could be shown, at most one per kRewardPause seconds.
+// whether or not an advertisement could be shown, at most one per kRewardPause seconds, and
+// saved at once.
 class AdManager : public Behaviour {
   public:
     static constexpr float kRewardPause = 3;

@@ -59,10 +59,18 @@ void FacebookAuth::Facebook_Login() {
                                      });
 }
 
-void FacebookAuth::AuthCallBack(const SocialLoginResult&) {
+void FacebookAuth::AuthCallBack(const SocialLoginResult& result) {
     SocialLogin* social = ServicesSystem::CurrentSocial();
     CloudAuth* auth = ServicesSystem::CurrentAuth();
     if (!social || !social->IsLoggedIn() || !social->CurrentAccessToken()) {
+        // The label says the same for every end; the log says which (declined, expired, network).
+        if (result.cancelled) {
+            Debug::Log("Social login: cancelled by the player");
+        } else {
+            Debug::LogWarning("Social login failed: ",
+                              result.error.empty() ? "the network named no player" : result.error,
+                              "; the player is not signed in");
+        }
         SetDebug("User Cancelled login");
         return;
     }

@@ -3,9 +3,12 @@
 
 #include <string>
 
+#include "menus/AdAllowanceButton.hpp"
 #include "menus/MenuTimers.hpp"
+#include "platform/ui/CanvasGroup.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Text.hpp"
+#include "profile/GameShop.hpp"
 #include "scenes/PopupKit.hpp"
 
 namespace rd {
@@ -16,11 +19,12 @@ using L = FuelInfoLayout;
 
 struct Offer {
     const char* name;
-    const char* caption;
+    std::string_view caption;
     Color bottle;
     std::int32_t price;
     const char* currency;
     void (AddFuel::*buy)();
+    AddFuel::OfferView AddFuel::*view;  // where the component shows whether it is available
     int index;
     float x;
 };
@@ -32,11 +36,12 @@ void AddOffer(UiNode card, AddFuel& fuel, const Offer& offer) {
     popup::Placed(box, offer.index);
     UiNode icon = box.AddImage("Icon", "bottle_full", offer.bottle).Size(70, 90).At(0, 58);
     popup::Placed(icon, L::kOfferIcon).Get<Image>()->SetRaycastTarget(false);
-    popup::Placed(box.AddLabel("Caption", offer.caption, 28).Size(280, 40).At(0, -10),
-                  L::kOfferCaption);
+    UiNode caption = box.AddLabel("Caption", std::string{offer.caption}, 28).Size(280, 40);
+    popup::Placed(caption.At(0, -10), L::kOfferCaption);
     UiNode buy = popup::AddPriceButton(box, "Buy", std::to_string(offer.price), offer.currency,
                                        popup::kGreen);
     popup::Placed(buy, L::kOfferBuy).Size(220, 70).At(0, -70).OnClick(Bind(&fuel, offer.buy));
+    fuel.*offer.view = {buy.object()->AddComponent<CanvasGroup>(), caption.Get<Text>()};
 }
 
 std::string RefillHint(const AddFuel& fuel) {
@@ -60,10 +65,11 @@ UiNode BuildFuelInfoPanel(UiNode parent, AddFuel& fuel, UiCall back, UiCall watc
     popup::Placed(hint, L::kRefillHint).Tint(popup::kMuted);
 
     const Offer offers[] = {
-        {"OneBottle", "1 BOTTLE", Color::white(), AddFuel::kBottlePriceCoins, "coin",
-         &AddFuel::SpendCoinsToGetOneFuel, L::kOneBottle, -kOfferSpacing},
-        {"Unlimited", "UNLIMITED FUEL", popup::kGold, AddFuel::kUnlimitedPriceDiamonds, "diamond",
-         &AddFuel::SpendDiamondsToGetUnlimitedFuel, L::kUnlimited, kOfferSpacing},
+        {"OneBottle", AddFuel::kBottleCaption, Color::white(), AddFuel::kBottlePriceCoins, "coin",
+         &AddFuel::SpendCoinsToGetOneFuel, &AddFuel::oneBottleOffer, L::kOneBottle, -kOfferSpacing},
+        {"Unlimited", AddFuel::kUnlimitedCaption, popup::kGold, AddFuel::kUnlimitedPriceDiamonds,
+         "diamond", &AddFuel::SpendDiamondsToGetUnlimitedFuel, &AddFuel::unlimitedOffer,
+         L::kUnlimited, kOfferSpacing},
     };
     for (const Offer& offer : offers)
         AddOffer(card, fuel, offer);
@@ -80,11 +86,12 @@ UiNode BuildFuelInfoPanel(UiNode parent, AddFuel& fuel, UiCall back, UiCall watc
         .Get<Image>()
         ->SetRaycastTarget(false);
     free.AddLabel("Caption", "FREE BOTTLE", 28).Size(260, 40).At(0, -10);
-    free.AddButton("Watch", "WATCH AD")
-        .Size(220, 70)
-        .At(0, -70)
-        .Tint(popup::kOrange)
-        .OnClick(std::move(watchAd));
+    UiNode watch = free.AddButton("Watch", "WATCH AD").Size(220, 70).At(0, -70);
+    watch.Tint(popup::kOrange).OnClick(std::move(watchAd));
+    // Greyed out with a countdown once the allowance is watched.
+    auto& allowance = *watch.object()->AddComponent<AdAllowanceButton>();
+    allowance.adsLeft = &GameShop::AdsRemainingToWatchForFuelInFourHours;
+    allowance.secondsUntilBack = [&fuel] { return fuel.SecondsUntilAdsAdded(); };
     return overlay;
 }
 

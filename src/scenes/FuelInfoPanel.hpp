@@ -27,7 +27,8 @@ struct FuelInfoLayout {
 };
 
 // Appends the overlay "FuelInfo" to `parent`, hidden, with an Animator for "isOpen" (the menu's
-// mFuelInfoScreen); points the countdown field at it and binds the purchases to `fuel` and its
+// mFuelInfoScreen); points the countdown field and the offers' views (each buy button with a
+// CanvasGroup, and its caption) at it, binds the purchases to `fuel` and its
 // back button to `back` and its free bottle to `watchAd`. The component itself belongs on an
 // object that stays active.
 UiNode BuildFuelInfoPanel(UiNode parent, AddFuel& fuel, UiCall back, UiCall watchAd = {});

@@ -281,17 +281,40 @@ void BuildGameOverPanel(UiNode canvas, GamePlayUI& run) {
         .At(160, -180)
         .OnClick(Send(run, Over::PlayAgain));
     Indexed(result.AddLabel("Score", kUnwritten, 32), R::Score).At(0, -60);
+    // Why a lost run ended, where a won run shows its missions.
+    run.LossReasonText = Indexed(result.AddLabel("LossReason", "", 40), R::LossReason)
+                             .Size(640, 60)
+                             .At(0, 100)
+                             .Tint(kGold)
+                             .Get<Text>();
     run.GameOverPanel = over.object();
 }
 
+// What the resume costs against the coins there are, and the ways on without paying: back to
+// the offer, a new run for free, or the menu (where the store sells coins).
 void BuildCoinsMessage(UiNode canvas, GamePlayUI& run) {
     UiNode message = Indexed(canvas.AddPanel("CoinsNotAvailable", Color::Bytes(10, 10, 20, 220)),
                              DrivingCanvasChild::CoinsMessage);
-    message.AddLabel("Message", "Not enough coins", 44).At(0, 40);
-    message.AddButton("Ok", "OK")
-        .Size(200, 60)
-        .At(0, -80)
+    message.AddLabel("Message", "Not enough coins", 44).At(0, 60);
+    run.CoinsNeededText =
+        message.AddLabel("Needed", kUnwritten, 30).Size(900, 44).At(0, 5).Tint(kGold).Get<Text>();
+    message.AddButton("Ok", "BACK")
+        .Size(240, 60)
+        .At(-270, -80)
         .OnClick(Bind(&run, &GamePlayUI::HideCoinsNotAvailable));
+    message.AddButton("Restart", "RESTART")
+        .Size(240, 60)
+        .At(0, -80)
+        .OnClick(Bind(&run, &GamePlayUI::HideCoinsNotAvailable))
+        .OnClick(Send(run, Pause::Restart));
+    message.AddButton("Menu", "MAIN MENU")
+        .Size(240, 60)
+        .At(270, -80)
+        .OnClick(Send(run, Pause::Menu));
+    message.AddLabel("Hint", "WIN RUNS OR WATCH VIDEOS IN THE STORE FOR COINS", 24)
+        .Size(900, 40)
+        .At(0, -160)
+        .Tint(kCaptionText);
     run.CoinsNotAvailablePanel = message.object();
 }
 

@@ -1,6 +1,8 @@
 // GameUiCityScreens: city selection, the welcome board, the city map's levels and the missions.
 #include <array>
 
+#include "gameplay/LevelParameters.hpp"
+#include "menus/CityLocks.hpp"
 #include "menus/GameUi.hpp"
 #include "menus/HoldToScroll.hpp"
 #include "menus/SceneHelpers.hpp"
@@ -83,6 +85,13 @@ void BuildCityCard(UiNode row, GameUi& menu, int city) {
     if (!lockable) card.AddLabel("Open", "OPEN", 24).Size(200, 40).At(0, -95).Tint(kGreen);
 }
 
+// The free way into a locked city, beside the prices its card shows.
+std::string StarRule() {
+    return "OR WIN " + std::to_string(citylocks::kStarsToOpenNextCity) + " STARS AND ALL " +
+           std::to_string(citymap::kLevelCount) +
+           " TIME TRIALS OF A CITY: THE NEXT ONE OPENS FOR FREE";
+}
+
 }  // namespace
 
 Vector2 LevelSpot(int level) {
@@ -140,6 +149,12 @@ UiNode BuildCitySelection(UiNode canvas, GameUi& menu) {
         BuildCityCard(row, menu, city);
     }
     AddHoldToScroll(panel, holder, row);
+    // Under the title: the free way into a locked city, beside the prices its card shows.
+    panel.AddLabel("StarRule", StarRule(), 22)
+        .Size(1000, 32)
+        .Anchor({0.5f, 1})
+        .At(0, -165)
+        .Tint(kGold);
     return panel;
 }
 
@@ -195,6 +210,12 @@ UiNode BuildCityMap(UiNode canvas, GameUi& menu) {
             .ExpectIndex(citymap::kNumber);
         button.object()->AddComponent<Animation>(Animation::Clip::Pulse);
     }
+    // Under the top bar, right of the city's name and over the upper row of levels; the map's
+    // redraw writes it.
+    UiNode rule = panel.AddImage("StarRule", "panel", kCard).Anchor({1, 1}).Size(900, 64);
+    rule.Pivot({1, 1}).At(-20, -96).ExpectIndex(citymap::kStarRule);
+    rule.Get<Image>()->SetRaycastTarget(false);
+    rule.AddLabel("Text", "", 22).Stretch(6).Tint(kGold).ExpectIndex(citymap::kStarRuleText);
     return panel;
 }
 
@@ -202,10 +223,17 @@ UiNode BuildMissions(UiNode canvas, GameUi& menu) {
     UiNode panel = ScreenPanel(canvas, "Missions", Color::Bytes(6, 10, 20, 120));
     auto& rows = *panel.object()->AddComponent<UpdateMissionScreen>();
     panel.AddLabel("Title", "MISSIONS", 48).Size(600, 70).Anchor({0.5f, 1}).At(0, -110);
+    rows.LevelText = panel.AddLabel("Level", "", 26)
+                         .Size(800, 36)
+                         .Anchor({0.5f, 1})
+                         .At(0, -164)
+                         .Tint(kGold)
+                         .Get<Text>();
+    rows.TimeLimitOf = &LevelParameters::TimeLimitOf;
     for (int m = 0; m < citymap::kMissionCount; ++m) {
         const auto slot = static_cast<std::size_t>(m);
         UiNode row = Card(panel, "Mission" + std::to_string(m), 900, 110)
-                         .At(0, 110 - 130.0f * static_cast<float>(m));
+                         .At(0, 98 - 130.0f * static_cast<float>(m));
         rows.MissionStar[slot] = row.AddImage("Star", "star_white")
                                      .Size(64, 64)
                                      .Anchor({0, 0.5f})

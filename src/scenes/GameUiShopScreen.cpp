@@ -64,10 +64,16 @@ void ValueRow(UiNode panel, const UpgradeCars::Parameter& parameter, int index,
         .Align(TextAnchor::MiddleRight)
         .ExpectIndex(shop::kValue);
 
-    UiNode upgrade = ActionButton(row, "Upgrade", "", 78, 66, kGreen);
+    // The arrow over the coins one step costs, which the shop's refresh writes.
+    UiNode upgrade = ActionButton(row, "Upgrade", "0", 78, 66, kGreen, 20);
     upgrade.Anchor({1, 0.5f}).At(-9, 0).ExpectIndex(shop::kUpgrade);
     upgrade.OnClick(StartUpgradeCall(upgrades, parameter.id));
-    NoPointer(upgrade.AddImage("Icon", "arrow_up").Size(40, 40));
+    // The price ends just left of the button's middle plus a little; the coin follows it.
+    UiNode price = upgrade.Child(shop::kUpgradePrice).ExpectIndex(shop::kUpgradePrice);
+    price.Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).Size(-30, 24).At(-14, 4);
+    NoPointer(price.Align(TextAnchor::MiddleRight));
+    NoPointer(upgrade.AddImage("Icon", "arrow_up").Size(30, 30).At(0, 14));
+    NoPointer(upgrade.AddImage("Coin", "coin").Anchor({0, 0}).Size(16, 16).At(51, 8));
 }
 
 UiNode BuyButton(UiNode panel, GameUi& menu) {

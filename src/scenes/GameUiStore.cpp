@@ -1,10 +1,12 @@
 // GameUiStore: the store overlay: coins, diamonds and cities sub-panels, tabs and the message.
 #include <array>
 
+#include "menus/AdAllowanceButton.hpp"
 #include "menus/GameUi.hpp"
 #include "menus/IAPScreen.hpp"
 #include "menus/layout/StoreLayout.hpp"
 #include "online/AdManager.hpp"
+#include "profile/GameShop.hpp"
 #include "scenes/GameUiScreens.hpp"
 
 namespace rd {
@@ -33,14 +35,17 @@ UiNode TileSubPanel(UiNode card, const char* name, const std::array<Tile, 3>& ti
     return sub;
 }
 
-// The coins tile that pays for watching: its button and the count of videos left this set.
-void AddCoinVideos(UiNode tile, AdManager& ads) {
+// The coins tile that pays for watching: its button, which counts down to the next set once
+// this one is watched, and the count of videos left this set.
+void AddCoinVideos(UiNode tile, AdManager& ads, const IAPScreen& store) {
     tile.Child(1).At(0, 4);
-    tile.Child(2).Size(240, 50).At(0, -42);
-    ActionButton(tile, "Watch", "WATCH", 150, 50, kGreen, 24)
-        .At(-38, -96)
-        .OnClick(Bind(&ads, &AdManager::WatchAdToGetFreeCoins));
-    UiNode left = tile.AddLabel("Left", "3", 26).Size(80, 50).At(82, -96).Tint(kGold);
+    tile.Child(2).Size(240, 50).At(0, -40);
+    UiNode watch = ActionButton(tile, "Watch", "WATCH", 160, 52, kGreen, 24).At(-45, -97);
+    watch.OnClick(Bind(&ads, &AdManager::WatchAdToGetFreeCoins));
+    auto& allowance = *watch.object()->AddComponent<AdAllowanceButton>();
+    allowance.adsLeft = &GameShop::AdsRemainingToWatchForCoins;
+    allowance.secondsUntilBack = [&store] { return store.SecondsUntilAdsAdded(); };
+    UiNode left = tile.AddLabel("Left", "3", 26).Size(80, 50).At(85, -97).Tint(kGold);
     ads.AdsRemaingToWatchForCoins = left.Get<Text>();
 }
 
@@ -95,7 +100,7 @@ UiNode BuildStore(UiNode canvas, GameUi& menu, AdManager& ads) {
                                     {"FREE VIDEOS", "UP TO 100 COINS A VIDEO", "coin"},
                                     {"SPEND", "VEHICLES, UPGRADES AND RESUMES", "star"}}})
                          .object();
-    AddCoinVideos(UiNode(store.BuyCoins).Child(1), ads);
+    AddCoinVideos(UiNode(store.BuyCoins).Child(1), ads, store);
     store.BuyDiamonds =
         TileSubPanel(
             card, "BuyDiamonds",
@@ -138,6 +143,7 @@ UiNode BuildStore(UiNode canvas, GameUi& menu, AdManager& ads) {
         .At(0, -70)
         .OnClick(Bind(&store, &IAPScreen::HideNotEnoughDiamondsPanel));
     store.NotEnoughDiamondsPanel = message.object();
+    menu.mInAppStore = &store;
     message.Closed();
     return panel;
 }

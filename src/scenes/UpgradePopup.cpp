@@ -1,5 +1,5 @@
-// UpgradePopup: the popup's card (headline, time left, upgrade-now with its diamond price, close)
-// and the panel shown when the diamonds fall short.
+// UpgradePopup: the popup's card (headline, time left and the coins it takes, upgrade-now with its
+// diamond price, close) and the panel shown when the diamonds fall short.
 #include "scenes/UpgradePopup.hpp"
 
 #include "platform/ui/Image.hpp"
@@ -14,19 +14,26 @@ using L = UpgradePopupLayout;
 
 UiNode BuildInfoPopup(UiNode parent, UpgradeCars& upgrades) {
     UiNode popup = popup::AddScreen(parent, "UpgradeInfoPopup");
-    UiNode card = popup::Placed(popup::AddCard(popup, 620, 440), L::kCard);
+    UiNode card = popup::Placed(popup::AddCard(popup, 620, 470), L::kCard);
 
     UiNode header =
         popup::Placed(popup::AddHeader(card, "UPGRADING IN", popup::kOrange), L::kHeader);
     upgrades.TopText = header.Child(0).Get<Text>();
 
-    UiNode frame = card.AddImage("TimerFrame", "panel", popup::kInset).Size(460, 130).At(0, 40);
+    // The time left over the coins the step will take; or, when no timer runs, the reason.
+    UiNode frame = card.AddImage("TimerFrame", "panel", popup::kInset).Size(460, 150).At(0, 38);
     popup::Placed(frame, L::kTimerFrame);
-    UiNode timer = frame.AddLabel("TimerText", "30 : 00 MIN", 64).Stretch(6);
+    UiNode timer = frame.AddLabel("TimerText", "30 : 00 MIN", 64).Anchors({0, 0.36f}, {1, 1});
+    popup::Placed(timer.Size(-12, -6), L::kTimer);
     upgrades.TimerText = timer.Tint(Color::white()).Get<Text>();
     upgrades.TimerText->SetWrap(false);
+    UiNode coins = frame.AddLabel("CoinsText", "", 26).Anchors({0, 0}, {1, 0.36f});
+    popup::Placed(coins.Size(-12, -6), L::kCoins).Tint(popup::kGold);
+    upgrades.CoinsText = coins.Get<Text>();
+    UiNode reason = frame.AddLabel("ReasonText", "", 30).Stretch(10).Tint(popup::kMuted);
+    upgrades.ReasonText = popup::Placed(reason, L::kReason).Get<Text>();
 
-    UiNode now = card.AddButton("UpgradeNow", "UPGRADE NOW").Size(440, 96).At(0, -130);
+    UiNode now = card.AddButton("UpgradeNow", "UPGRADE NOW").Size(440, 96).At(0, -145);
     popup::Placed(now, L::kUpgradeNow);
     now.Tint(popup::kGreen).OnClick(Bind(&upgrades, &UpgradeCars::UpgradeNow));
     UiNode label = popup::Placed(now.Child(0), L::kUpgradeNowLabel);

@@ -13,9 +13,13 @@ struct UpgradePopupLayout {
     static constexpr int kCard = 0;
     // Under the upgrade popup's card.
     static constexpr int kHeader = 0;      // its child 0 is TopText
-    static constexpr int kTimerFrame = 1;  // its child 0 is TimerText
+    static constexpr int kTimerFrame = 1;  // its children TimerText, CoinsText, ReasonText
     static constexpr int kUpgradeNow = 2;  // UpgradeNowButton
     static constexpr int kClose = 3;       // HideUpgradeInfoPanel
+    // Under the timer's frame.
+    static constexpr int kTimer = 0;
+    static constexpr int kCoins = 1;
+    static constexpr int kReason = 2;
     // Under the upgrade-now button.
     static constexpr int kUpgradeNowLabel = 0;
     static constexpr int kPriceIcon = 1;

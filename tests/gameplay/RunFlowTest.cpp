@@ -209,9 +209,53 @@ TEST_F(RunFlow, TooFewCoinsKeepTheRunPausedAndTheCoinsUntouched) {
     Continue();
     EXPECT_EQ(GameShop::IS().mTotalCoins, 40);
     EXPECT_TRUE(IsShown("GamePlayCanvas/CoinsNotAvailable"));
+    EXPECT_EQ(TextAt("GamePlayCanvas/CoinsNotAvailable/Needed"),
+              "THE RESUME COSTS 50 COINS, YOU HAVE 40");
     EXPECT_EQ(GameUi::GameScr, Scr::GamePauseScr);
     Tap("GamePlayCanvas/CoinsNotAvailable/Ok");
     EXPECT_FALSE(IsShown("GamePlayCanvas/CoinsNotAvailable"));
+}
+
+// Refused a resume, the player is not stuck: back to the offer, a new run at no cost, or the
+// menu, each from the message itself.
+TEST_F(RunFlow, TheCoinsMessageOffersTheWaysOnWithoutPaying) {
+    enum class Then { Offer, NewRun, Menu };
+    struct Case {
+        const char* button;
+        Then then;
+    };
+    const Case cases[] = {{"Ok", Then::Offer}, {"Restart", Then::NewRun}, {"Menu", Then::Menu}};
+    SceneManager::Register("GameUi", [] { GameObject::Create("MenuStandIn"); });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        GameShop::IS().mTotalCoins = 10;
+        Load();
+        Crash();  // 25 coins
+        Continue();
+        ASSERT_TRUE(IsShown("GamePlayCanvas/CoinsNotAvailable"));
+        Tap(std::string{"GamePlayCanvas/CoinsNotAvailable/"} + c.button);
+        EXPECT_EQ(GameShop::IS().mTotalCoins, 10) << "nothing paid";
+        switch (c.then) {
+            case Then::Offer:
+                EXPECT_FALSE(IsShown("GamePlayCanvas/CoinsNotAvailable"));
+                EXPECT_EQ(GameUi::GameScr, Scr::GamePauseScr);
+                EXPECT_EQ(OfferText(), "Spend 25 coins to resume");
+                break;
+            case Then::NewRun:
+                EXPECT_FALSE(IsShown("GamePlayCanvas/CoinsNotAvailable"));
+                Frame(30);
+                EXPECT_EQ(GameUi::GameScr, Scr::GamePlayScr);
+                EXPECT_FALSE(IsShown("GamePlayCanvas/PauseMenu"));
+                EXPECT_EQ(Player::CrashNumber, 0);
+                EXPECT_FALSE(Player::isPlayerCrashed);
+                break;
+            case Then::Menu:
+                Frame();
+                EXPECT_EQ(GameUi::GameScr, Scr::MenuScr);
+                EXPECT_NE(GameObject::Find("MenuStandIn"), nullptr) << "the menu scene loaded";
+                break;
+        }
+    }
 }
 
 TEST_F(RunFlow, TheSixthCrashLosesWithNoOfferLeftOverTheGameOverScreen) {
@@ -222,6 +266,7 @@ TEST_F(RunFlow, TheSixthCrashLosesWithNoOfferLeftOverTheGameOverScreen) {
     CrashIntoTraffic();
     Frame(30);
     EXPECT_EQ(run->GameOverText->text(), "You Lost");
+    EXPECT_EQ(TextAt("GamePlayCanvas/GameOverPanel/Result/LossReason"), "TOO MANY CRASHES");
     EXPECT_TRUE(IsShown("GamePlayCanvas/GameOverPanel"));
     EXPECT_FALSE(IsShown("GamePlayCanvas/PauseMenu")) << "no offer for a run that is over";
     EXPECT_NE(GameUi::GameScr, Scr::GamePauseScr);
@@ -364,11 +409,12 @@ TEST_F(RunFlow, EachEndRewritesTheWholeGameOverScreen) {
         const char* mainLabel;
         const char* coins;
         const char* diamonds;
+        const char* reason;
     };
     const End ends[] = {
-        {"lost by time", false, "You Lost", "MAIN MENU", "0", "0"},
-        {"won with the siren", true, "You Won", "OK", "100", "25"},  // no-siren star missed
-        {"lost by time after a win", false, "You Lost", "MAIN MENU", "0", "0"},
+        {"lost by time", false, "You Lost", "MAIN MENU", "0", "0", "TIME RAN OUT"},
+        {"won with the siren", true, "You Won", "OK", "100", "25", ""},  // no-siren star missed
+        {"lost by time after a win", false, "You Lost", "MAIN MENU", "0", "0", "TIME RAN OUT"},
     };
     bool first = true;
     for (const End& end : ends) {
@@ -392,6 +438,7 @@ TEST_F(RunFlow, EachEndRewritesTheWholeGameOverScreen) {
         EXPECT_EQ(IsShown("GamePlayCanvas/GameOverPanel/Result/WinOnly"), end.won);
         EXPECT_EQ(TextAt("GamePlayCanvas/GameOverPanel/Result/Coins"), end.coins);
         EXPECT_EQ(TextAt("GamePlayCanvas/GameOverPanel/Result/Diamonds"), end.diamonds);
+        EXPECT_EQ(TextAt("GamePlayCanvas/GameOverPanel/Result/LossReason"), end.reason);
         EXPECT_EQ(TextAt("GamePlayCanvas/GameOverPanel/Result/Score"),
                   "Score: " + std::to_string(static_cast<int>(M::mScore)));
     }

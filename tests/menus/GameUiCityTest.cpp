@@ -13,6 +13,9 @@ namespace rd {
 namespace {
 
 constexpr const char* kLevels = "GameUi/CityMap/Levels/Level";
+constexpr const char* kStarRule = "GameUi/CityMap/StarRule/Text";
+constexpr const char* kMessage = "GameUi/NotEnoughCoinsDiamonds/Board/Message";
+constexpr const char* kMessageOk = "GameUi/NotEnoughCoinsDiamonds/Board/Close";
 
 // Wins missions of a city: `stars` stars, time trials first, then slot 1, then slot 2.
 void WinStars(int city, int stars) {
@@ -22,6 +25,14 @@ void WinStars(int city, int stars) {
             grid(city, level, slot) = 1;
         }
     }
+}
+
+void ClearStars() {
+    auto& grid = GameShop::IS().CityLevelMissionCompleted;
+    for (int city = 0; city < grid.GetLength(0); ++city)
+        for (int level = 0; level < grid.GetLength(1); ++level)
+            for (int slot = 0; slot < grid.GetLength(2); ++slot)
+                grid(city, level, slot) = 0;
 }
 
 class GameUiCity : public MenuFixture {
@@ -196,10 +207,10 @@ TEST_F(GameUiCity, ALevelOpensOnlyAfterAWonMissionOfTheLevelBefore) {
     StoreProfile();
     Open();
     GoTo(Scr::CityMapScr);
-    menu->MusicClickShort->Stop();
     Tap(std::string{kLevels} + "2");
     EXPECT_EQ(GameUi::GameScr, Scr::CityMapScr) << "level 1 has no won mission";
-    EXPECT_FALSE(menu->MusicClickShort->isPlaying()) << "a locked level does not even click";
+    Settle();
+    Tap(kMessageOk);
     menu->OnClickLevel(5);
     EXPECT_EQ(GameUi::GameScr, Scr::MissionsScr);
     EXPECT_EQ(GameShop::IS().curLevel, 4);
@@ -209,6 +220,90 @@ TEST_F(GameUiCity, ALevelOpensOnlyAfterAWonMissionOfTheLevelBefore) {
     Tap(std::string{kLevels} + "1");  // level 1 is always open
     EXPECT_EQ(GameUi::GameScr, Scr::MissionsScr);
     EXPECT_EQ(GameShop::IS().curLevel, 0);
+}
+
+// A press on a locked level says which level's mission opens it; OK closes the message and the
+// top bar comes back.
+TEST_F(GameUiCity, ALockedLevelSaysWhatOpensIt) {
+    struct Case {
+        int level;  // as the player reads it
+        const char* message;
+    };
+    const Case cases[] = {{2, "LEVEL 2 IS LOCKED\nWIN A MISSION OF LEVEL 1 TO OPEN IT"},
+                          {7, "LEVEL 7 IS LOCKED\nWIN A MISSION OF LEVEL 6 TO OPEN IT"},
+                          {10, "LEVEL 10 IS LOCKED\nWIN A MISSION OF LEVEL 9 TO OPEN IT"}};
+    PrepareGuestProfile();
+    StoreProfile();
+    Open();
+    GoTo(Scr::CityMapScr);
+    for (const Case& c : cases) {
+        menu->MusicClickShort->Stop();
+        Tap(std::string{kLevels} + std::to_string(c.level));
+        EXPECT_EQ(GameUi::GameScr, Scr::CityMapScr) << c.level;
+        EXPECT_TRUE(Shown(kMessage)) << c.level;
+        EXPECT_EQ(Label(kMessage), c.message);
+        EXPECT_TRUE(menu->MusicClickShort->isPlaying()) << "the press is heard";
+        Frame();
+        EXPECT_FALSE(Shown("GameUi/TopBar")) << "hidden under the message";
+        Tap(kMessageOk);
+        Frame();
+        EXPECT_FALSE(Shown(kMessage));
+        EXPECT_TRUE(Shown("GameUi/TopBar"));
+    }
+    Tap(std::string{kLevels} + "1");
+    EXPECT_EQ(GameUi::GameScr, Scr::MissionsScr) << "an open level is not held up";
+}
+
+// The city map counts the stars and time trials the free rule asks for, and names the city
+// they open.
+TEST_F(GameUiCity, TheCityMapTellsHowFarTheNextCityIs) {
+    struct Case {
+        int city;
+        int stars;
+        bool nextOpen;
+        const char* rule;
+    };
+    const Case cases[] = {
+        {0, 0, false,
+         "DUBAI OPENS FOR FREE WITH 22 STARS AND ALL 10 TIME TRIALS WON\n0 OF 30 STARS WON, 0 OF "
+         "10 TIME TRIALS"},
+        {0, 14, false,
+         "DUBAI OPENS FOR FREE WITH 22 STARS AND ALL 10 TIME TRIALS WON\n14 OF 30 STARS WON, 10 "
+         "OF 10 TIME TRIALS"},
+        {1, 3, false,
+         "TORONTO OPENS FOR FREE WITH 22 STARS AND ALL 10 TIME TRIALS WON\n3 OF 30 STARS WON, 3 "
+         "OF 10 TIME TRIALS"},
+        {1, 5, true, "5 OF 30 STARS WON  |  TORONTO IS OPEN"},
+        {3, 30, false, "30 OF 30 STARS WON"},
+    };
+    for (const Case& c : cases) {
+        PrepareGuestProfile();
+        ClearStars();  // the slot still holds the case before
+        for (int city = 0; city <= c.city; ++city) {
+            GameShop::IS().CityPrice[static_cast<std::size_t>(city)] = 0;
+            GameShop::IS().WelcomeScreenShown[static_cast<std::size_t>(city)] = 1;
+        }
+        if (c.nextOpen) GameShop::IS().CityPrice[static_cast<std::size_t>(c.city) + 1] = 0;
+        WinStars(c.city, c.stars);
+        StoreProfile();
+        Open();
+        GoTo(Scr::GameLocScr);
+        Tap("GameUi/CitySelection/Cards/Row/City" + std::to_string(c.city) + "/Button");
+        Settle();
+        ASSERT_EQ(GameUi::GameScr, Scr::CityMapScr) << c.city;
+        EXPECT_TRUE(Shown(kStarRule));
+        EXPECT_EQ(Label(kStarRule), c.rule) << c.city << " with " << c.stars << " stars";
+    }
+}
+
+TEST_F(GameUiCity, TheCitySelectionTellsTheFreeWayIntoALockedCity) {
+    PrepareGuestProfile();
+    StoreProfile();
+    Open();
+    GoTo(Scr::GameLocScr);
+    EXPECT_TRUE(Shown("GameUi/CitySelection/StarRule"));
+    EXPECT_EQ(Label("GameUi/CitySelection/StarRule"),
+              "OR WIN 22 STARS AND ALL 10 TIME TRIALS OF A CITY: THE NEXT ONE OPENS FOR FREE");
 }
 
 }  // namespace

@@ -69,6 +69,21 @@ TEST_F(GameUiLoading, StartShowsTheLoadingScreenForThreeSecondsThenDrivesTheChos
     EXPECT_EQ(GameObject::Find("ShopCar"), nullptr) << "the driving scene took the showcase";
 }
 
+TEST_F(GameUiLoading, TheBackKeyDoesNothingWhileTheRunLoads) {
+    PrepareGuestProfile();
+    Open();
+    GoTo(Scr::MissionsScr);
+    Tap("GameUi/Missions/Start");
+    Frame(30);
+    Key(KeyCode::Escape);
+    Frame(30);
+    Key(KeyCode::Escape);
+    EXPECT_EQ(GameUi::GameScr, Scr::GameLoading);
+    EXPECT_EQ(OpenPanel(), "Loading") << "no main menu opens over the load";
+    Frame(60 * 3);
+    EXPECT_EQ(SceneManager::GetActiveScene()->name(), "GamePlay");
+}
+
 TEST_F(GameUiLoading, AWonRunComesBackToTheCityMapWithItsNewStars) {
     PrepareGuestProfile();
     Open();

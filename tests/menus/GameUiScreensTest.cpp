@@ -158,6 +158,56 @@ TEST_F(GameUiScreens, EscapeGoesToTheMainMenuFromEveryScreenAndToTheExitQuestion
     EXPECT_EQ(GameUi::GameScr, Scr::MenuScr);
 }
 
+// Over a not-enough message the back key closes it as its OK button does: the screen behind
+// stays, and the top bar (back arrow, coins, settings) is back on every screen after it.
+TEST_F(GameUiScreens, EscapeClosesANotEnoughMessageAsItsOkButtonDoes) {
+    struct Case {
+        const char* name;
+        Scr screen;
+        const char* buy;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"store", Scr::GameInAppScr, "GameUi/Store/BuyCity/AllCities",
+         "GameUi/Store/NotEnoughDiamonds"},
+        {"shop", Scr::ShopScr, "GameUi/Shop/Buy", "GameUi/NotEnoughCoinsDiamonds"},
+    };
+    PrepareGuestProfile();
+    GameShop::IS().mTotalCoins = 0;
+    GameShop::IS().mTotalDiamonds = 0;
+    GameShop::IS().CarSel = 2;  // sold for coins
+    StoreProfile();
+    Open();
+    for (const Case& c : cases) {
+        if (c.screen == Scr::GameInAppScr) {
+            GoTo(Scr::CityMapScr);
+            menu->OnClick("BuyDiamonds");
+            Settle();
+            Tap("GameUi/Store/CitiesTab");
+        } else {
+            GoTo(c.screen);
+        }
+        ASSERT_EQ(GameUi::GameScr, c.screen) << c.name;
+        Tap(c.buy);
+        ASSERT_TRUE(Shown(c.message)) << c.name;
+        ASSERT_TRUE(GameUi::HideTopBarPanel) << c.name;
+        Key(KeyCode::Escape);
+        Settle();
+        EXPECT_FALSE(Shown(c.message)) << c.name;
+        EXPECT_FALSE(GameUi::HideTopBarPanel) << c.name;
+        EXPECT_EQ(GameUi::GameScr, c.screen) << c.name << ": the screen behind stays";
+        EXPECT_TRUE(Shown("GameUi/TopBar/Back")) << c.name;
+        for (Scr next : {Scr::GameLocScr, Scr::WelcomeScr, Scr::CityMapScr, Scr::MissionsScr}) {
+            GoTo(next);
+            EXPECT_TRUE(Shown("GameUi/TopBar/Back")) << c.name << ", then " << PanelName(next);
+            EXPECT_TRUE(Shown("GameUi/TopBar/Settings")) << c.name << ", then " << PanelName(next);
+        }
+        Key(KeyCode::Escape);
+        Settle();
+        EXPECT_EQ(GameUi::GameScr, Scr::MenuScr) << c.name;
+    }
+}
+
 TEST_F(GameUiScreens, ExitSavesAndAsksAndYesQuitsForgettingTheWonRun) {
     PrepareGuestProfile();
     PlayerPrefs::SetInt("PlayerWonLastGame", 1);

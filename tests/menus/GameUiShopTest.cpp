@@ -32,6 +32,8 @@ constexpr const char* kMessageClose = "GameUi/NotEnoughCoinsDiamonds/Board/Close
 constexpr const char* kHeadline = "GameUi/Shop/UpgradeInfoPopup/Card/Header/Title";
 constexpr const char* kTimer = "GameUi/Shop/UpgradeInfoPopup/Card/TimerFrame/TimerText";
 constexpr const char* kPrice = "GameUi/Shop/UpgradeInfoPopup/Card/UpgradeNow/MiddleText";
+constexpr const char* kCoinsLine = "GameUi/Shop/UpgradeInfoPopup/Card/TimerFrame/CoinsText";
+constexpr const char* kReason = "GameUi/Shop/UpgradeInfoPopup/Card/TimerFrame/ReasonText";
 constexpr const char* kUpgradeNow = "GameUi/Shop/UpgradeInfoPopup/Card/UpgradeNow";
 constexpr const char* kPopupClose = "GameUi/Shop/UpgradeInfoPopup/Card/Close";
 constexpr const char* kNoDiamonds = "GameUi/Shop/NotEnoughDiamondsPanel";
@@ -330,16 +332,90 @@ TEST_F(GameUiShop, ARowsUpgradeButtonOpensThePopupAndTheValueRisesOnTheTickClock
     EXPECT_TRUE(PlayerPrefs::HasKey("CarNo0UpgradeBrakeClickTime"));
     Wait(1800);
     EXPECT_EQ(Label(Row("BRAKE", "Value")), "4.5") << "due only past the wait";
+    EXPECT_EQ(Label(kReason), "") << "nothing paid yet";
     Wait(1);
     Frame();  // the shop's refresh runs before the timers in a frame: it shows the step next
     EXPECT_EQ(Label(Row("BRAKE", "Value")), "5");
     EXPECT_FLOAT_EQ(Fill(Row("BRAKE", "Bars/Current")), 0.5f);
     EXPECT_EQ(Profile().mTotalCoins, 500);
     EXPECT_EQ(Label(kHeadline), "UPGRADED SUCCESSFULLY");
+    EXPECT_EQ(Label(kReason), "500 COINS PAID");
     EXPECT_FALSE(PlayerPrefs::HasKey("CarNo0UpgradeBrakeClickTime"));
     Tap(kPopupClose);
     Settle();
     EXPECT_FALSE(Shown(kHeadline));
+}
+
+TEST_F(GameUiShop, EachUpgradeButtonShowsTheCoinsItsStepCosts) {
+    PrepareGuestProfile();
+    ASSERT_NO_FATAL_FAILURE(OpenShop());
+    for (const char* row : kRows) {
+        EXPECT_EQ(Label(Row(row, "Upgrade/Text")), "500") << row;
+    }
+    // The price is the profile's: a dearer brake reads its own price from the next frame on.
+    Profile().UpgradeBrakeCoins = 650;
+    Frame();
+    EXPECT_EQ(Label(Row("BRAKE", "Upgrade/Text")), "650");
+    EXPECT_EQ(Label(Row("SPEED", "Upgrade/Text")), "500");
+    Tap(Row("BRAKE", "Upgrade"));
+    EXPECT_EQ(Label(kCoinsLine), "COSTS 650 COINS WHEN DONE");
+}
+
+// What the popup's box holds after a press: the time and the coins the step will take, or
+// why no timer started.
+struct PressCase {
+    const char* name;
+    int coins;
+    bool atMaximum;
+    const char* headline;
+    const char* timer;
+    const char* coinsLine;
+    const char* reason;
+    bool upgradeNow;
+};
+
+void PrintTo(const PressCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class ShopPress : public GameUiShop, public ::testing::WithParamInterface<PressCase> {};
+
+TEST_P(ShopPress, ThePopupSaysWhatTheStepCostsOrWhatIsMissing) {
+    const PressCase& row = GetParam();
+    PrepareGuestProfile();
+    Profile().mTotalCoins = row.coins;
+    if (row.atMaximum) Profile().CurAccln[0] = Profile().MaxAccln[0];
+    ASSERT_NO_FATAL_FAILURE(OpenShop());
+    Tap(Row("ACCELERATION", "Upgrade"));
+    Frame();
+    EXPECT_EQ(Label(kHeadline), row.headline);
+    EXPECT_EQ(Label(kTimer), row.timer);
+    EXPECT_EQ(Label(kCoinsLine), row.coinsLine);
+    EXPECT_EQ(Label(kReason), row.reason);
+    EXPECT_EQ(Shown(kUpgradeNow), row.upgradeNow);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ShopPress,
+    ::testing::Values(PressCase{"Enough", 1000, false, "UPGRADING IN", "30 : 00 MIN",
+                                "COSTS 500 COINS WHEN DONE", "", true},
+                      PressCase{"CoinsShort", 120, false, "NOT ENOUGH COINS", "", "",
+                                "THIS UPGRADE COSTS 500\nYOU HAVE 120 COINS", false},
+                      PressCase{"AtMaximum", 1000, true, "MAXIMUM VALUE", "", "",
+                                "ACCELERATION IS\nAT ITS MAXIMUM", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GameUiShop, ATimerThatRunsOutWithoutTheCoinsSaysWhatWasMissing) {
+    PrepareGuestProfile();
+    ASSERT_NO_FATAL_FAILURE(OpenShop());
+    Tap(Row("STEERING", "Upgrade"));
+    Profile().mTotalCoins = 100;  // spent elsewhere while the timer ran
+    Wait(1801);
+    Frame();
+    EXPECT_EQ(Label(kHeadline), "NOT ENOUGH COINS");
+    EXPECT_EQ(Label(kCoinsLine), "");
+    EXPECT_EQ(Label(kReason), "THIS UPGRADE COSTS 500\nYOU HAVE 100 COINS");
+    EXPECT_EQ(Profile().mTotalCoins, 100) << "nothing taken";
 }
 
 struct UpgradeNowCase {
@@ -351,6 +427,7 @@ struct UpgradeNowCase {
     int diamondsAfter;
     int coinsAfter;
     const char* speedAfter;
+    const char* reason;
 };
 
 void PrintTo(const UpgradeNowCase& row, std::ostream* out) {
@@ -375,16 +452,18 @@ TEST_P(ShopUpgradeNow, PaysDiamondsOnlyForAnUpgradeTheCoinsCanFinish) {
     EXPECT_EQ(Profile().mTotalDiamonds, row.diamondsAfter);
     EXPECT_EQ(Profile().mTotalCoins, row.coinsAfter);
     EXPECT_EQ(Label(Row("SPEED", "Value")), row.speedAfter);
+    EXPECT_EQ(Label(kReason), row.reason);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ShopUpgradeNow,
-                         ::testing::Values(UpgradeNowCase{"Enough", 100, 1000, false,
-                                                          "UPGRADED SUCCESSFULLY", 70, 500, "4.5"},
-                                           UpgradeNowCase{"DiamondsShort", 29, 1000, true,
-                                                          "UPGRADING IN", 29, 1000, "4"},
-                                           UpgradeNowCase{"CoinsShort", 100, 499, false,
-                                                          "NOT ENOUGH COINS", 100, 499, "4"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ShopUpgradeNow,
+    ::testing::Values(UpgradeNowCase{"Enough", 100, 1000, false, "UPGRADED SUCCESSFULLY", 70, 500,
+                                     "4.5", "500 COINS PAID"},
+                      UpgradeNowCase{"DiamondsShort", 29, 1000, true, "UPGRADING IN", 29, 1000, "4",
+                                     ""},
+                      UpgradeNowCase{"CoinsShort", 100, 499, false, "NOT ENOUGH COINS", 100, 499,
+                                     "4", "THIS UPGRADE COSTS 500\nYOU HAVE 499 COINS"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace rd

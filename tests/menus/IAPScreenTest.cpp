@@ -77,15 +77,18 @@ TEST_F(Store, TooFewDiamondsShowTheMessageHideTheTopBarAndChargeNothing) {
     EXPECT_TRUE(Shown("GameUi/TopBar"));
 }
 
-TEST_F(Store, APaidUnlockIsStoredByTheNextSaveNotAtOnce) {
+TEST_F(Store, APaidUnlockIsSavedAtOnceAndOutlivesTheMenusNextStart) {
     PrepareGuestProfile();
     GameShop::IS().mTotalDiamonds = 1000;
     StoreProfile();
     OpenStore();
     Tap("GameUi/Store/BuyCity/Dubai");
     EXPECT_EQ(GameShop::IS().CityPrice[1], 0);
-    GameShop::IS().Open();
-    EXPECT_EQ(GameShop::IS().CityPrice[1], 1000) << "not saved by the unlock";
+    EXPECT_EQ(PlayerPrefs::GetInt("GuestCityPrice[1]", -1), 0) << "saved by the unlock";
+    EXPECT_EQ(PlayerPrefs::GetInt("GuestTotalDiamonds", -1), 0);
+    Open();  // the menu starts again, as after a run, and rebuilds the profile from the store
+    EXPECT_EQ(GameShop::IS().CityPrice[1], 0);
+    EXPECT_EQ(GameShop::IS().mTotalDiamonds, 0);
 }
 
 // The refill of the coin ads counts whole seconds at the store's start too.
@@ -106,8 +109,11 @@ TEST_F(Store, AStoredStampOlderThanTwoHoursRefillsTheCoinAdsAtTheStoresStart) {
         GameObject* holder = GameObject::Create("Store" + std::to_string(c.agoSeconds));
         auto* component = holder->AddComponent<IAPScreen>();
         Frame();
-        EXPECT_EQ(component->diff, static_cast<std::uint64_t>(c.agoSeconds));
         EXPECT_EQ(GameShop::IS().AdsRemainingToWatchForCoins, c.refills ? 3 : 0) << c.agoSeconds;
+        // A refill moves the stamp to its own moment; the frame after the start counts from it.
+        EXPECT_EQ(ParseTickStamp(PlayerPrefs::GetString(IAPScreen::kLastAdKey)),
+                  c.refills ? NowTicks() : stamp);
+        EXPECT_EQ(component->diff, c.refills ? 0u : static_cast<std::uint64_t>(c.agoSeconds));
         EXPECT_FALSE(component->canAddAds);
         Object::Destroy(holder);
         Frame();
@@ -134,6 +140,46 @@ TEST_F(Store, TheFirstVisitWritesTheStampAndRefillsOnceWhenTwoHoursHavePassed) {
     Clock::AdvanceSeconds(9000);
     Frame();
     EXPECT_EQ(GameShop::IS().AdsRemainingToWatchForCoins, 0) << "once per visit";
+}
+
+// Each refill moves the stamp, so the next start within two hours of it finds nothing to refill.
+TEST_F(Store, TheCoinAdsComeBackOncePerTwoHoursAcrossVisits) {
+    Clock::Freeze(Clock::kUnixEpochTicks + 1'800'000'000ull * Clock::kTicksPerSecond);
+    PrepareGuestProfile();
+    StoreProfile();
+    PlayerPrefs::SetString(IAPScreen::kLastAdKey,
+                           TickStampText(NowTicks() - 7201 * Clock::kTicksPerSecond));
+    struct Visit {
+        std::int64_t later;
+        int ads;
+    };
+    for (const Visit visit : {Visit{0, 3}, Visit{3600, 0}, Visit{3600, 0}, Visit{1, 3}}) {
+        Clock::AdvanceSeconds(visit.later);
+        GameObject* holder = GameObject::Create("Store");
+        holder->AddComponent<IAPScreen>();
+        Frame();
+        EXPECT_EQ(GameShop::IS().AdsRemainingToWatchForCoins, visit.ads)
+            << visit.later << " s after the last visit";
+        GameShop::IS().AdsRemainingToWatchForCoins = 0;  // all three watched
+        Object::Destroy(holder);
+        Frame();
+    }
+}
+
+// A stamp after now: the clock went back. It refills nothing and restarts the wait from now.
+TEST_F(Store, AClockSetBackRestartsTheWaitInsteadOfRefilling) {
+    Clock::Freeze(Clock::kUnixEpochTicks + 1'800'000'000ull * Clock::kTicksPerSecond);
+    PrepareGuestProfile();
+    GameShop::IS().AdsRemainingToWatchForCoins = 0;
+    StoreProfile();
+    PlayerPrefs::SetString(IAPScreen::kLastAdKey,
+                           TickStampText(NowTicks() + 3600 * Clock::kTicksPerSecond));
+    auto* component = GameObject::Create("Store")->AddComponent<IAPScreen>();
+    Frame();
+    EXPECT_EQ(GameShop::IS().AdsRemainingToWatchForCoins, 0);
+    EXPECT_EQ(ParseTickStamp(PlayerPrefs::GetString(IAPScreen::kLastAdKey)), NowTicks());
+    EXPECT_EQ(IAPScreen::lastTimeLastAdFinished, NowTicks());
+    EXPECT_EQ(component->diff, 0u);
 }
 
 }  // namespace

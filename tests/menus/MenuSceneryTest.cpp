@@ -162,7 +162,7 @@ TEST_F(Scenery, TheInsetCameraLeavesItsStartPoseAtOnceAndDriftsUpToAFifthOfADegr
     EXPECT_GT(lastStep, 0.199f);
 }
 
-// A lone CameraRotate, as the Part's edge case states it: no touch ever.
+// A lone CameraRotate that no finger ever touches: it holds its pose for a frame, then drifts.
 TEST_F(Scenery, CameraRotateStartsAtItsPoseThenOrbitsWithADriftGrowingFromZero) {
     GameObject* target = GameObject::Create("Target");
     target->transform()->SetPosition({0, 0, 10});

@@ -104,5 +104,33 @@ TEST_F(MissionsScreen, TwoRequestsInOneFrameRedrawOnceAndNothingMoreUntilTheNext
     EXPECT_EQ(RowOf(0).star, SpriteId::WhiteStar);
 }
 
+// The screen names the level as the map numbers it and the time a run of it has; the time is
+// the one the driving scene will count down from.
+TEST_F(MissionsScreen, TheScreenNamesTheLevelAndItsTimeLimit) {
+    struct Case {
+        int level;  // as the map numbers it
+        const char* shown;
+    };
+    const Case cases[] = {{1, "LEVEL 1  |  TIME LIMIT 150 SEC"},
+                          {2, "LEVEL 2  |  TIME LIMIT 125 SEC"},
+                          {7, "LEVEL 7  |  TIME LIMIT 150 SEC"},
+                          {10, "LEVEL 10  |  TIME LIMIT 125 SEC"}};
+    PrepareGuestProfile();
+    auto& grid = GameShop::IS().CityLevelMissionCompleted;
+    for (int level = 0; level < 9; ++level)
+        grid(0, level, 0) = 1;  // every level open
+    StoreProfile();
+    Open();
+    GoTo(Scr::CityMapScr);
+    for (const Case& c : cases) {
+        Tap("GameUi/CityMap/Levels/Level" + std::to_string(c.level));
+        Settle();
+        ASSERT_EQ(GameUi::GameScr, Scr::MissionsScr) << c.level;
+        EXPECT_EQ(Label("GameUi/Missions/Level"), c.shown);
+        menu->OnClick("Back");
+        Settle();
+    }
+}
+
 }  // namespace
 }  // namespace rd

@@ -23,6 +23,7 @@ constexpr const char* kPopup = "Menu/Shop/UpgradeInfoPopup";
 constexpr const char* kHeadline = "Menu/Shop/UpgradeInfoPopup/Card/Header/Title";
 constexpr const char* kTimer = "Menu/Shop/UpgradeInfoPopup/Card/TimerFrame/TimerText";
 constexpr const char* kPrice = "Menu/Shop/UpgradeInfoPopup/Card/UpgradeNow/MiddleText";
+constexpr const char* kReason = "Menu/Shop/UpgradeInfoPopup/Card/TimerFrame/ReasonText";
 constexpr const char* kUpgradeNow = "Menu/Shop/UpgradeInfoPopup/Card/UpgradeNow";
 constexpr const char* kClose = "Menu/Shop/UpgradeInfoPopup/Card/Close";
 constexpr const char* kNoDiamonds = "Menu/Shop/NotEnoughDiamondsPanel";
@@ -118,6 +119,7 @@ struct NearTheMaximum {
     const char* headline;  // when the button is pressed
     float after;           // the rating once the wait is over
     int coinsAfter;
+    const char* box;  // what the popup's box says then
 };
 
 void PrintTo(const NearTheMaximum& row, std::ostream* out) {
@@ -137,39 +139,74 @@ TEST_P(StepNearTheMaximum, StopsAtTheMaximumAndChargesOnlyForAFullStep) {
     EXPECT_EQ(GameShop::IS().CurSpeed[0], row.after);
     EXPECT_EQ(Coins(), row.coinsAfter);
     EXPECT_FALSE(Pending(UpgradeParameter::Speed));
+    EXPECT_EQ(TextAt(kReason), row.box);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, StepNearTheMaximum,
-    ::testing::Values(NearTheMaximum{"HalfAStepBelow", 6.75f, 1000, "UPGRADING IN", 7, 1000},
-                      NearTheMaximum{"AFullStepBelow", 6.5f, 1000, "UPGRADING IN", 7, 500},
-                      NearTheMaximum{"AtTheMaximum", 7, 1000, "MAXIMUM VALUE", 7, 1000},
-                      NearTheMaximum{"ShortOfCoins", 4, 499, "NOT ENOUGH COINS", 4, 499}),
+    ::testing::Values(NearTheMaximum{"HalfAStepBelow", 6.75f, 1000, "UPGRADING IN", 7, 1000,
+                                     "ONLY UP TO ITS MAXIMUM\nNO COINS TAKEN"},
+                      NearTheMaximum{"AFullStepBelow", 6.5f, 1000, "UPGRADING IN", 7, 500,
+                                     "500 COINS PAID"},
+                      NearTheMaximum{"AtTheMaximum", 7, 1000, "MAXIMUM VALUE", 7, 1000,
+                                     "SPEED IS\nAT ITS MAXIMUM"},
+                      NearTheMaximum{"ShortOfCoins", 4, 499, "NOT ENOUGH COINS", 4, 499,
+                                     "THIS UPGRADE COSTS 500\nYOU HAVE 499 COINS"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(UpgradeCarsTest, AFailedStartShowsOnlyTheHeadlineAndStoresNoTimer) {
+TEST_F(UpgradeCarsTest, AFailedStartShowsItsReasonInsteadOfATimerAndStoresNone) {
     GameShop::IS().mTotalCoins = 499;
     Press(UpgradeParameter::Brake);
     EXPECT_EQ(TextAt(kHeadline), "NOT ENOUGH COINS");
     EXPECT_EQ(TextAt(kTimer), "");
+    EXPECT_EQ(TextAt(kReason), "THIS UPGRADE COSTS 500\nYOU HAVE 499 COINS");
     EXPECT_FALSE(Shown(kUpgradeNow));
     EXPECT_FALSE(Pending(UpgradeParameter::Brake));
     EXPECT_FALSE(upgrades->updateTimerText);
     Wait(1);
     EXPECT_EQ(TextAt(kHeadline), "NOT ENOUGH COINS") << "no refresh overwrites it";
+    EXPECT_EQ(TextAt(kReason), "THIS UPGRADE COSTS 500\nYOU HAVE 499 COINS");
 }
 
 // ---- Completion ----
 
-TEST_F(UpgradeCarsTest, AClockSetBackBeforeTheStampCountsAsDue) {
+// A clock gone back (set back, another time zone, a daylight-saving fall-back) gains nothing:
+// the timer restarts from the moment the setback is seen.
+TEST_F(UpgradeCarsTest, AClockSetBackRestartsTheTimerFromNow) {
     Press(UpgradeParameter::Speed);
-    Wait(-60);
+    Wait(600);
+    Wait(-660);
+    EXPECT_EQ(GameShop::IS().CurSpeed[0], 4);
+    EXPECT_EQ(Coins(), 1000);
+    EXPECT_EQ(
+        PlayerPrefs::GetString(UpgradeCars::StampKey(0, UpgradeCars::Of(UpgradeParameter::Speed))),
+        TickStampText(kStart - 60 * Clock::kTicksPerSecond));
+    EXPECT_EQ(TextAt(kTimer), "30 : 00 MIN");
+    Wait(1800);
+    EXPECT_EQ(GameShop::IS().CurSpeed[0], 4);
+    Wait(1);
     EXPECT_EQ(GameShop::IS().CurSpeed[0], 4.5f);
     EXPECT_EQ(Coins(), 500);
     EXPECT_FALSE(Pending(UpgradeParameter::Speed));
 }
 
-TEST_F(UpgradeCarsTest, ACompletionShortOfCoinsClearsTheTimerAndSaysSo) {
+TEST_F(UpgradeCarsTest, AStartAfterTheClockWentBackKeepsTheTimerAndRestartsIt) {
+    const float before = Rating(UpgradeParameter::Brake);
+    Press(UpgradeParameter::Brake);
+    Clock::AdvanceSeconds(-3600);  // the next start is an hour west of this one
+    ASSERT_NO_FATAL_FAILURE(StartGame());
+    EXPECT_EQ(Rating(UpgradeParameter::Brake), before);
+    EXPECT_EQ(Coins(), 1000);
+    EXPECT_EQ(upgrades->CarNoDiffBrake.at(0), 0u);
+    EXPECT_EQ(
+        PlayerPrefs::GetString(UpgradeCars::StampKey(0, UpgradeCars::Of(UpgradeParameter::Brake))),
+        TickStampText(NowTicks()));
+    Press(UpgradeParameter::Brake);
+    EXPECT_EQ(TextAt(kTimer), "30 : 00 MIN");
+}
+
+// The wait is not lost to a short purse: the due timer stays until the coins pay for it.
+TEST_F(UpgradeCarsTest, ACompletionShortOfCoinsKeepsTheTimerAndSaysSo) {
     Press(UpgradeParameter::Speed);
     GameShop::IS().mTotalCoins = 100;  // spent elsewhere during the wait
     Wait(1800);
@@ -177,10 +214,37 @@ TEST_F(UpgradeCarsTest, ACompletionShortOfCoinsClearsTheTimerAndSaysSo) {
     Wait(1);
     EXPECT_EQ(GameShop::IS().CurSpeed[0], 4);
     EXPECT_EQ(Coins(), 100);
-    EXPECT_FALSE(Pending(UpgradeParameter::Speed));
+    EXPECT_TRUE(Pending(UpgradeParameter::Speed));
     EXPECT_EQ(TextAt(kHeadline), "NOT ENOUGH COINS");
     Wait(5);
     EXPECT_EQ(TextAt(kHeadline), "NOT ENOUGH COINS");
+    GameShop::IS().mTotalCoins = 700;  // earned again
+    Tap(kClose);
+    Press(UpgradeParameter::Speed);
+    EXPECT_EQ(GameShop::IS().CurSpeed[0], 4.5f);
+    EXPECT_EQ(Coins(), 200);
+    EXPECT_FALSE(Pending(UpgradeParameter::Speed));
+    EXPECT_EQ(TextAt(kHeadline), "UPGRADED SUCCESSFULLY");
+}
+
+TEST_F(UpgradeCarsTest, ATimerDueAtAStartTheCoinsCannotPayWaitsForALaterStart) {
+    const float before = Rating(UpgradeParameter::Steering);
+    Press(UpgradeParameter::Steering);
+    GameShop::IS().mTotalCoins = 100;
+    GameShop::IS().Save();
+    Clock::AdvanceSeconds(3 * 3600);
+    ASSERT_NO_FATAL_FAILURE(StartGame());
+    EXPECT_EQ(Rating(UpgradeParameter::Steering), before);
+    EXPECT_EQ(Coins(), 100);
+    EXPECT_TRUE(Pending(UpgradeParameter::Steering)) << "thirty minutes of waiting kept";
+    Press(UpgradeParameter::Steering);
+    EXPECT_EQ(TextAt(kHeadline), "NOT ENOUGH COINS");
+    GameShop::IS().mTotalCoins = 600;
+    GameShop::IS().Save();
+    ASSERT_NO_FATAL_FAILURE(StartGame());
+    EXPECT_EQ(Rating(UpgradeParameter::Steering), before + 0.5f);
+    EXPECT_EQ(Coins(), 100);
+    EXPECT_FALSE(Pending(UpgradeParameter::Steering));
 }
 
 TEST_F(UpgradeCarsTest, TimersOfSeveralCarsAndParametersCompleteEachOnItsOwnTime) {

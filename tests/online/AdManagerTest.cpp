@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 #include "MenuFixture.hpp"
 #include "menus/IAPScreen.hpp"
 #include "platform/clock/Clock.hpp"
@@ -11,6 +14,7 @@
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/services/FakeAdNetwork.hpp"
+#include "platform/store/PlayerPrefs.hpp"
 #include "profile/GameShop.hpp"
 #include "scenes/GameUiScene.hpp"
 
@@ -88,6 +92,39 @@ TEST_F(Ads, AFuelVideoWithAFullTankUsesAnAllowanceAndKeepsFive) {
     OpenFuelScreen();
     Tap(kFuelVideo);
     EXPECT_EQ(GameShop::IS().mTotalFuel, 5);
+    EXPECT_EQ(GameShop::IS().AdsRemainingToWatchForFuelInFourHours, 4);
+}
+
+TEST_F(Ads, AFullWalletStaysFullAndAnOverfullTankComesBackToFive) {
+    const int most = std::numeric_limits<std::int32_t>::max();
+    OpenWith(most, 2, 5);
+    OpenCoinsTab();
+    Tap(kCoinVideo);
+    EXPECT_EQ(GameShop::IS().mTotalCoins, most);
+    Frame(kPauseFrames);
+    EXPECT_EQ(Label("GameUi/TopBar/Coins/Count"), "2147483647");
+    GameShop::IS().mTotalFuel = most;  // what a bad stored value may leave in the profile
+    OpenFuelScreen();
+    Tap(kFuelVideo);
+    EXPECT_EQ(GameShop::IS().mTotalFuel, 5);
+}
+
+// The menu's next start rebuilds the profile from the store, as MAIN MENU after a run does.
+TEST_F(Ads, RewardsAreSavedWhenGrantedAndOutliveTheMenusNextStart) {
+    OpenWith(1000, 2, 5);
+    OpenCoinsTab();
+    Tap(kCoinVideo);
+    Frame(kPauseFrames);
+    OpenFuelScreen();
+    Tap(kFuelVideo);
+    EXPECT_EQ(PlayerPrefs::GetInt("GuestTotalCoins"), 1050);
+    EXPECT_EQ(PlayerPrefs::GetInt("GuestTotalFuel"), 3);
+    EXPECT_EQ(PlayerPrefs::GetInt("GuestAdsRemainingToWatchForCoins"), 2);
+    EXPECT_EQ(PlayerPrefs::GetInt("GuestAdsRemainingToWatchForFuelInFourHours"), 4);
+    SceneManager::LoadScene(kGameUiScene);
+    Frame(2);
+    EXPECT_EQ(GameShop::IS().mTotalCoins, 1050);
+    EXPECT_EQ(GameShop::IS().mTotalFuel, 3);
     EXPECT_EQ(GameShop::IS().AdsRemainingToWatchForFuelInFourHours, 4);
 }
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "MenuFixture.hpp"
 #include "platform/clock/Clock.hpp"
 #include "platform/core/DataFolder.hpp"
@@ -37,13 +39,21 @@ class Reminder : public MenuFixture {
 };
 
 TEST_F(Reminder, TwoStartsAnHourApartLeaveOneReminderDueTwoAndAHalfHoursAfterTheSecond) {
+    using namespace std::chrono;
+    const auto unixNow = [] {
+        return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+    };
     Open();
     Clock::AdvanceSeconds(3600);
+    const std::int64_t before = unixNow();
     StartMenuAgain();
+    const std::int64_t after = unixNow();
     service->WaitUntilIdle();
     const auto active = timers->Active();
     ASSERT_EQ(active.size(), 1u);
-    EXPECT_EQ(active[0].seconds, 150u * 60u) << "from the second start";
+    // The game's clock was moved an hour; the manager's wall clock was not.
+    EXPECT_GE(active[0].atUnixSeconds, before + 150 * 60) << "from the second start";
+    EXPECT_LE(active[0].atUnixSeconds, after + 150 * 60);
     EXPECT_EQ(active[0].command,
               (std::vector<std::string>{"notify-send", "Fuel Tank is Full",
                                         "Now its time to save people's lives\xF0\x9F\x98\x8D"}));

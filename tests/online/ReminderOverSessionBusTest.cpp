@@ -1,5 +1,6 @@
 // The fuel-full reminder shown and closed over a real session bus that the test starts, with a
 // notification service of the test's own listening on it.
+#include <fcntl.h>
 #include <gio/gio.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -243,6 +244,69 @@ TEST(ReminderOverSessionBus, TwoStartsShowTheDueReminderOnceAndCloseItAtTheNextS
     engine.RunFrame(1.0 / 60);
     service->WaitUntilIdle();
     EXPECT_EQ(listener.shown().size(), 2u);
+    Clock::Reset();
+}
+
+// What the user's service manager does when the timer fires: runs its command with the standard
+// output appended to the timer's output file. The exit status, or -1.
+int RunAsTheManagerWould(const TimedCommand& timed) {
+    std::vector<std::string> args = timed.command;
+    std::vector<char*> argv;
+    for (auto& arg : args)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, timed.output.c_str(),
+                                     O_WRONLY | O_CREAT | O_APPEND, 0644);
+    pid_t child = 0;
+    const int failed = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (failed != 0) return -1;
+    int status = 0;
+    if (waitpid(child, &status, 0) < 0) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The desktop's real sender, run as the timer runs it: the id it prints is the one the next
+// start closes.
+TEST(ReminderOverSessionBus, AReminderTheManagersTimerShowedIsClosedAtTheNextStart) {
+    const std::string daemon = FindProgram("dbus-daemon");
+    const std::string sender = FindProgram("notify-send");
+    if (daemon.empty() || sender.empty())
+        GTEST_SKIP()
+            << "dbus-daemon or notify-send is not installed (packages dbus, libnotify-bin)";
+    SessionBus bus(daemon);
+    ASSERT_FALSE(bus.address().empty()) << "dbus-daemon gave no address";
+    setenv("DBUS_SESSION_BUS_ADDRESS", bus.address().c_str(), 1);
+    NotificationListener listener(bus.address());
+    ASSERT_TRUE(listener.ready());
+
+    Clock::Freeze(Clock::SystemNow());
+    TemporaryFolder folder;
+    auto timers = std::make_shared<FakeTimerBook>();
+    Engine engine(1);
+    auto* service = engine.AddSystem(std::make_unique<DesktopNotifications>(
+        folder.path(), std::make_unique<FakeUserTimers>(timers),
+        std::make_unique<LibnotifyBus>("Rescue Drive"),
+        DesktopNotifications::NotifySend(sender, "Rescue Drive")));
+    const auto startMenu = [&] {
+        GameObject::Create("Menu")->AddComponent<Mobilenotification>();
+        engine.RunFrame(1.0 / 60);
+        service->WaitUntilIdle();
+    };
+
+    startMenu();
+    const auto active = timers->Active();
+    ASSERT_EQ(active.size(), 1u);
+    ASSERT_EQ(RunAsTheManagerWould(active[0]), 0);  // 150 minutes later, the game closed
+    const auto shown = listener.shown();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].summary, "Fuel Tank is Full");
+    EXPECT_TRUE(listener.closed().empty());
+
+    startMenu();
+    EXPECT_EQ(listener.closed(), (std::vector<std::uint32_t>{shown[0].id}));
     Clock::Reset();
 }
 

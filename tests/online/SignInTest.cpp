@@ -101,19 +101,37 @@ TEST_F(SignIn, AnEmptyNicknameIsStoredAndAskedForAgainNextTime) {
 struct RefusedLogin {
     const char* name;
     FakeSocialLogin::Answer answer;
+    const char* failure;  // what the network said
+    const char* logged;
+    int warnings;
 };
 
-TEST_F(SignIn, ACancelledOrDeclinedSocialLoginSaysSoAndChangesNothing) {
-    for (const RefusedLogin refused : {RefusedLogin{"cancelled", FakeSocialLogin::Answer::Cancel},
-                                       RefusedLogin{"declined", FakeSocialLogin::Answer::Fail}}) {
+TEST_F(SignIn, ACancelledOrFailedSocialLoginSaysSoLogsWhyAndChangesNothing) {
+    using Answer = FakeSocialLogin::Answer;
+    const RefusedLogin refusals[] = {
+        {"cancelled", Answer::Cancel, "", "Social login: cancelled by the player", 0},
+        {"declined", Answer::Fail, "the login was declined",
+         "Social login failed: the login was declined; the player is not signed in", 1},
+        {"expired", Answer::Fail, "the login code expired",
+         "Social login failed: the login code expired; the player is not signed in", 1},
+        {"network", Answer::Fail, "Could not resolve host: graph.example.test",
+         "Social login failed: Could not resolve host: graph.example.test; the player is not "
+         "signed in",
+         1},
+    };
+    for (const RefusedLogin& refused : refusals) {
         SCOPED_TRACE(refused.name);
         social->answer = refused.answer;
+        social->failure = refused.failure;
         Open();
+        Debug::ClearCapture();
         const auto before = PlayerPrefs::Entries();
         Tap(kSocialButton);
         Frame();
         EXPECT_EQ(social->permissions, (std::vector<std::string>{"public_profile", "email"}));
         EXPECT_EQ(Label(signin::kDebugLabel), "User Cancelled login");
+        EXPECT_EQ(LinesWith(refused.logged), 1);
+        EXPECT_EQ(LinesAt(LogLevel::Warning), refused.warnings);
         EXPECT_EQ(PlayerPrefs::Entries(), before);
         EXPECT_TRUE(auth->credentials.empty()) << "no cloud sign-in";
         EXPECT_TRUE(Shown(kLoginPanel));

@@ -81,5 +81,20 @@ TEST_F(MenuPopupsPictureTest, TheFuelOverlayShowsTheCountdownAndItsThreeOffers) 
     ExpectReadableText(image, "fuel-info");
 }
 
+// With unlimited fuel neither purchase adds fuel: both buy buttons fade into the card, while the
+// free bottle keeps its colour.
+TEST_F(MenuPopupsPictureTest, TheFuelOverlayFadesTheOffersThatWouldAddNoFuel) {
+    GameShop::IS().IsUnlimitedFuel = 1;
+    ShowPanel(GameObject::Find("Menu")->transform()->Find("FuelInfo")->gameObject(), true);
+    Frame(30);
+    const PixelImage image = CaptureToPng("fuel-info-unlimited");
+    EXPECT_LT(ShareNear(image, 0.176f, 0.75f, 0.205f, 0.77f, popup::kGreen), 0.05f)
+        << "the bottle looks for sale";
+    EXPECT_LT(ShareNear(image, 0.66f, 0.75f, 0.69f, 0.77f, popup::kGreen), 0.05f)
+        << "unlimited fuel looks for sale";
+    EXPECT_GT(ShareNear(image, 0.415f, 0.75f, 0.435f, 0.77f, popup::kOrange), 0.5f)
+        << "no free bottle";
+}
+
 }  // namespace
 }  // namespace rd::test

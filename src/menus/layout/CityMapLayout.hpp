@@ -3,7 +3,9 @@
 
 namespace rd::citymap {
 
-inline constexpr int kLevels = 0;  // the panel's first child holds exactly the ten buttons
+inline constexpr int kLevels = 0;        // the panel's first child holds exactly the ten buttons
+inline constexpr int kStarRule = 1;      // the stars won and what they open
+inline constexpr int kStarRuleText = 0;  // of the star rule's plate
 inline constexpr int kLevelCount = 10;
 inline constexpr int kMissionCount = 3;
 

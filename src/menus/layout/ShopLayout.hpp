@@ -7,10 +7,11 @@ namespace rd::shop {
 inline constexpr int kFirstRow = 0;
 inline constexpr int kRowCount = 4;
 // Under a value row.
-inline constexpr int kBars = 0;     // child 0 the maximum bar, child 1 the current bar
-inline constexpr int kCaption = 1;  // "SPEED"...
-inline constexpr int kValue = 2;    // the current value as text
-inline constexpr int kUpgrade = 3;  // the row's upgrade button
+inline constexpr int kBars = 0;          // child 0 the maximum bar, child 1 the current bar
+inline constexpr int kCaption = 1;       // "SPEED"...
+inline constexpr int kValue = 2;         // the current value as text
+inline constexpr int kUpgrade = 3;       // the row's upgrade button
+inline constexpr int kUpgradePrice = 0;  // of the upgrade button: the coins a step costs
 inline constexpr int kMaximumBar = 0;
 inline constexpr int kCurrentBar = 1;
 

@@ -42,8 +42,14 @@ std::uint64_t Clock::SystemNow() {
 
 std::uint64_t Clock::Now() {
     const std::uint64_t base = frozen.load() ? frozenTicks.load() : SystemNow();
-    // Two's-complement wrap: a negative offset subtracts.
-    return base + static_cast<std::uint64_t>(offsetSeconds.load()) * kTicksPerSecond;
+    const std::int64_t offset = offsetSeconds.load();  // within ±kMaxOffsetSeconds
+    const std::uint64_t shift =
+        static_cast<std::uint64_t>(offset < 0 ? -offset : offset) * kTicksPerSecond;
+    // Stops at either end of the tick range: a wrapped reading would put every stamp in the
+    // distant past or future.
+    constexpr std::uint64_t kTop = std::numeric_limits<std::uint64_t>::max();
+    if (offset < 0) return base > shift ? base - shift : 0;
+    return kTop - base > shift ? base + shift : kTop;
 }
 
 void Clock::SetOffsetSeconds(std::int64_t seconds) {

@@ -14,7 +14,8 @@ class Clock {
     // Ticks from 0001-01-01 00:00 to 1970-01-01 00:00.
     static constexpr std::uint64_t kUnixEpochTicks = 621'355'968'000'000'000;
 
-    // What the game reads: the frozen or system reading, plus the offset (wrapping, unsigned).
+    // What the game reads: the frozen or system reading, plus the offset; it stops at 0 and at
+    // the largest tick count rather than wrapping.
     static std::uint64_t Now();
     // The system's local time, untouched by offset or freeze.
     static std::uint64_t SystemNow();

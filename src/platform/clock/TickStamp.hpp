@@ -10,13 +10,11 @@
 
 namespace rd {
 
-// Whole seconds and minutes from stamp to now in unsigned 64-bit arithmetic: a clock set back
-// before the stamp wraps to a huge value, which the game's timers treat as "long overdue".
+// Whole seconds from stamp to now. A stamp after now means the clock went back (set back, a
+// time-zone change, a daylight-saving fall-back): that counts as no time passed, never as a
+// difference wrapped around to "long overdue".
 inline std::uint64_t ElapsedSeconds(std::uint64_t stamp, std::uint64_t now = NowTicks()) {
-    return (now - stamp) / Clock::kTicksPerSecond;
-}
-inline std::uint64_t ElapsedMinutes(std::uint64_t stamp, std::uint64_t now = NowTicks()) {
-    return (now - stamp) / Clock::kTicksPerMinute;
+    return now > stamp ? (now - stamp) / Clock::kTicksPerSecond : 0;
 }
 
 // The decimal text the preference store keeps: no sign, no leading zeros.

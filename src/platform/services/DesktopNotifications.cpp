@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <map>
 #include <random>
@@ -17,9 +18,23 @@
 
 namespace rd {
 
+namespace {
+
+// A century: far enough for any reminder, near enough that the moment stays a calendar date.
+constexpr std::uint64_t kLongestWaitSeconds = 100ull * 365 * 24 * 3600;
+
+// The wall clock the service manager keeps, untouched by the game clock's offset for tests.
+std::int64_t UnixSecondsNow() {
+    using namespace std::chrono;
+    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
 struct DesktopNotifications::Impl {
     // Worker side: touched only by jobs.
     std::filesystem::path file;
+    std::filesystem::path printedIds;
     std::unique_ptr<UserTimers> timers;
     std::unique_ptr<NotificationBus> bus;
     std::vector<std::string> sender;
@@ -56,7 +71,13 @@ struct DesktopNotifications::Impl {
     static std::string Unit(int id) { return kUnitPrefix + std::to_string(id); }
 
     // Jobs.
+    // What the game showed itself, and what the manager's timers showed and left the id of.
     void CloseDisplayed() {
+        // The player has most likely dismissed those already: a refusal there says nothing.
+        if (bus && !printedIds.empty()) {
+            for (std::uint32_t id : TakePrintedIds(printedIds))
+                bus->Close(id);
+        }
         if (record.displayed.empty()) return;
         for (std::uint32_t id : record.displayed) {
             if (!bus || !bus->Close(id))
@@ -66,13 +87,12 @@ struct DesktopNotifications::Impl {
         Save();
     }
 
-    void Schedule(const KeptReminder& reminder, std::uint64_t seconds) {
+    void Schedule(const KeptReminder& reminder, std::int64_t atUnixSeconds) {
         if (timers && !sender.empty()) {
-            std::vector<std::string> command = sender;
-            command.push_back(reminder.title);
-            command.push_back(reminder.text);
-            const std::string unit = Unit(reminder.id);
-            if (timers->Schedule(unit, seconds, command) && timers->IsScheduled(unit)) return;
+            TimedCommand timed{Unit(reminder.id), atUnixSeconds, sender, printedIds};
+            timed.command.push_back(reminder.title);
+            timed.command.push_back(reminder.text);
+            if (timers->Schedule(timed) && timers->IsScheduled(timed.unit)) return;
         }
         if (!warned) {
             Debug::LogWarning(
@@ -111,13 +131,21 @@ struct DesktopNotifications::Impl {
     }
 };
 
+std::vector<std::string> DesktopNotifications::NotifySend(std::string program,
+                                                          std::string_view appName) {
+    return {std::move(program), "--app-name=" + std::string(appName), "--print-id"};
+}
+
 DesktopNotifications::DesktopNotifications(std::filesystem::path dataFolder,
                                            std::unique_ptr<UserTimers> timers,
                                            std::unique_ptr<NotificationBus> bus,
                                            std::vector<std::string> sender)
     : impl_(std::make_unique<Impl>()) {
     Impl& impl = *impl_;
-    if (!dataFolder.empty()) impl.file = dataFolder / kFileName;
+    if (!dataFolder.empty()) {
+        impl.file = dataFolder / kFileName;
+        impl.printedIds = dataFolder / kPrintedIdsFileName;
+    }
     impl.timers = std::move(timers);
     impl.bus = std::move(bus);
     impl.sender = std::move(sender);
@@ -155,10 +183,12 @@ int DesktopNotifications::SendNotification(const LocalNotification& notification
     impl.book[id] = {notification.fireTime, false};
     const std::uint64_t now = NowTicks();
     const std::uint64_t ahead = notification.fireTime > now ? notification.fireTime - now : 0;
-    // The manager's timers count whole seconds and take no zero.
-    const std::uint64_t seconds = std::max<std::uint64_t>(1, ahead / Clock::kTicksPerSecond);
+    // The manager's timers count whole seconds, at a moment still ahead when the worker asks.
+    const auto seconds = static_cast<std::int64_t>(
+        std::clamp<std::uint64_t>(ahead / Clock::kTicksPerSecond, 1, kLongestWaitSeconds));
+    const std::int64_t at = UnixSecondsNow() + seconds;
     KeptReminder reminder{id, notification.fireTime, notification.title, notification.text};
-    impl.Post([&impl, reminder, seconds] { impl.Schedule(reminder, seconds); });
+    impl.Post([&impl, reminder, at] { impl.Schedule(reminder, at); });
     return id;
 }
 

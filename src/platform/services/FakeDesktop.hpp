@@ -15,11 +15,7 @@
 namespace rd {
 
 struct FakeTimerBook {
-    struct Timer {
-        std::string unit;
-        std::uint64_t seconds = 0;
-        std::vector<std::string> command;
-    };
+    using Timer = TimedCommand;
     std::mutex mutex;
     bool refuse = false;  // no manager answers
     std::vector<Timer> active;
@@ -33,11 +29,10 @@ struct FakeTimerBook {
 class FakeUserTimers : public UserTimers {
   public:
     explicit FakeUserTimers(std::shared_ptr<FakeTimerBook> book) : book_(std::move(book)) {}
-    bool Schedule(const std::string& unit, std::uint64_t seconds,
-                  const std::vector<std::string>& command) override {
+    bool Schedule(const TimedCommand& timed) override {
         std::lock_guard lock(book_->mutex);
         if (book_->refuse) return false;
-        book_->active.push_back({unit, seconds, command});
+        book_->active.push_back(timed);
         return true;
     }
     bool IsScheduled(const std::string& unit) override {

@@ -1,4 +1,5 @@
-// ReminderFile: JSON, the due time as decimal text (ticks do not fit a double).
+// ReminderFile: JSON, the due time as decimal text (ticks do not fit a double); the printed ids
+// as plain lines.
 #include "platform/services/ReminderFile.hpp"
 
 #include <charconv>
@@ -75,6 +76,26 @@ bool WriteReminderFile(const std::filesystem::path& file, const ReminderRecord& 
     std::error_code error;
     std::filesystem::rename(temporary, file, error);
     return !error;
+}
+
+std::vector<std::uint32_t> TakePrintedIds(const std::filesystem::path& file) {
+    std::error_code error;
+    const std::filesystem::path taken = file.string() + ".taken";
+    std::filesystem::rename(file, taken, error);
+    if (error) return {};  // none printed since the last take
+    std::vector<std::uint32_t> ids;
+    {
+        std::ifstream in(taken);
+        std::string line;
+        while (std::getline(in, line)) {
+            std::uint32_t id = 0;
+            const char* end = line.data() + line.size();
+            const auto [stop, failed] = std::from_chars(line.data(), end, id);
+            if (failed == std::errc{} && stop == end && id != 0) ids.push_back(id);
+        }
+    }
+    std::filesystem::remove(taken, error);
+    return ids;
 }
 
 }  // namespace rd

@@ -1,4 +1,5 @@
-// ReminderFile: the data folder's record of a kept reminder and of the notifications shown.
+// ReminderFile: the data folder's record of a kept reminder and of the notifications shown,
+// and the ids the reminders shown by the service manager left there.
 #pragma once
 
 #include <cstdint>
@@ -27,5 +28,10 @@ struct ReminderRecord {
 Result<ReminderRecord> ReadReminderFile(const std::filesystem::path& file);
 // Written to a temporary file and renamed over the old one, so a crash leaves either.
 bool WriteReminderFile(const std::filesystem::path& file, const ReminderRecord& record);
+
+// The desktop's ids of reminders that the service manager's timer showed: the sender prints
+// each as a decimal line, which the manager appends to `file`. The file is taken (moved aside,
+// read, removed) so that each id is read once; lines that are not an id are skipped.
+std::vector<std::uint32_t> TakePrintedIds(const std::filesystem::path& file);
 
 }  // namespace rd

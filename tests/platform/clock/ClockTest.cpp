@@ -91,5 +91,20 @@ TEST_F(ClockTest, OffsetsBeyondTheTickRangeAreClampedNotWrappedIntoNonsense) {
     EXPECT_EQ(Clock::OffsetSeconds(), -top);
 }
 
+// An offset past either end of the tick range would otherwise wrap the reading round to the
+// other end, and every stored stamp would read as far in the past or the future.
+TEST_F(ClockTest, AReadingStopsAtEitherEndOfTheTickRange) {
+    constexpr std::uint64_t kStamp = 638'000'000'000'000'000;  // about 2022
+    constexpr std::uint64_t kTop = std::numeric_limits<std::uint64_t>::max();
+    Clock::Freeze(kStamp);
+    Clock::SetOffsetSeconds(-static_cast<std::int64_t>(kStamp / kSecond) - 1);  // before year 1
+    EXPECT_EQ(NowTicks(), 0u);
+    Clock::SetOffsetSeconds(-1);
+    EXPECT_EQ(NowTicks(), kStamp - kSecond) << "within the range a reading is exact";
+    Clock::Freeze(kTop - kSecond);
+    Clock::SetOffsetSeconds(2);
+    EXPECT_EQ(NowTicks(), kTop);
+}
+
 }  // namespace
 }  // namespace rd

@@ -1,4 +1,4 @@
-// TickStamp: elapsed seconds and minutes in unsigned arithmetic, and the stored text's parse.
+// TickStamp: elapsed seconds that a clock gone back cannot wrap, and the stored text's parse.
 #include "platform/clock/TickStamp.hpp"
 
 #include <gtest/gtest.h>
@@ -21,7 +21,6 @@ struct Elapsed {
     std::uint64_t stamp;
     std::uint64_t now;
     std::uint64_t seconds;
-    std::uint64_t minutes;
 };
 
 void PrintTo(const Elapsed& c, std::ostream* os) {
@@ -30,32 +29,30 @@ void PrintTo(const Elapsed& c, std::ostream* os) {
 
 class TickStampElapsed : public ::testing::TestWithParam<Elapsed> {};
 
-TEST_P(TickStampElapsed, CountsWholeUnitsInUnsignedArithmetic) {
+TEST_P(TickStampElapsed, CountsWholeSecondsAndNeverWraps) {
     EXPECT_EQ(ElapsedSeconds(GetParam().stamp, GetParam().now), GetParam().seconds);
-    EXPECT_EQ(ElapsedMinutes(GetParam().stamp, GetParam().now), GetParam().minutes);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TickStampElapsed,
     ::testing::Values(
-        Elapsed{"Same", kStamp, kStamp, 0, 0},
-        Elapsed{"JustUnderASecond", kStamp, kStamp + kSecond - 1, 0, 0},
+        Elapsed{"Same", kStamp, kStamp, 0},
+        Elapsed{"JustUnderASecond", kStamp, kStamp + kSecond - 1, 0},
         Elapsed{"NinetyFiveMinutesAndABit", kStamp, kStamp + (95 * 60 + 59) * kSecond + 5,
-                95 * 60 + 59, 95},
-        Elapsed{"TenDays", kStamp, kStamp + 14'400ull * 60 * kSecond, 864'000, 14'400},
-        // A clock set back one tick before the stamp wraps around to a huge elapsed time.
-        Elapsed{"ClockSetBackOneTick", kStamp, kStamp - 1, kMax / kSecond, kMax / (60 * kSecond)},
-        Elapsed{"ClockSetBackAnHour", kStamp, kStamp - 3600 * kSecond,
-                (kMax - 3600 * kSecond + 1) / kSecond,
-                (kMax - 3600 * kSecond + 1) / (60 * kSecond)}),
+                95 * 60 + 59},
+        Elapsed{"TenDays", kStamp, kStamp + 14'400ull * 60 * kSecond, 864'000},
+        // A clock gone back behind the stamp: no time has passed, not 58 billion years.
+        Elapsed{"ClockSetBackOneTick", kStamp, kStamp - 1, 0},
+        Elapsed{"ClockSetBackAnHour", kStamp, kStamp - 3600 * kSecond, 0},
+        Elapsed{"StampAtTheTopOfTheRange", kMax, 0, 0},
+        Elapsed{"TheWholeRange", 0, kMax, kMax / kSecond}),
     [](const auto& info) { return std::string{info.param.label}; });
 
 TEST(TickStamp, ElapsedDefaultsToTheGameClock) {
     Clock::Freeze(kStamp + 125 * kSecond);
     EXPECT_EQ(ElapsedSeconds(kStamp), 125u);
-    EXPECT_EQ(ElapsedMinutes(kStamp), 2u);
     Clock::AdvanceSeconds(-200);
-    EXPECT_GT(ElapsedSeconds(kStamp), 1'000'000'000'000u);
+    EXPECT_EQ(ElapsedSeconds(kStamp), 0u);
     Clock::Reset();
 }
 

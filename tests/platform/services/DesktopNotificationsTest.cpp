@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <fstream>
 
 #include "platform/clock/Clock.hpp"
@@ -32,6 +34,10 @@ class Notifications : public ::testing::Test {
     static LocalNotification Reminder(std::uint64_t minutes) {
         return {"Fuel Tank is Full", "Now its time", NowTicks() + minutes * kMinute};
     }
+    static std::int64_t UnixNow() {
+        using namespace std::chrono;
+        return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+    }
     static int Warnings() {
         int count = 0;
         for (const auto& line : Debug::CapturedLines())
@@ -44,15 +50,20 @@ class Notifications : public ::testing::Test {
     std::shared_ptr<FakeDesktopBook> desktop = std::make_shared<FakeDesktopBook>();
 };
 
-TEST_F(Notifications, ATimedNotificationBecomesAManagerTimerRunningTheSenderWithItsWords) {
+// The game's clock is frozen at a day of its own: the manager's moment is the wall clock's.
+TEST_F(Notifications, ATimedNotificationBecomesAManagerTimerAtItsWallClockMomentRunningTheSender) {
     auto service = Start();
+    const std::int64_t before = UnixNow();
     const int id = service->SendNotification(Reminder(150), "channel_id");
+    const std::int64_t after = UnixNow();
     EXPECT_EQ(service->CheckScheduledNotificationStatus(id), NotificationStatus::Scheduled);
     service->WaitUntilIdle();
     const auto active = timers->Active();
     ASSERT_EQ(active.size(), 1u);
     EXPECT_EQ(active[0].unit, std::string{DesktopNotifications::kUnitPrefix} + std::to_string(id));
-    EXPECT_EQ(active[0].seconds, 150u * 60u);
+    EXPECT_GE(active[0].atUnixSeconds, before + 150 * 60);
+    EXPECT_LE(active[0].atUnixSeconds, after + 150 * 60);
+    EXPECT_EQ(active[0].output, folder.path() / DesktopNotifications::kPrintedIdsFileName);
     EXPECT_EQ(active[0].command,
               (std::vector<std::string>{"/usr/bin/notify-send", "--app-name=Rescue Drive",
                                         "Fuel Tank is Full", "Now its time"}));
@@ -111,6 +122,23 @@ TEST_F(Notifications, ANotificationOnDisplayIsClosedByItsIdAtALaterStart) {
     second->WaitUntilIdle();
     EXPECT_EQ(desktop->closed, (std::vector<std::uint32_t>{shown}));
     EXPECT_TRUE(desktop->OnScreen().empty());
+}
+
+// The manager's timer showed the reminder while the game was closed; the sender printed the id
+// the desktop gave it, and the manager appended that line to the file the timer names.
+TEST_F(Notifications, AReminderTheManagersTimerShowedIsClosedByItsPrintedIdAtTheNextStart) {
+    Start()->SendNotification(Reminder(150), "channel_id");
+    const auto active = timers->Active();
+    ASSERT_EQ(active.size(), 1u);
+    std::ofstream(active[0].output, std::ios::app) << "733\n";
+    auto second = Start();
+    second->CancelAllDisplayedNotifications();
+    second->WaitUntilIdle();
+    EXPECT_EQ(desktop->closed, (std::vector<std::uint32_t>{733}));
+    EXPECT_FALSE(std::filesystem::exists(active[0].output));
+    second->CancelAllDisplayedNotifications();
+    second->WaitUntilIdle();
+    EXPECT_EQ(desktop->closed.size(), 1u) << "closed once, not at every start";
 }
 
 TEST_F(Notifications, CancellingAllRemovesAKeptReminderToo) {

@@ -1,4 +1,5 @@
-// SystemdUserTimers: posix_spawnp with the output sent to /dev/null, then the exit status.
+// SystemdUserTimers: the systemd-run line, and posix_spawnp with the output sent to /dev/null,
+// then the exit status.
 #include "platform/services/backends/SystemdUserTimers.hpp"
 
 #include <fcntl.h>
@@ -8,6 +9,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <sstream>
 
@@ -54,18 +56,32 @@ std::string FindProgram(const std::string& name) {
     return {};
 }
 
-bool SystemdUserTimers::Schedule(const std::string& unit, std::uint64_t seconds,
-                                 const std::vector<std::string>& command) {
+std::string CalendarMoment(std::int64_t unixSeconds) {
+    const auto seconds = static_cast<std::time_t>(unixSeconds);
+    std::tm utc{};
+    if (!gmtime_r(&seconds, &utc)) return {};
+    char text[40];
+    const std::size_t length = std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S UTC", &utc);
+    return std::string(text, length);
+}
+
+std::vector<std::string> SystemdRunArguments(const TimedCommand& timed) {
     std::vector<std::string> arguments{"systemd-run",
                                        "--user",
                                        "--quiet",
                                        "--collect",
-                                       "--unit=" + unit,
-                                       "--on-active=" + std::to_string(seconds) + "s",
-                                       "--timer-property=AccuracySec=1s",
-                                       "--"};
-    arguments.insert(arguments.end(), command.begin(), command.end());
-    return RunAndWait(arguments) == 0;
+                                       "--unit=" + timed.unit,
+                                       "--on-calendar=" + CalendarMoment(timed.atUnixSeconds),
+                                       "--timer-property=AccuracySec=1s"};
+    if (!timed.output.empty())
+        arguments.push_back("--property=StandardOutput=append:" + timed.output.string());
+    arguments.push_back("--");
+    arguments.insert(arguments.end(), timed.command.begin(), timed.command.end());
+    return arguments;
+}
+
+bool SystemdUserTimers::Schedule(const TimedCommand& timed) {
+    return RunAndWait(SystemdRunArguments(timed)) == 0;
 }
 
 bool SystemdUserTimers::IsScheduled(const std::string& unit) {

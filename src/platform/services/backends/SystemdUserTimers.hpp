@@ -9,11 +9,17 @@ namespace rd {
 // for them; meant for a worker thread.
 class SystemdUserTimers : public UserTimers {
   public:
-    bool Schedule(const std::string& unit, std::uint64_t seconds,
-                  const std::vector<std::string>& command) override;
+    bool Schedule(const TimedCommand& timed) override;
     bool IsScheduled(const std::string& unit) override;
     void CancelAll(const std::string& prefix) override;
 };
+
+// What Schedule runs: a transient realtime timer (a calendar moment in UTC, not a delay, which
+// would fire late after a suspend) of one second's accuracy for a service running the command.
+std::vector<std::string> SystemdRunArguments(const TimedCommand& timed);
+
+// "2027-01-02 10:01:31 UTC": a calendar moment as the service manager reads it.
+std::string CalendarMoment(std::int64_t unixSeconds);
 
 // The absolute path of a program found on PATH; empty when there is none.
 std::string FindProgram(const std::string& name);

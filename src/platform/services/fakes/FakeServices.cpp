@@ -51,7 +51,7 @@ void FakeSocialLogin::Respond(bool cancelled) {
     done_ = nullptr;
     SocialLoginResult result;
     result.cancelled = cancelled || answer == Answer::Cancel;
-    if (!loggedIn_ && !result.cancelled) result.error = "the login was declined";
+    if (!loggedIn_ && !result.cancelled) result.error = failure;
     done(result);
 }
 

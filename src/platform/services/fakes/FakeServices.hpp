@@ -21,6 +21,7 @@ class FakeSocialLogin : public SocialLogin {
 
     bool initSucceeds = true;
     Answer answer = Answer::LogIn;
+    std::string failure = "the login was declined";  // why a failing login ends
     SocialAccessToken token{"social-42", "fake-social-token"};
     int delayFrames = 0;  // polls before the login answers
     // The login waits, showing this code, until Release or the player's cancel.
