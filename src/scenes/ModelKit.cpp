@@ -33,6 +33,11 @@ GameObject* Painted(GameObject* part, const SurfaceMapping& surface) {
     return part;
 }
 
+GameObject* InBackground(GameObject* part) {
+    if (auto* renderer = part->GetComponent<MeshRenderer>()) renderer->SetBackground(true);
+    return part;
+}
+
 float SceneryDice::Between(float low, float high) {
     state_ ^= state_ << 13;
     state_ ^= state_ >> 17;

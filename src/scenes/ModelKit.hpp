@@ -32,6 +32,10 @@ GameObject* TurnedPart(Transform* parent, std::string name, PrimitiveType mesh,
 // Lays a painted layer on a part made by Part or TurnedPart; returns the part.
 GameObject* Painted(GameObject* part, const SurfaceMapping& surface);
 
+// Marks a part as background (wide ground, far landmarks: drawn after what stands in front of
+// them); returns the part.
+GameObject* InBackground(GameObject* part);
+
 // A small deterministic generator for scenery, so that building a scene never draws from the
 // game's shared random sequence (a run stays reproducible for its seed).
 class SceneryDice {

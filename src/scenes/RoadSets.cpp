@@ -144,7 +144,7 @@ void StreetLamp(Transform* v, float side, float z, float height) {
          Color::Bytes(70, 74, 80));
     GameObject* head = Part(v, "LampHead", P::Box, {side * 7.3f, height - 0.1f, z},
                             {0.5f, 0.12f, 0.3f}, kStreetLamp, true);
-    head->AddComponent<GroundLight>(Vector2{5, 5}, Vector3{}, kStreetLamp.WithAlpha(0.35f));
+    head->AddComponent<GroundLight>(Vector2{4, 4}, Vector3{}, kStreetLamp.WithAlpha(0.35f));
 }
 
 void Road(Transform* v, const CityLook& look, bool night) {
@@ -155,7 +155,7 @@ void Road(Transform* v, const CityLook& look, bool night) {
         Part(v, "Kerb", P::Box, {side * 8.0f, 0.1f, 0}, {0.4f, 0.3f, 60}, kKerb);
         Painted(Part(v, "Sidewalk", P::Box, {side * 9.7f, 0.08f, 0}, {3, 0.16f, 60}, look.sidewalk),
                 PavingSurface());
-        Part(v, "Ground", P::Box, {side * 36, -0.1f, 0}, {50, 0.1f, 60}, look.ground);
+        InBackground(Part(v, "Ground", P::Box, {side * 36, -0.1f, 0}, {50, 0.1f, 60}, look.ground));
         // Close to the road and every 12 units, so that they stream past at speed.
         for (int post = 0; post < 5; ++post) {
             const float z = -kHalf + 6 + static_cast<float>(post) * 12;
@@ -206,12 +206,13 @@ void AddScenery(Transform* v, const CityLook& look, Scenery kind, SceneryDice& d
                     break;
                 case Scenery::Desert:
                     Tree(v, side * 12.5f, z, dice.Between(5, 7), true, crown);
-                    Part(v, "Dune", P::Sphere, {side * 30, -3, z}, {18, 8, 16}, look.ground);
+                    InBackground(
+                        Part(v, "Dune", P::Sphere, {side * 30, -3, z}, {18, 8, 16}, look.ground));
                     break;
                 case Scenery::Waterfront:
                     if (slot == 0) {
-                        Part(v, "Water", P::Box, {side * 40, -0.02f, 0}, {56, 0.06f, 60},
-                             Color::Bytes(40, 110, 170));
+                        InBackground(Part(v, "Water", P::Box, {side * 40, -0.02f, 0},
+                                          {56, 0.06f, 60}, Color::Bytes(40, 110, 170)));
                         Part(v, "Railing", P::Box, {side * 11.4f, 0.6f, 0}, {0.1f, 0.1f, 60},
                              look.accent);
                     }
@@ -233,7 +234,8 @@ void AddScenery(Transform* v, const CityLook& look, Scenery kind, SceneryDice& d
                     Part(v, "Spire", P::Cylinder, {x, height + 10, z}, {0.5f, 14, 0.5f},
                          Color::Bytes(220, 220, 225));
                     if (slot == 1) {
-                        Part(v, "Dune", P::Sphere, {side * 34, -3, z}, {20, 8, 30}, look.ground);
+                        InBackground(Part(v, "Dune", P::Sphere, {side * 34, -3, z}, {20, 8, 30},
+                                          look.ground));
                     }
                     break;
                 }
@@ -242,8 +244,8 @@ void AddScenery(Transform* v, const CityLook& look, Scenery kind, SceneryDice& d
                         if (slot == 0) {
                             Part(v, "Beach", P::Box, {-13.5f, -0.04f, 0}, {4.6f, 0.08f, 60},
                                  Color::Bytes(215, 200, 160));
-                            Part(v, "Lake", P::Box, {-44, -0.03f, 0}, {58, 0.06f, 60},
-                                 Color::Bytes(60, 120, 160));
+                            InBackground(Part(v, "Lake", P::Box, {-44, -0.03f, 0}, {58, 0.06f, 60},
+                                              Color::Bytes(60, 120, 160)));
                         }
                         Part(v, "Buoy", P::Sphere, {-22 - dice.Between(0, 10), 0.3f, z},
                              {0.6f, 0.6f, 0.6f}, look.accent);
@@ -266,22 +268,26 @@ void AddScenery(Transform* v, const CityLook& look, Scenery kind, SceneryDice& d
 
 void Landmark(Transform* v, int city) {
     if (city == 2) {  // the tall tower on Toronto's skyline, across the lake
-        Part(v, "TowerShaft", P::Cylinder, {-130, 95, 0}, {6, 190, 6}, Color::Bytes(200, 200, 205));
-        Part(v, "TowerPod", P::Sphere, {-130, 120, 0}, {16, 9, 16}, Color::Bytes(150, 150, 160));
-        Part(v, "TowerMast", P::Cylinder, {-130, 205, 0}, {1.5f, 30, 1.5f},
-             Color::Bytes(220, 220, 225));
+        InBackground(Part(v, "TowerShaft", P::Cylinder, {-130, 95, 0}, {6, 190, 6},
+                          Color::Bytes(200, 200, 205)));
+        InBackground(Part(v, "TowerPod", P::Sphere, {-130, 120, 0}, {16, 9, 16},
+                          Color::Bytes(150, 150, 160)));
+        InBackground(Part(v, "TowerMast", P::Cylinder, {-130, 205, 0}, {1.5f, 30, 1.5f},
+                          Color::Bytes(220, 220, 225)));
     } else if (city == 3) {  // the flat-topped mountain behind Cape Town, standing on the ground
         const Color rock = Color::Bytes(128, 140, 150);  // blue-grey with the distance
-        Part(v, "Mountain", P::Box, {150, 22, 0}, {70, 44, 61}, rock);
+        InBackground(Part(v, "Mountain", P::Box, {150, 22, 0}, {70, 44, 61}, rock));
         for (float side : {-1.0f, 1.0f}) {  // slopes down to the ground at either flank
-            TurnedPart(v, "Slope", P::Wedge, {150 + side * 55, 22, 0}, {61, 44, 40},
-                       {0, side * 90, 0}, rock);
+            InBackground(TurnedPart(v, "Slope", P::Wedge, {150 + side * 55, 22, 0}, {61, 44, 40},
+                                    {0, side * 90, 0}, rock));
         }
-        Part(v, "Tablecloth", P::Box, {150, 44.6f, 0}, {70, 1.2f, 61}, Color::Bytes(240, 240, 245));
+        InBackground(Part(v, "Tablecloth", P::Box, {150, 44.6f, 0}, {70, 1.2f, 61},
+                          Color::Bytes(240, 240, 245)));
     } else if (city == 1) {  // the tallest tower, a needle over Dubai's skyline
-        Part(v, "Needle", P::Cylinder, {120, 150, 0}, {9, 300, 9}, Color::Bytes(200, 205, 215));
-        Part(v, "NeedleTip", P::Cylinder, {120, 320, 0}, {1.5f, 40, 1.5f},
-             Color::Bytes(230, 230, 235));
+        InBackground(Part(v, "Needle", P::Cylinder, {120, 150, 0}, {9, 300, 9},
+                          Color::Bytes(200, 205, 215)));
+        InBackground(Part(v, "NeedleTip", P::Cylinder, {120, 320, 0}, {1.5f, 40, 1.5f},
+                          Color::Bytes(230, 230, 235)));
     }
 }
 

@@ -66,7 +66,7 @@ struct Frustum {
 
 std::size_t CameraView::visibleCount() const {
     std::size_t count = transparent.size();
-    for (const auto* lists : {&opaque, &textured}) {
+    for (const auto* lists : {&opaque, &textured, &backdrop}) {
         for (const auto& list : *lists)
             count += list.size();
     }
@@ -89,6 +89,7 @@ void RenderFrame::Gather(int screenWidth, int screenHeight) {
         d.mesh = renderer->mesh();
         d.emissive = renderer->emissive();
         d.surface = renderer->surface();
+        d.background = renderer->background();
         radii_.push_back(PrimitiveMesh::Get(d.mesh).boundingRadius * d.model.maxScale());
     }
     for (const BlobShadow* shadow : BlobShadow::all()) {
@@ -143,6 +144,8 @@ void RenderFrame::Gather(int screenWidth, int screenHeight) {
             list.clear();
         for (auto& list : view.textured)
             list.clear();
+        for (auto& list : view.backdrop)
+            list.clear();
         view.transparent.clear();
         view.shadows.clear();
         view.lights.clear();
@@ -155,12 +158,15 @@ void RenderFrame::Gather(int screenWidth, int screenHeight) {
             if (instances[i].color.a < 0.999f) {
                 seeThrough_.emplace_back((centre - view.position).sqrMagnitude(), i);
             } else {
-                auto& lists = instances[i].surface.textured() ? view.textured : view.opaque;
+                const DrawInstance& d = instances[i];
+                auto& lists = d.background           ? view.backdrop
+                              : d.surface.textured() ? view.textured
+                                                     : view.opaque;
                 lists[static_cast<std::size_t>(instances[i].mesh)].push_back(i);
             }
         }
         // Solid parts near to far, so the depth test throws away what is hidden before shading.
-        for (auto* lists : {&view.opaque, &view.textured}) {
+        for (auto* lists : {&view.opaque, &view.textured, &view.backdrop}) {
             for (auto& list : *lists)
                 SortNearToFar(list, view.position);
         }

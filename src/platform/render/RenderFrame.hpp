@@ -21,6 +21,7 @@ struct DrawInstance {
     Color color;
     PrimitiveType mesh = PrimitiveType::Box;
     bool emissive = false;
+    bool background = false;
     SurfaceMapping surface;
 };
 
@@ -45,6 +46,7 @@ struct CameraView {
     // see-through ones from far to near.
     std::array<std::vector<std::uint32_t>, kPrimitiveCount> opaque;
     std::array<std::vector<std::uint32_t>, kPrimitiveCount> textured;  // solid, painted
+    std::array<std::vector<std::uint32_t>, kPrimitiveCount> backdrop;  // solid, drawn last
     std::vector<std::uint32_t> transparent;
     std::vector<std::uint32_t> shadows;  // into RenderFrame::shadows
     std::vector<std::uint32_t> lights;   // into RenderFrame::shadows, the pools of light

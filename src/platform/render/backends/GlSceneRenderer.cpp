@@ -325,6 +325,7 @@ void GlSceneRenderer::DrawMeshes(const RenderFrame& frame, const CameraView& vie
     };
     std::array<std::size_t, kPrimitiveCount> firsts{};
     std::array<std::size_t, kPrimitiveCount> texturedFirsts{};
+    std::array<std::size_t, kPrimitiveCount> backgroundFirsts{};
     for (std::size_t m = 0; m < kPrimitiveCount; ++m) {
         firsts[m] = instances_.size();
         for (std::uint32_t index : view.opaque[m])
@@ -335,6 +336,11 @@ void GlSceneRenderer::DrawMeshes(const RenderFrame& frame, const CameraView& vie
     for (std::size_t m = 0; m < kPrimitiveCount; ++m) {
         texturedFirsts[m] = instances_.size();
         for (std::uint32_t index : view.textured[m])
+            append(index);
+    }
+    for (std::size_t m = 0; m < kPrimitiveCount; ++m) {
+        backgroundFirsts[m] = instances_.size();
+        for (std::uint32_t index : view.backdrop[m])
             append(index);
     }
     const std::size_t transparentFirst = instances_.size();
@@ -377,7 +383,10 @@ void GlSceneRenderer::DrawMeshes(const RenderFrame& frame, const CameraView& vie
         gl::ActiveTexture(GL_TEXTURE0);
         for (std::size_t m = 0; m < kPrimitiveCount; ++m)
             DrawBatch(static_cast<PrimitiveType>(m), texturedFirsts[m], view.textured[m].size());
+        solidProgram_.Use();
     }
+    for (std::size_t m = 0; m < kPrimitiveCount; ++m)
+        DrawBatch(static_cast<PrimitiveType>(m), backgroundFirsts[m], view.backdrop[m].size());
     gl::Disable(GL_CULL_FACE);  // flat quads and planes may be seen from behind
     if (view.clearFlags == CameraClearFlags::Skybox) DrawSky(frame, view);
 

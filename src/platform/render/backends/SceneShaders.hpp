@@ -45,10 +45,9 @@ out MeshColour vColor;
 #ifdef RD_TEXTURED
 // Layer (from 1), world units per repeat across and up (0: once over the face), sides only.
 layout(location = 7) in vec4 aSurface;
-uniform vec3 uGlow;
 out vec2 vUv;
 flat out float vLayer;
-out vec3 vHaze;  // the fog's share of the pixel; vColor is already scaled by the rest
+out float vHaze;  // the fog's share of the pixel; vColor is already scaled by the rest
 // The face's own two axes, picked by the normal's largest part: the unit mesh's coordinates
 // there, and the part's size along them, so a repeat is the same size on every part.
 void SurfaceCoordinates(vec3 scale) {
@@ -109,7 +108,7 @@ void main() {
     // The layer multiplies the lit colour before the fog: the pixel adds the fog's share.
     SurfaceCoordinates(sqrt(scale2));
     vColor = colour * fog;
-    vHaze = uFogColor * (1.0 - fog);
+    vHaze = 1.0 - fog;
 #elif defined(RD_SOLID)
     vColor = mix(uFogColor, colour, fog);
 #else
@@ -128,16 +127,17 @@ precision mediump sampler2DArray;
 #endif
 uniform sampler2DArray uSurfaces;
 uniform vec3 uGlow;
+uniform vec3 uFogColor;
 in vec2 vUv;
 flat in float vLayer;
-in vec3 vHaze;
+in float vHaze;
 #endif
 void main() {
 #ifdef RD_TEXTURED
     // The nearest texel: filtering and picking mip levels from neighbouring pixels is what the
     // software rasteriser pays most for; far parts wear a blurred copy of their layer instead.
     vec4 t = texture(uSurfaces, vec3(vUv, vLayer));
-    fragColor = vec4(vColor * t.rgb + uGlow * t.a + vHaze, 1.0);
+    fragColor = vec4(vColor * t.rgb + uGlow * t.a + uFogColor * vHaze, 1.0);
 #else
     fragColor = Opaque(vColor);
 #endif
