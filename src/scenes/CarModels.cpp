@@ -279,7 +279,7 @@ void PoliceCar(Transform* body, Transform* top, int tier) {
     }
     // The boot lid: white on the unit with the push bar, so it shows from behind too.
     Part(body, "Boot", P::Box, {0, 1.08f, -1.95f}, {1.9f, 0.06f, 1.0f},
-         tier == 2 ? Color::white() : Color::Bytes(16, 36, 110));
+         tier == 2 ? Color::white() : Color{paint.r * 0.8f, paint.g * 0.8f, paint.b * 0.85f, 1});
     LightBar(top, 1.7f, kSirenBlue, kSirenRed, tier);
 }
 
