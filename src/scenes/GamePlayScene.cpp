@@ -79,7 +79,7 @@ void BuildGamePlayScene() {
     auto* player = vehicle->AddComponent<Player>();
     // The siren's light on the road round the vehicle, coloured by the lamp that glows (the
     // flasher takes the first pool of its object).
-    vehicle->AddComponent<GroundLight>(Vector2{6, 8}, Vector3{0, 0, 0.5f}, Color::clear());
+    vehicle->AddComponent<GroundLight>(Vector2{5, 6.5f}, Vector3{0, 0, 0.5f}, Color::clear());
     vehicle->AddComponent<Flasher>("SirenLeft", "SirenRight", true);
     player->mCamera = camera;
     player->mGOCarPre = carModels;

@@ -41,13 +41,18 @@ uniform mat4 uViewProjection;
 uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
 uniform vec3 uAmbient;
+#ifndef RD_TEXTURED
 out MeshColour vColor;
+#endif
 #ifdef RD_TEXTURED
 // Layer (from 1), world units per repeat across and up (0: once over the face), sides only.
 layout(location = 7) in vec4 aSurface;
-out vec2 vUv;
+// Packed two to a slot, as the rasteriser interpolates whole slots: the lit colour already
+// scaled by the fog's complement, and u; the fog's share of the pixel, and v.
+out vec4 vLitU;
+out vec4 vHazeV;
 flat out float vLayer;
-out float vHaze;  // the fog's share of the pixel; vColor is already scaled by the rest
+vec2 vUv;
 // The face's own two axes, picked by the normal's largest part: the unit mesh's coordinates
 // there, and the part's size along them, so a repeat is the same size on every part.
 void SurfaceCoordinates(vec3 scale) {
@@ -107,8 +112,8 @@ void main() {
 #ifdef RD_TEXTURED
     // The layer multiplies the lit colour before the fog: the pixel adds the fog's share.
     SurfaceCoordinates(sqrt(scale2));
-    vColor = colour * fog;
-    vHaze = 1.0 - fog;
+    vLitU = vec4(colour * fog, vUv.x);
+    vHazeV = vec4(uFogColor * (1.0 - fog), vUv.y);
 #elif defined(RD_SOLID)
     vColor = mix(uFogColor, colour, fog);
 #else
@@ -119,7 +124,9 @@ void main() {
 )";
 
 inline constexpr const char* kMeshFragment = RD_MESH_COLOUR R"(
+#ifndef RD_TEXTURED
 in MeshColour vColor;
+#endif
 out vec4 fragColor;
 #ifdef RD_TEXTURED
 #ifdef GL_ES
@@ -127,17 +134,16 @@ precision mediump sampler2DArray;
 #endif
 uniform sampler2DArray uSurfaces;
 uniform vec3 uGlow;
-uniform vec3 uFogColor;
-in vec2 vUv;
+in vec4 vLitU;
+in vec4 vHazeV;
 flat in float vLayer;
-in float vHaze;
 #endif
 void main() {
 #ifdef RD_TEXTURED
     // The nearest texel: filtering and picking mip levels from neighbouring pixels is what the
     // software rasteriser pays most for; far parts wear a blurred copy of their layer instead.
-    vec4 t = texture(uSurfaces, vec3(vUv, vLayer));
-    fragColor = vec4(vColor * t.rgb + uGlow * t.a + uFogColor * vHaze, 1.0);
+    vec4 t = texture(uSurfaces, vec3(vLitU.w, vHazeV.w, vLayer));
+    fragColor = vec4(vLitU.rgb * t.rgb + uGlow * t.a + vHazeV.rgb, 1.0);
 #else
     fragColor = Opaque(vColor);
 #endif
