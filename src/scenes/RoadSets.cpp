@@ -6,7 +6,6 @@
 #include <string>
 
 #include "gameplay/Track.hpp"
-#include "platform/render/GroundLight.hpp"
 #include "platform/render/Light.hpp"
 #include "platform/render/RenderSettings.hpp"
 #include "scenes/ModelKit.hpp"
@@ -138,13 +137,12 @@ const std::array<CityLook, 4> kCities{{
 
 constexpr Color kStreetLamp = Color::Bytes(255, 214, 150);
 
-// A lamp on a post at night: its head over the road and the pool of light it casts.
+// A lamp on a post at night, its head glowing over the road.
 void StreetLamp(Transform* v, float side, float z, float height) {
     Part(v, "LampArm", P::Box, {side * 7.9f, height, z}, {1.4f, 0.12f, 0.12f},
          Color::Bytes(70, 74, 80));
-    GameObject* head = Part(v, "LampHead", P::Box, {side * 7.3f, height - 0.1f, z},
-                            {0.5f, 0.12f, 0.3f}, kStreetLamp, true);
-    head->AddComponent<GroundLight>(Vector2{4, 4}, Vector3{}, kStreetLamp.WithAlpha(0.35f));
+    Part(v, "LampHead", P::Box, {side * 7.3f, height - 0.1f, z}, {0.5f, 0.12f, 0.3f}, kStreetLamp,
+         true);
 }
 
 void Road(Transform* v, const CityLook& look, bool night) {
@@ -153,8 +151,8 @@ void Road(Transform* v, const CityLook& look, bool night) {
             AsphaltSurface(15.6f, 12));
     for (float side : {-1.0f, 1.0f}) {
         Part(v, "Kerb", P::Box, {side * 8.0f, 0.1f, 0}, {0.4f, 0.3f, 60}, kKerb);
-        Painted(Part(v, "Sidewalk", P::Box, {side * 9.7f, 0.08f, 0}, {3, 0.16f, 60}, look.sidewalk),
-                PavingSurface());
+        // Plain: its paving is what the frame's budget for painted pixels could not afford.
+        Part(v, "Sidewalk", P::Box, {side * 9.7f, 0.08f, 0}, {3, 0.16f, 60}, look.sidewalk);
         InBackground(Part(v, "Ground", P::Box, {side * 36, -0.1f, 0}, {50, 0.1f, 60}, look.ground));
         // Close to the road and every 12 units, so that they stream past at speed.
         for (int post = 0; post < 5; ++post) {

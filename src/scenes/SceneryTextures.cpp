@@ -81,18 +81,6 @@ void Asphalt(PixelImage& image) {
     Fill(image, kSize / 2 + 2, 0, 3, kSize, line);
 }
 
-// Slabs of a quarter of the layer with dark joints.
-void Paving(PixelImage& image) {
-    SceneryDice dice(72);
-    constexpr int kSlab = kSize / 4;
-    for (int y = 0; y < kSize; ++y) {
-        for (int x = 0; x < kSize; ++x) {
-            const bool joint = x % kSlab < 3 || y % kSlab < 3;
-            Put(image, x, y, joint ? Grain(dice, 150, 8) : Grain(dice, 236, 12));
-        }
-    }
-}
-
 struct FacadePlan {
     int columns;    // windows across the layer
     int rows;       // storeys up it
@@ -190,10 +178,6 @@ void PaintSign(PixelImage& image, std::string_view place, int kilometres) {
 
 SurfaceMapping AsphaltSurface(float roadWidth, float dashPeriod) {
     return {SurfaceTextures::Get("asphalt", Asphalt), roadWidth, dashPeriod, false};
-}
-
-SurfaceMapping PavingSurface() {
-    return {SurfaceTextures::Get("paving", Paving), 3, 3, false};
 }
 
 SurfaceMapping FacadeSurface(Facade facade) {

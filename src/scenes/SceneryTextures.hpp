@@ -1,4 +1,4 @@
-// SceneryTextures: the painted layers of the cities: asphalt, paving, walls and road signs.
+// SceneryTextures: the painted layers of the cities: asphalt, walls and road signs.
 #pragma once
 
 #include <string_view>
@@ -13,7 +13,6 @@ enum class Facade { Glass, Brick, Plaster, Corrugated };
 // The road's asphalt with its lane markings, on a part painted in the markings' colour: four
 // lanes across roadWidth, a dash every dashPeriod.
 SurfaceMapping AsphaltSurface(float roadWidth, float dashPeriod);
-SurfaceMapping PavingSurface();
 // Walls with windows, some lit at night; roofs stay plain.
 SurfaceMapping FacadeSurface(Facade facade);
 // A gantry's sign: a place's name over an arrow and its distance in kilometres, stretched once
