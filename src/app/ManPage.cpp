@@ -80,23 +80,55 @@ or back goes back.
 .SH FILES
 .TP
 \fI$XDG_DATA_HOME/rescue\-drive\fR (usually \fI~/.local/share/rescue\-drive\fR)
-The data folder: the saved game (prefs.sqlite3), the log (rescue\-drive.log) and
-pictures/.
+The data folder: the saved game (prefs.sqlite3), the lock that keeps a second copy of the
+game off it (rescue\-drive.lock), reminders.json (a reminder no service manager took, and
+the reminders shown), reminder\-ids, cloud.sqlite3 (the local stand\-in of the cloud
+database) and pictures/.
 .TP
 \fI$XDG_CONFIG_HOME/rescue\-drive\fR (usually \fI~/.config/rescue\-drive\fR)
-Settings.
+Settings: services.json, the online services and the ad unit ids (keep it private,
+\fBchmod 600\fR).
+.TP
+\fI$XDG_CACHE_HOME/rescue\-drive\fR (usually \fI~/.cache/rescue\-drive\fR)
+The built\-in sounds, made on the first start; deleting the folder is always safe.
+.TP
+\fI$XDG_STATE_HOME/rescue\-drive\fR (usually \fI~/.local/state/rescue\-drive\fR)
+The log, rescue\-drive.log.
+.TP
+\fI\-\-data\-dir\fR folder
+With \fB\-\-data\-dir\fR, the saves, the lock, the settings and the log are all kept in that
+folder; the cache stays where it is.
 .TP
 \fIshare/rescue\-drive\fR of the installation prefix
 The game's data files, found from the program's own place (assets/ beside the program
 comes first); \fB\-\-assets\-dir\fR chooses another folder.
+.SH ENVIRONMENT
+.TP
+\fBXDG_DATA_HOME\fR, \fBXDG_CONFIG_HOME\fR, \fBXDG_CACHE_HOME\fR, \fBXDG_STATE_HOME\fR
+The folders above; a value that is not an absolute path is ignored.
+.TP
+\fBHOME\fR
+The base of each folder above whose variable is not set. Without it and without the
+variables the game says so in one line and exits with code 1, unless \fB\-\-data\-dir\fR
+names a folder.
+.TP
+\fBSDL_AUDIODRIVER\fR
+The sound output; \fBdummy\fR runs the game silent.
+.TP
+\fBLP_NUM_THREADS\fR
+The number of threads of Mesa's software renderer (default: one per core the game may use).
+.TP
+\fBDISPLAY\fR, \fBWAYLAND_DISPLAY\fR
+Without either, no window opens and the game runs headless.
 .SH EXIT STATUS
 .TP
 0
 The game quit normally, or every automatic run was driven to its end.
 .TP
 1
-A run failed: a replay came out otherwise, a picture or an output file could not be
-written.
+The game is already running with the data folder; progress could not be saved; no home
+folder is known (see \fBHOME\fR); a run failed: a replay came out otherwise, an automatic run
+did not end, a picture or an output file could not be written.
 .TP
 2
 A bad command line, or no folder of game data; one line on standard error says why.

@@ -280,6 +280,19 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
                                              : options.dataDir.empty()
                                                  ? DefaultDataFolder()
                                                  : std::filesystem::path(options.dataDir);
+    // Without a home there is nowhere to keep the saves, the settings and the log.
+    if (!replayFolder && options.dataDir.empty() &&
+        (dataFolder.empty() || DefaultConfigFolder().empty() || DefaultStateFolder().empty())) {
+        std::fprintf(stderr,
+                     "%s: no home folder: set HOME (or XDG_DATA_HOME, XDG_CONFIG_HOME and "
+                     "XDG_STATE_HOME), or choose a folder with --data-dir\n",
+                     kProgram);
+        return 1;
+    }
+    // The log is kept with the state of this machine's user; a folder chosen with --data-dir
+    // (or a replay's own) keeps everything of the run, the log too.
+    const std::filesystem::path logFolder =
+        replayFolder || !options.dataDir.empty() ? dataFolder : DefaultStateFolder();
     if (options.autoplay.enabled) {  // a locked level is refused before the folder is touched
         if (std::string locked = CheckAutoplayLevelOpen(options.autoplay, dataFolder);
             !locked.empty()) {
@@ -292,8 +305,8 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
          {std::pair{"--trace", options.trace}, std::pair{"--record", options.record},
           std::pair{"--screenshot", options.screenshot}}) {
         if (target.empty()) continue;
-        const std::string refused =
-            CheckOutputTarget(flag, target, {dataFolder, DefaultDataFolder()});
+        const std::string refused = CheckOutputTarget(
+            flag, target, {dataFolder, DefaultDataFolder(), DefaultStateFolder()});
         if (!refused.empty()) return Fail(refused);
     }
     // One copy per data folder, decided before the log or the store is touched: a second copy
@@ -306,7 +319,9 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
                          kProgram, dataFolder.string().c_str());
             return 1;
         }
-        Debug::OpenLogFile(dataFolder);
+        if (logFolder == dataFolder || EnsurePrivateFolder(logFolder)) {
+            Debug::OpenLogFile(logFolder);
+        }
         if (folderLock->outcome() == DataFolderLock::Outcome::Unlockable) {
             Debug::LogWarning("Data folder: no lock (", folderLock->error(),
                               "); a second copy of the game would not be noticed");
