@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "platform/core/EnvironmentGuard.hpp"
@@ -20,6 +21,7 @@ struct XdgCase {
     std::optional<std::string> xdg;  // the same value for all four variables
     bool fromXdg;                    // else from HOME; neither: empty
     bool fromHome;
+    friend void PrintTo(const XdgCase& c, std::ostream* os) { *os << c.label; }
 };
 
 class XdgFolders : public ::testing::TestWithParam<XdgCase> {};
