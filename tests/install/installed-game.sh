@@ -124,6 +124,11 @@ man_page="$work/rescue-drive.6"
 zcat "$prefix/share/man/man6/rescue-drive.6.gz" >"$man_page"
 groff -man -ww -z "$man_page" 2>"$work/groff.log" || true
 [[ ! -s "$work/groff.log" ]] || fail "groff warns about the manual page: $(cat "$work/groff.log")"
+for name in XDG_DATA_HOME XDG_CONFIG_HOME XDG_CACHE_HOME XDG_STATE_HOME SDL_AUDIODRIVER \
+    LP_NUM_THREADS services.json reminders.json rescue-drive.lock; do
+    sed -n '/^\.SH ENVIRONMENT/,/^\.SH EXIT/p; /^\.SH FILES/,/^\.SH ENVIRONMENT/p' "$man_page" |
+        sed 's/\\-/-/g' | grep -qF "$name" || fail "the manual page's FILES and ENVIRONMENT leave out $name"
+done
 "$game" --help | grep -oE '^ +(-[a-z],)?--[a-z][a-z-]*' | sed 's/.*--//' | sort >"$work/help-flags"
 grep -A1 '^\.TP' "$man_page" | sed 's/\\-/-/g' | grep -oE '\\fB--[a-z][a-z-]*' | sed 's/.*--//' |
     sort >"$work/man-flags"
