@@ -4,6 +4,8 @@
 #include <CLI/CLI.hpp>
 #include <sstream>
 
+#include "platform/core/GameFiles.hpp"
+
 namespace rd {
 
 namespace {
@@ -77,32 +79,9 @@ Save a picture into pictures/ of the data folder.
 Game controller
 The left stick and the triggers drive, the south button is the siren, start pauses, east
 or back goes back.
-.SH FILES
-.TP
-\fI$XDG_DATA_HOME/rescue\-drive\fR (usually \fI~/.local/share/rescue\-drive\fR)
-The data folder: the saved game (prefs.sqlite3), the lock that keeps a second copy of the
-game off it (rescue\-drive.lock), reminders.json (a reminder no service manager took, and
-the reminders shown), reminder\-ids, cloud.sqlite3 (the local stand\-in of the cloud
-database) and pictures/.
-.TP
-\fI$XDG_CONFIG_HOME/rescue\-drive\fR (usually \fI~/.config/rescue\-drive\fR)
-Settings: services.json, the online services and the ad unit ids (keep it private,
-\fBchmod 600\fR).
-.TP
-\fI$XDG_CACHE_HOME/rescue\-drive\fR (usually \fI~/.cache/rescue\-drive\fR)
-The built\-in sounds, made on the first start; deleting the folder is always safe.
-.TP
-\fI$XDG_STATE_HOME/rescue\-drive\fR (usually \fI~/.local/state/rescue\-drive\fR)
-The log, rescue\-drive.log.
-.TP
-\fI\-\-data\-dir\fR folder
-With \fB\-\-data\-dir\fR, the saves, the lock, the settings and the log are all kept in that
-folder; the cache stays where it is.
-.TP
-\fIshare/rescue\-drive\fR of the installation prefix
-The game's data files, found from the program's own place (assets/ beside the program
-comes first); \fB\-\-assets\-dir\fR chooses another folder.
-.SH ENVIRONMENT
+)";
+
+constexpr const char* kAfterFiles = R"(.SH ENVIRONMENT
 .TP
 \fBXDG_DATA_HOME\fR, \fBXDG_CONFIG_HOME\fR, \fBXDG_CACHE_HOME\fR, \fBXDG_STATE_HOME\fR
 The folders above; a value that is not an absolute path is ignored.
@@ -141,6 +120,37 @@ rescue\-drive \-\-screenshot picture.png \-\-frames 120
 Renders two seconds of the menu offscreen and saves the last frame.
 )";
 
+// The files named as the game names them, from the one list of its files.
+void WriteFiles(std::ostream& page) {
+    page
+        << ".SH FILES\n.TP\n"
+        << "\\fI$XDG_DATA_HOME/rescue\\-drive\\fR (usually \\fI~/.local/share/rescue\\-drive\\fR)\n"
+        << "The data folder: the saved game (" << Roff(game_file::kStore)
+        << "), the embedded cloud save (" << Roff(game_file::kCloudStore) << "), reminders ("
+        << Roff(game_file::kReminders) << ", " << Roff(game_file::kReminderIds)
+        << "), the lock that keeps a second copy of the game off it (" << Roff(game_file::kLock)
+        << ") and pictures/.\n"
+        << ".TP\n"
+        << "\\fI$XDG_CONFIG_HOME/rescue\\-drive\\fR (usually \\fI~/.config/rescue\\-drive\\fR)\n"
+        << "Settings (" << Roff(game_file::kServiceSettings)
+        << ": the online services and the ad unit ids; keep it private, \\fBchmod 600\\fR).\n"
+        << ".TP\n"
+        << "\\fI$XDG_CACHE_HOME/rescue\\-drive\\fR (usually \\fI~/.cache/rescue\\-drive\\fR)\n"
+        << "The built\\-in sounds, made once and kept; deleting the folder is always safe.\n"
+        << ".TP\n"
+        << "\\fI$XDG_STATE_HOME/rescue\\-drive\\fR (usually "
+           "\\fI~/.local/state/rescue\\-drive\\fR)\n"
+        << "The log (" << Roff(game_file::kLog) << ").\n"
+        << ".TP\n"
+        << "The folder of \\fB\\-\\-data\\-dir\\fR\n"
+        << "The saves, the lock, the settings and the log, all together; the cache stays where it\n"
+        << "is.\n"
+        << ".TP\n"
+        << "\\fIshare/rescue\\-drive\\fR of the installation prefix\n"
+        << "The game's data files, found from the program's own place (assets/ beside the program\n"
+        << "comes first); \\fB\\-\\-assets\\-dir\\fR chooses another folder.\n";
+}
+
 }  // namespace
 
 std::string ManPage(const CLI::App& app, const std::string& version) {
@@ -165,6 +175,8 @@ std::string ManPage(const CLI::App& app, const std::string& version) {
         WriteOption(page, *option);
     }
     page << kAfterOptions;
+    WriteFiles(page);
+    page << kAfterFiles;
     return page.str();
 }
 
