@@ -142,7 +142,8 @@ void WriteFiles(std::ostream& page) {
            "\\fI~/.local/state/rescue\\-drive\\fR)\n"
         << "The log (" << Roff(game_file::kLog) << ").\n"
         << ".TP\n"
-        << "The folder of \\fB\\-\\-data\\-dir\\fR\n"
+        // Not bold in the tag: the tags in bold are the options'.
+        << "\\fIDIR\\fR (with \\-\\-data\\-dir \\fIDIR\\fR)\n"
         << "The saves, the lock, the settings and the log, all together; the cache stays where it\n"
         << "is.\n"
         << ".TP\n"

@@ -317,6 +317,20 @@ TEST_F(ProgramInXdgFolders, TheLogGoesToTheStateFolderAndTheSavesToTheDataFolder
     EXPECT_FALSE(std::filesystem::exists(dataDir / "home")) << "every folder had its variable";
 }
 
+TEST_F(ProgramInXdgFolders, TheLogInTheStateFolderIsRefusedAsAnOutput) {
+    const std::filesystem::path log = dataDir / "XDG_STATE_HOME/rescue-drive/rescue-drive.log";
+    ASSERT_EQ(RunWithoutDataDir({"--headless", "--frames", "2", "--scene", "Prefs"}), 0);
+    ASSERT_TRUE(std::filesystem::exists(log));
+    const auto logged = std::filesystem::file_size(log);
+    ::testing::internal::CaptureStderr();
+    const int code = RunWithoutDataDir(
+        {"--headless", "--frames", "2", "--scene", "Counter", "--trace", log.string()});
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, 2);
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_EQ(std::filesystem::file_size(log), logged) << "the log was left as it was";
+}
+
 TEST_F(ProgramInXdgFolders, ARelativeVariableIsIgnoredForTheFolderUnderHome) {
     const std::filesystem::path startedIn = std::filesystem::current_path();
     std::filesystem::create_directories(dataDir / "elsewhere");
