@@ -92,20 +92,23 @@ UiNode BuildMainMenu(UiNode canvas, GameUi& menu) {
                     .Size(620, 100)
                     .Anchor({0, 1})
                     .At(40, -90)
-                    .Align(TextAnchor::MiddleLeft),
+                    .Align(TextAnchor::MiddleLeft)
+                    .Shadow(),
                 0.1f);
     AppearAfter(panel.AddLabel("Tagline", "EVERY SECOND COUNTS", 28)
                     .Size(620, 44)
                     .Anchor({0, 1})
                     .At(44, -190)
                     .Align(TextAnchor::MiddleLeft)
-                    .Tint(kGold),
+                    .Tint(kGold)
+                    .Shadow(Color::Bytes(0, 0, 0, 220)),
                 0.35f);
     const auto command = [&menu](const char* text) {
         return Bind(&menu, &GameUi::OnClick, std::string{text});
     };
     ActionButton(panel, "Play", "PLAY", 380, 96, kOrange, 48)
         .At(0, -40)
+        .Main()
         .OnClick(command("Location"));
     ActionButton(panel, "Garage", "GARAGE", 260, 70, kBlue, 28)
         .At(-140, -160)
@@ -240,6 +243,7 @@ UiNode BuildExit(UiNode canvas, GameUi& menu) {
         .OnClick(Bind(&menu, &GameUi::OnClick, std::string{"E_Yes"}));
     ActionButton(card, "No", "NO", 200, 70, kGreen)
         .At(120, -70)
+        .Main()
         .OnClick(Bind(&menu, &GameUi::OnClick, std::string{"E_No"}));
     return panel;
 }
@@ -251,6 +255,7 @@ UiNode BuildCoinsDiamondsMessage(UiNode canvas, GameUi& menu) {
     board.AddLabel("Message", "NOT ENOUGH COINS/DIAMONDS AVAILABLE", 32).Size(700, 120).At(0, 40);
     ActionButton(board, "Close", "OK", 200, 64, kOrange)
         .At(0, -90)
+        .Main()
         .OnClick(Bind(&menu, &GameUi::HideNotEnoughCoinsDiamondsPanel));
     panel.Closed();
     return panel;

@@ -109,6 +109,14 @@ UiNode& UiNode::FontSize(float size) {
     return *this;
 }
 
+UiNode& UiNode::Shadow(Color color, float offset) {
+    if (!object_) return *this;
+    Text* text = Get<Text>();
+    if (!text) text = object_->GetComponentInChildren<Text>(true);
+    if (text) text->SetShadow(color, offset);
+    return *this;
+}
+
 UiNode& UiNode::Align(TextAnchor anchor) {
     if (!object_) return *this;
     if (Text* text = Get<Text>()) text->SetAlignment(anchor);
@@ -123,6 +131,26 @@ UiNode& UiNode::Closed() {
 UiNode& UiNode::Interactable(bool on) {
     if (!object_) return *this;
     if (Selectable* control = Get<Selectable>()) control->SetInteractable(on);
+    return *this;
+}
+
+UiNode& UiNode::Main() {
+    if (Selectable* control = object_ ? Get<Selectable>() : nullptr) control->SetMain(true);
+    return *this;
+}
+
+UiNode& UiNode::Steps(NavStep step) {
+    if (Selectable* control = object_ ? Get<Selectable>() : nullptr) control->SetStep(step);
+    return *this;
+}
+
+UiNode& UiNode::Navigable(bool on) {
+    if (Selectable* control = object_ ? Get<Selectable>() : nullptr) control->SetNavigable(on);
+    return *this;
+}
+
+UiNode& UiNode::TabOrder(int order) {
+    if (Selectable* control = object_ ? Get<Selectable>() : nullptr) control->SetTabOrder(order);
     return *this;
 }
 

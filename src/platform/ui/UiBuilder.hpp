@@ -8,6 +8,7 @@
 #include "platform/math/Vector2.hpp"
 #include "platform/ui/Color.hpp"
 #include "platform/ui/RectTransform.hpp"
+#include "platform/ui/Selectable.hpp"
 #include "platform/ui/Text.hpp"
 #include "platform/ui/UiEvent.hpp"
 
@@ -56,10 +57,17 @@ class UiNode {
     // Looks and state.
     UiNode& Tint(Color color);     // the colour of the object's graphic
     UiNode& FontSize(float size);  // of the object's text, or its label's
+    // A dark copy under the object's text, or its label's, so it reads over a light picture.
+    UiNode& Shadow(Color color = Color::Bytes(0, 0, 0, 180), float offset = 2);
     UiNode& Align(TextAnchor anchor);
     UiNode& Closed();               // inactive until opened ("isOpen" true, or SetActive)
     UiNode& Interactable(bool on);  // of the object's control
-    UiNode& OnClick(UiCall call);   // of the object's button
+    // How the keys and the pad treat the object's control (see Selectable).
+    UiNode& Main();
+    UiNode& Steps(NavStep step);
+    UiNode& Navigable(bool on);
+    UiNode& TabOrder(int order);
+    UiNode& OnClick(UiCall call);  // of the object's button
     UiNode& OnPress(UiCall call);
     UiNode& OnRelease(UiCall call);
 
