@@ -37,6 +37,7 @@
 #include "platform/core/Time.hpp"
 #include "platform/input/ScriptedInput.hpp"
 #include "platform/render/RenderSystem.hpp"
+#include "platform/render/backends/SdlMessageBox.hpp"
 #include "platform/resources/Resources.hpp"
 #include "platform/services/backends/ServicesSetup.hpp"
 #include "platform/store/PlayerPrefs.hpp"
@@ -92,6 +93,14 @@ void OnSignal(int) {
 int Fail(const std::string& message) {
     std::fprintf(stderr, "%s: %s\n", kProgram, message.c_str());
     return 2;
+}
+
+// A game that would have shown in a window tells its start-up failure in a box too: a player
+// who started it from the applications menu sees no terminal.
+int FailAtStart(bool inWindow, const std::string& message, int exitCode) {
+    std::fprintf(stderr, "%s: %s\n", kProgram, message.c_str());
+    if (inWindow) ShowErrorBox("Rescue Drive", "Rescue Drive cannot start: " + message + ".");
+    return exitCode;
 }
 
 // Frames of exactly 1/60 s, as fast as the machine allows when a frame count is given,
@@ -238,13 +247,29 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
     } else if (options.autoplay.unlockAll) {
         return Fail("--unlock-all works only with --autoplay");
     }
+    // Headless only when asked for: a game started from a menu with no display to show on
+    // would otherwise run unseen until killed.
+    const bool headlessAsked = options.headless || options.frames > 0 ||
+                               !options.screenshot.empty() || options.autoplay.enabled ||
+                               !options.replay.empty();
+    const bool displayFound = WindowLoop::DisplayFound();
+    if (!headlessAsked && !displayFound) {
+        std::fprintf(stderr,
+                     "%s: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set); "
+                     "give --headless to run without a window\n",
+                     kProgram);
+        return 1;
+    }
+    const bool inWindow = displayFound && !options.headless && options.screenshot.empty();
     Resources::SetAssetsFolder(options.assetsDir);  // empty: found next to the program
     if (Resources::AssetsFolder().empty()) {
         std::string places;
         for (const std::filesystem::path& place : Resources::AssetsFolderCandidates()) {
             places += (places.empty() ? "" : ", ") + place.string();
         }
-        return Fail("no folder of game data (looked in " + places + "); give --assets-dir DIR");
+        return FailAtStart(
+            inWindow, "no folder of game data (looked in " + places + "); give --assets-dir DIR",
+            2);
     }
     if (options.scene.empty()) options.scene = kSignInScene;
     options.autoplay.fromQuickStart = options.scene == kQuickStartScene;
@@ -302,9 +327,9 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
     if (EnsurePrivateFolder(dataFolder)) {
         folderLock.emplace(dataFolder);
         if (folderLock->outcome() == DataFolderLock::Outcome::Held) {
-            std::fprintf(stderr, "%s: the game is already running with the data folder %s\n",
-                         kProgram, dataFolder.string().c_str());
-            return 1;
+            return FailAtStart(
+                inWindow, "the game is already running with the data folder " + dataFolder.string(),
+                1);
         }
         Debug::OpenLogFile(dataFolder);
         if (folderLock->outcome() == DataFolderLock::Outcome::Unlockable) {
@@ -332,6 +357,15 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
             std::fprintf(stderr, "%s: no way to draw the picture (no OpenGL)\n", kProgram);
             Debug::CloseLogFile();
             return 1;
+        }
+        if (!window && inWindow) {
+            // --frames runs on headless, as without a display; a player's game cannot.
+            if (options.frames > 0) {
+                std::fprintf(stderr, "%s: no window could be opened; running headless\n", kProgram);
+            } else {
+                Debug::CloseLogFile();
+                return FailAtStart(true, "no window could be opened (it needs OpenGL 3.3)", 1);
+            }
         }
         Engine engine(seed);
         InstallPreferenceStore(engine, dataFolder);

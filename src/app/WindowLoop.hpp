@@ -34,9 +34,11 @@ struct DisplayRequest {
 // seed always comes out the same.
 class WindowLoop {
   public:
+    // True when the environment names an X11 or Wayland display.
+    static bool DisplayFound();
     // A window when there is a display and no --headless; SDL's offscreen driver when a
-    // picture is asked for and there is no display (or --headless); otherwise null, saying in
-    // one line why when a window was wanted.
+    // picture is asked for and there is no display (or --headless); otherwise null (with a
+    // line saying so when there is no display; the window's own failure is logged by it).
     static std::unique_ptr<WindowLoop> Open(const DisplayRequest& request);
     ~WindowLoop();
     WindowLoop(const WindowLoop&) = delete;

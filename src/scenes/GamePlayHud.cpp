@@ -330,13 +330,15 @@ GamePlayUI& BuildGamePlayHud(Player& player) {
     BuildCoinsMessage(canvas, run);
 
     // Return and Space press START; then Space switches the siren, P and Escape (the back key)
-    // pause and continue. A key reaches only what a click would.
+    // pause and continue. A key reaches only what a click would; so does the pause a lost
+    // focus presses.
     auto* keys = canvas.object()->AddComponent<KeyShortcuts>();
     const std::vector<GameObject*> pauseOrContinue{run.ContinueButton, run.SettingButton};
     keys->shortcuts = {{KeyCode::Return, {startButton}},
                        {KeyCode::Space, {startButton, run.HornTurnOnButton, run.HornTurnOffButton}},
                        {KeyCode::P, pauseOrContinue},
                        {KeyCode::Escape, pauseOrContinue}};
+    keys->onFocusLost = {run.SettingButton};
     return run;
 }
 

@@ -303,6 +303,43 @@ TEST_F(ProgramTest, ClockOffsetMovesTheGameClockBothWays) {
     EXPECT_LE(std::abs(report.clockAhead), 1);
 }
 
+// The environment as a machine with no display has it (each test runs in a process of its own).
+void ForgetTheDisplay() {
+    ::unsetenv("DISPLAY");
+    ::unsetenv("WAYLAND_DISPLAY");
+}
+
+TEST_F(ProgramTest, WithoutADisplayOnlyAnAskedForHeadlessRunStarts) {
+    ForgetTheDisplay();
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(Run({"--scene", "Counter"}), 1);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("rescue-drive: no display found"), std::string::npos) << err;
+    EXPECT_NE(err.find("--headless"), std::string::npos) << "says how to run without one";
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_EQ(report.frames, 0);
+    EXPECT_FALSE(std::filesystem::exists(dataDir)) << "refused before the data folder is made";
+
+    // --frames asks for a bounded run, which goes on headless.
+    EXPECT_EQ(Run({"--frames", "3", "--scene", "Counter"}), 0);
+    EXPECT_EQ(report.frames, 3);
+}
+
+// With a display named that cannot be reached, the failure's box cannot show either: the line
+// and the exit code are what is left, and nothing waits for a box to be closed.
+TEST_F(ProgramTest, AStartUpFailureInAWindowKeepsItsLineAndCode) {
+    ::setenv("DISPLAY", ":9753", 1);
+    ::unsetenv("WAYLAND_DISPLAY");
+    std::filesystem::create_directories(dataDir);
+    const DataFolderLock first(dataDir);
+    ASSERT_EQ(first.outcome(), DataFolderLock::Outcome::Locked);
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(Run({"--scene", "Prefs"}), 1);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("already running with the data folder"), std::string::npos) << err;
+    EXPECT_EQ(report.runs, 0);
+}
+
 TEST_F(ProgramTest, VersionPrintsTheNameAndVersion) {
     ::testing::internal::CaptureStdout();
     EXPECT_EQ(Run({"--version"}), 0);

@@ -468,6 +468,34 @@ TEST_F(RunFlow, KeysPressTheSameButtonsAsFingers) {
     EXPECT_EQ(GameUi::GameScr, Scr::GamePlayScr);
 }
 
+// The window losing focus (or being minimised) pauses a run as P does, and only a run: the
+// start and game-over screens stay as they are, and a paused run stays paused.
+TEST_F(RunFlow, LosingTheWindowsFocusPausesTheRun) {
+    LoadWithStartScreen();
+    engine->SetApplicationFocus(false);
+    Frame(20);
+    EXPECT_NE(GameUi::GameScr, Scr::GamePauseScr) << "no pause behind the start screen";
+    engine->SetApplicationFocus(true);
+    Frame();
+    Tap("GamePlayCanvas/StartPanel/Start");
+    Frame(30);
+    const float timeLeft = run->TimeValue;
+    engine->SetApplicationFocus(false);
+    Frame(20);
+    EXPECT_EQ(GameUi::GameScr, Scr::GamePauseScr);
+    EXPECT_TRUE(IsShown("GamePlayCanvas/PauseMenu"));
+    Frame(120);
+    EXPECT_NEAR(run->TimeValue, timeLeft, 0.05f) << "the clock stopped with the run";
+    engine->SetApplicationFocus(true);
+    Frame(20);
+    EXPECT_EQ(GameUi::GameScr, Scr::GamePauseScr) << "the player continues, not the focus";
+    engine->SetApplicationFocus(false);
+    Frame(20);
+    EXPECT_EQ(GameUi::GameScr, Scr::GamePauseScr) << "a second loss does not continue";
+    Tap("GamePlayCanvas/PauseMenu/Continue");
+    EXPECT_EQ(GameUi::GameScr, Scr::GamePlayScr);
+}
+
 // A key does what a click on the screen in front would: on the start screen only START, and
 // nothing of what a panel covers.
 TEST_F(RunFlow, KeysPressOnlyTheButtonsOfTheScreenInFront) {

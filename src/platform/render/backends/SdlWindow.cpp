@@ -103,9 +103,22 @@ WindowEvents SdlWindow::PumpEvents(const std::function<void(const SDL_Event&)>& 
                 events.quit = true;
                 break;
             case SDL_WINDOWEVENT:
-                if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                    UpdateSize();
-                    events.resized = true;
+                switch (event.window.event) {
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        UpdateSize();
+                        events.resized = true;
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                        events.focusLost = true;
+                        events.focusGained = false;
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        events.focusGained = true;
+                        events.focusLost = false;
+                        break;
+                    default:
+                        break;
                 }
                 break;
             case SDL_KEYDOWN:

@@ -26,6 +26,8 @@ struct WindowEvents {
     bool toggleFullscreen = false;  // F11
     bool screenshot = false;        // F12
     bool resized = false;
+    bool focusLost = false;    // to another window, or minimised
+    bool focusGained = false;  // the last of the two wins when both came
 };
 
 // Opened by the program's window loop (or a test) before the engine's systems are made, and
