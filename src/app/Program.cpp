@@ -375,6 +375,9 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
         ReplayInput* replayInput = nullptr;
         if (options.autoplay.enabled) {
             auto input = std::make_unique<ScriptedInput>();
+            // The automatic driver holds a phone: it reports an accelerometer from the first
+            // frame, so a first start chooses tilt steering, which the driver tilts.
+            input->SetAcceleration({0, 0, -1});
             autopilotInput = input.get();
             devices.input = std::move(input);
         } else if (recording) {

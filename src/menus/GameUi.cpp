@@ -25,6 +25,7 @@
 #include "platform/ui/Text.hpp"
 #include "profile/GameShop.hpp"
 #include "profile/Missions.hpp"
+#include "profile/SteeringChoice.hpp"
 
 namespace rd {
 
@@ -134,7 +135,8 @@ void GameUi::Awake() {
 // Start-up, in the order the rest of the game relies on: the profile is whole and saved before
 // any screen shows, and the first screen replaces whatever the driving scene left.
 void GameUi::Start() {
-    Screen::SetSleepTimeout(SleepTimeout::NeverSleep);
+    // Only a run keeps the screen awake; an idle menu lets it lock as the desktop decides.
+    Screen::SetSleepTimeout(SleepTimeout::SystemSetting);
     if (!PlayerPrefs::HasKey(kWonLastGameKey)) PlayerPrefs::SetInt(kWonLastGameKey, 0);
     Missions::IM().InitMissions();
     GameShop& shop = GameShop::IS();
@@ -399,7 +401,7 @@ void GameUi::TestButtonClicked() {
 
 void GameUi::ShowModeLabels() {
     const GameShop& shop = GameShop::IS();
-    SetText(SteeringText, shop.isSenser ? "TILT" : "TOUCH");
+    SetText(SteeringText, rd::SteeringText(shop.isSenser));
     SetText(AccelerationText, shop.isAuto ? "AUTO" : "MANUAL");
 }
 

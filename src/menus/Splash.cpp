@@ -14,6 +14,7 @@
 #include "platform/ui/Text.hpp"
 #include "platform/ui/Toggle.hpp"
 #include "profile/GameShop.hpp"
+#include "profile/SteeringChoice.hpp"
 
 namespace rd {
 
@@ -115,7 +116,7 @@ void Splash::SelectCar() {
 void Splash::ShowSettingTexts() {
     const GameShop& shop = GameShop::IS();
     if (auto* steering = Control<Text>(mAniSet, "GO/STEERING/Text")) {
-        steering->SetText(shop.isSenser ? "TILT" : "TOUCH");
+        steering->SetText(SteeringText(shop.isSenser));
     }
     if (auto* accelerator = Control<Text>(mAniSet, "GO/ACCELARATION/Text")) {
         accelerator->SetText(shop.isAuto ? "AUTO" : "MANUAL");

@@ -7,6 +7,7 @@
 #include "profile/CarSpecsLoader.hpp"
 #include "profile/Missions.hpp"
 #include "profile/SaveSlot.hpp"
+#include "profile/SteeringChoice.hpp"
 
 namespace rd {
 
@@ -36,7 +37,7 @@ void GameShop::InitShop() {
         Grid3<std::int32_t>(missions.TotalCities, missions.TotalLevels, missions.TotalMissions);
     AssignCarPrice();
     AssignCityPrice();
-    isSenser = true;
+    isSenser = FirstStartSteersByTilt();
     isAuto = true;
     AssignCarSpecsValues();
     Open();

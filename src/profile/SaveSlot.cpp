@@ -7,6 +7,7 @@
 #include "platform/store/PlayerPrefs.hpp"
 #include "profile/CarCatalogue.hpp"
 #include "profile/Missions.hpp"
+#include "profile/SteeringChoice.hpp"
 
 namespace rd {
 
@@ -19,7 +20,7 @@ std::vector<SlotRow> MakeRows() {
     using I = SlotIndices;
     std::vector<SlotRow> rows{
         {"CarSel", I::None, &GameShop::CarSel, F::InMemory},
-        {"IsSensor", I::None, &GameShop::isSenser, F::On},
+        {"IsSensor", I::None, &GameShop::isSenser, F::OnWithTiltSensor},
         {"IsAuto", I::None, &GameShop::isAuto, F::On},
         {"CityLevelMissionCompleted", I::Grid, &GameShop::CityLevelMissionCompleted, F::Zero},
         {"CarName", I::CarBlock, &GameShop::CarName, F::InMemory},
@@ -157,6 +158,10 @@ struct Reader {
         *v = PlayerPrefs::GetInt(slot.key, slot.fallback == SlotFallback::Zero ? 0 : *v);
     }
     void operator()(bool* v) const {
+        if (slot.fallback == SlotFallback::OnWithTiltSensor && !PlayerPrefs::HasKey(slot.key)) {
+            *v = FirstStartSteersByTilt();
+            return;
+        }
         const int stored = PlayerPrefs::GetInt(slot.key, 2);
         *v = stored == 1 || stored == 2;
     }

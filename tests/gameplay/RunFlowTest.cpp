@@ -342,7 +342,8 @@ TEST_F(RunFlow, TheSettingsPanelSwitchesSteeringAndSavesTheProfile) {
     EXPECT_EQ(TextAt("GamePlayCanvas/Settings/Rows/STEERING/Mode/Text"), "TOUCH");
     Tap("GamePlayCanvas/Settings/Rows/STEERING/Mode");
     EXPECT_TRUE(GameShop::IS().isSenser);
-    EXPECT_EQ(TextAt("GamePlayCanvas/Settings/Rows/STEERING/Mode/Text"), "TILT");
+    EXPECT_EQ(TextAt("GamePlayCanvas/Settings/Rows/STEERING/Mode/Text"), "TILT (NO SENSOR)")
+        << "this device has no accelerometer";
     EXPECT_FALSE(IsShown("GamePlayCanvas/Controls/Steering")) << "tilt hides the buttons at once";
     EXPECT_EQ(PlayerPrefs::GetInt("GuestIsSensor", -1), 1);
     Tap("GamePlayCanvas/Settings/Rows/ACCELERATOR/Mode");
@@ -472,6 +473,7 @@ TEST_F(RunFlow, KeysPressTheSameButtonsAsFingers) {
 // start and game-over screens stay as they are, and a paused run stays paused.
 TEST_F(RunFlow, LosingTheWindowsFocusPausesTheRun) {
     LoadWithStartScreen();
+    EXPECT_EQ(Screen::sleepTimeout(), SleepTimeout::NeverSleep) << "a run keeps the screen awake";
     engine->SetApplicationFocus(false);
     Frame(20);
     EXPECT_NE(GameUi::GameScr, Scr::GamePauseScr) << "no pause behind the start screen";

@@ -48,7 +48,8 @@ const char* PanelName(Scr screen) {
 
 TEST_F(GameUiScreens, AFreshStartOpensTheMainMenuWithTheGreetingAndNoTopBar) {
     PrepareGuestProfile();
-    GameUi::GameScr = Scr::ShopScr;  // what the driving scene may leave
+    GameUi::GameScr = Scr::ShopScr;                     // what the driving scene may leave
+    Screen::SetSleepTimeout(SleepTimeout::NeverSleep);  // as a run keeps it
     Open();
     EXPECT_EQ(GameUi::GameScr, Scr::MenuScr);
     EXPECT_EQ(OpenPanel(), "MainMenu");
@@ -56,7 +57,7 @@ TEST_F(GameUiScreens, AFreshStartOpensTheMainMenuWithTheGreetingAndNoTopBar) {
     EXPECT_TRUE(Debug::Captured("Welcome Sam"));
     EXPECT_FALSE(Shown("GameUi/TopBar"));
     EXPECT_EQ(PlayerPrefs::GetInt("PlayerWonLastGame", -1), 0) << "stored when missing";
-    EXPECT_EQ(Screen::sleepTimeout(), SleepTimeout::NeverSleep);
+    EXPECT_EQ(Screen::sleepTimeout(), SleepTimeout::SystemSetting) << "the idle menu may lock";
 }
 
 TEST_F(GameUiScreens, AfterAWonRunTheMenuOpensOnTheCityMapWithTheTopBar) {
@@ -247,6 +248,7 @@ TEST_F(GameUiScreens, TheSettingsSwitchTheModesAndSaveThem) {
     GameShop::IS().isSenser = true;
     GameShop::IS().isAuto = false;
     StoreProfile();
+    script->SetAcceleration({0, 0, -1});  // a phone's, lying face up
     Open();
     GoTo(Scr::SettingScr);
     EXPECT_EQ(Label("GameUi/Settings/Card/Steering/Mode/Text"), "TILT");

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "DeviceSensors.hpp"
 #include "FreshProfile.hpp"
 #include "ParamNames.hpp"
 #include "platform/core/Debug.hpp"
@@ -18,6 +19,7 @@ class Profile : public ::testing::Test, test::FreshProfile {};
 class NewPlayer : public ::testing::TestWithParam<const char*>, test::FreshProfile {};
 
 TEST_P(NewPlayer, StartsWithTheCatalogueAndTheDefaults) {
+    const test::DeviceSensors phone(true);
     PlayerPrefs::SetString("LoginMode", GetParam());
     GameShop& shop = GameShop::IS();
     shop.InitShop();
@@ -62,6 +64,7 @@ INSTANTIATE_TEST_SUITE_P(LoginModes, NewPlayer, ::testing::Values("Facebook", "G
                          rd::test::PrintedName{});
 
 TEST_F(Profile, WithoutALoginModeNothingIsStoredAndScalarsSurviveAnotherInit) {
+    const test::DeviceSensors phone(true);
     GameShop& shop = GameShop::IS();
     shop.InitShop();
     shop.mTotalCoins = 1234;
@@ -95,6 +98,7 @@ void PrintTo(const StoredSetting& c, std::ostream* os) {
 class StoredSettings : public ::testing::TestWithParam<StoredSetting>, test::FreshProfile {};
 
 TEST_P(StoredSettings, ReadAsOnWhenMissingOrOneOrTwoAndOffOtherwise) {
+    const test::DeviceSensors phone(true);
     const StoredSetting& setting = GetParam();
     PlayerPrefs::SetString("LoginMode", "Facebook");
     if (setting.stored) {
@@ -113,6 +117,26 @@ INSTANTIATE_TEST_SUITE_P(Cases, StoredSettings,
                                            StoredSetting{"Two", true, 2, true},
                                            StoredSetting{"Seven", true, 7, false}),
                          [](const auto& info) { return std::string{info.param.name}; });
+
+// A desktop has no accelerometer: its first start steers by the on-screen buttons, which a mouse
+// can press, and keeps the automatic accelerator; a choice once stored is kept as it is.
+TEST_F(Profile, WithoutATiltSensorAFirstStartSteersByTouch) {
+    const test::DeviceSensors desktop(false);
+    GameShop& shop = GameShop::IS();
+    shop.InitShop();
+    EXPECT_FALSE(shop.isSenser) << "no login mode";
+    for (const char* mode : {"Facebook", "Guest"}) {
+        SCOPED_TRACE(mode);
+        PlayerPrefs::SetString("LoginMode", mode);
+        shop.isSenser = true;
+        shop.InitShop();
+        EXPECT_FALSE(shop.isSenser);
+        EXPECT_TRUE(shop.isAuto);
+    }
+    PlayerPrefs::SetInt("GuestIsSensor", 1);  // chosen on a phone, or before
+    shop.InitShop();
+    EXPECT_TRUE(shop.isSenser);
+}
 
 TEST_F(Profile, StoredSettingsAreWrittenAsOneAndZero) {
     PlayerPrefs::SetString("LoginMode", "Guest");

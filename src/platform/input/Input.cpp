@@ -140,6 +140,11 @@ bool Input::accelerationEmulated() {
     return Frame().accelerationEmulated;
 }
 
+bool Input::accelerometerPresent() {
+    InputSystem* system = InputSystem::active();
+    return system && system->source().hasAccelerometer();
+}
+
 const std::string& Input::inputString() {
     return Frame().state.typed;
 }
