@@ -46,9 +46,13 @@ void OppObj::setOpp(float _spd, Vector3 vec) {
 }
 
 void OppObj::GiveSide(float val) {
+    GlideTo(takeside + val);
+}
+
+void OppObj::GlideTo(float x) {
     Vector3 at = transform()->position();
     if (takeside != at.x) return;  // a lane change is running
-    takeside += val;
+    takeside = x;
     const float jump = 0.1f * SelectedSpeedRating() / 2;
     if (takeside < at.x) {
         at.x -= jump;

@@ -23,6 +23,8 @@ class OppObj : public Behaviour {
     // Starts a lane change by val in x with a first jump that grows with the selected car's
     // speed rating; ignored while a lane change runs.
     void GiveSide(float val);
+    // The same, to this x exactly: a lane's centre, so that changes never add up to a drift.
+    void GlideTo(float x);
 
     void Update() override;
     // Two traffic vehicles that touch match speeds and the rear one falls back.

@@ -32,7 +32,7 @@ int Draw(int highest) {
 
 }  // namespace
 
-// ---- A. the pool and C. the reset --------------------------------------------------------
+// ---- the pool, built once, and its placing for a new run --------------------------------
 
 void Opponent::Start() {
     counterMax = LevelParameters::isPercentageNaughtyVehiclesHigh ? 150 : 300;
@@ -57,8 +57,7 @@ void Opponent::BuildPool() {
         if (!box) Debug::LogWarning("Opponent: template '", original.name(), "' has no box");
         pool_.push_back({copy, opp, box ? box->size() : Vector3::zero()});
         const int b = Draw(3);
-        opp->setOpp(spd[static_cast<std::size_t>(b)],
-                    {(static_cast<float>(b) - 1.5f) * initx, 0, 100.0f + 30.0f * k});
+        opp->setOpp(spd[static_cast<std::size_t>(b)], {LaneCentre(b), 0, 100.0f + 30.0f * k});
     }
 }
 
@@ -67,7 +66,7 @@ void Opponent::Reset() {
     for (int k = 0; k < poolSize(); ++k) {
         const int c = Draw(3);
         const auto lane = static_cast<std::size_t>(c);
-        const float x = (static_cast<float>(c) - 1.5f) * initx;
+        const float x = LaneCentre(c);
         float z = 100.0f + 30.0f * k;
         if (LevelParameters::isTwoLane) {
             spd = kTwoWaySpeeds;
@@ -86,7 +85,7 @@ Vector3 Opponent::PositionOf(int i) const {
     return pool_[static_cast<std::size_t>(i)].object->transform()->position();
 }
 
-// ---- B. the frame step -------------------------------------------------------------------
+// ---- the frame step: each vehicle, new rows, whether traffic moves ----------------------
 
 void Opponent::Update() {
     if (GameUi::GameScr == Scr::GamePauseScr || !mGO_Player) return;
@@ -154,7 +153,7 @@ void Opponent::IsInRange() {
     }
 }
 
-// ---- D. batches of rows ------------------------------------------------------------------
+// ---- batches of rows ahead of the player ------------------------------------------------
 
 float Opponent::findLast() {
     float last = mGO_Player->transform()->position().z + 50;
@@ -206,7 +205,7 @@ void Opponent::PlaceInRow(Pooled& vehicle, int lane, int row, float last, bool j
     const float speed = spd[static_cast<std::size_t>(lane)];
     const float rowZ = last + static_cast<float>(20 * row);
     if (!jam) {
-        vehicle.opp->setOpp(speed, {(static_cast<float>(lane) - 1.5f) * initx, 0, rowZ + 110});
+        vehicle.opp->setOpp(speed, {LaneCentre(lane), 0, rowZ + 110});
         return;
     }
     WayCounter += 1;

@@ -58,6 +58,11 @@ class Opponent : public Behaviour {
     // M::IsGO: some active vehicle is less than 240 ahead of the player, or behind.
     void IsInRange();
 
+    // The x of a lane's centre, where vehicles are placed and lane changes end.
+    float LaneCentre(int lane) const { return (static_cast<float>(lane) - 1.5f) * initx; }
+    // The lane whose centre is nearest to x, 0 to 3.
+    int LaneOf(float x) const;
+
     int poolSize() const { return static_cast<int>(pool_.size()); }
     // Pool vehicle i in child order; null out of range.
     OppObj* vehicle(int i) const;
@@ -73,6 +78,8 @@ class Opponent : public Behaviour {
     void StepVehicle(int i, Vector3 player);
     void GiveWayToSiren(int i, float x);
     void CutIn(int i, float x);
+    // Starts vehicle i's change by `step` lanes from the lane of x, never beyond an outer lane.
+    void ChangeLane(int i, float x, int step);
     void PermuteLaneSpeeds();
     void PlaceInRow(Pooled& vehicle, int lane, int row, float last, bool jam);
     void ShowScore();

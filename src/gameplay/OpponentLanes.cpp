@@ -1,5 +1,8 @@
 // Opponent: the side probe, the box overlap test and the lane changes for the siren and for
 // naughty vehicles.
+#include <algorithm>
+#include <cmath>
+
 #include "gameplay/LevelParameters.hpp"
 #include "gameplay/OppObj.hpp"
 #include "gameplay/Opponent.hpp"
@@ -43,49 +46,57 @@ void Opponent::check4Side(int i) {
     if (at.x < -initx) isLeftFree = false;
 }
 
-// A middle-lane vehicle ahead makes way: into the outer lane of its own side when it can.
+int Opponent::LaneOf(float x) const {
+    return std::clamp(static_cast<int>(std::lround(x / initx + 1.5f)), 0, 3);
+}
+
+// Lane changes end on a lane's centre as placing computes it, never on x ± initx: a few changes
+// by initx in single precision end a bit inside an outer lane, where the siren would send the
+// vehicle out once more, over the kerb and through the lamp posts.
+void Opponent::ChangeLane(int i, float x, int step) {
+    vehicle(i)->GlideTo(LaneCentre(std::clamp(LaneOf(x) + step, 0, 3)));
+}
+
+// A middle-lane vehicle ahead makes way: into the outer lane of its own side when it can. One
+// already in an outer lane keeps to it: the kerb is beyond.
 void Opponent::GiveWayToSiren(int i, float x) {
     check4Side(i);
-    OppObj& opp = *vehicle(i);
-    if (x < -initx) {
-        opp.GiveSide(-initx);
-    } else if (x > initx) {
-        opp.GiveSide(initx);
+    if (x < -initx || x > initx) {
+        ChangeLane(i, x, 0);
     } else if (isLeftFree && isRightFree) {
-        opp.GiveSide(x > 0 ? initx : -initx);
+        ChangeLane(i, x, x > 0 ? 1 : -1);
     } else if (isLeftFree) {
-        opp.GiveSide(-initx);
+        ChangeLane(i, x, -1);
     } else if (isRightFree) {
-        opp.GiveSide(initx);
+        ChangeLane(i, x, 1);
     }
 }
 
 // A naughty lane change: on a one-way road a middle lane may cross the centre line; on a
 // two-way road only the lanes going the player's way change, between each other.
 void Opponent::CutIn(int i, float x) {
-    OppObj& opp = *vehicle(i);
     if (LevelParameters::isTwoLane) {
         if (x <= 0) return;
         check4Side(i);
         if (x < 0.8f * initx && isRightFree) {
-            opp.GiveSide(initx);
+            ChangeLane(i, x, 1);
         } else if (x > initx && isLeftFree) {
-            opp.GiveSide(-initx);
+            ChangeLane(i, x, -1);
         }
         return;
     }
     check4Side(i);
     if (x < -initx && isRightFree) {
-        opp.GiveSide(initx);
+        ChangeLane(i, x, 1);
     } else if (x > initx && isLeftFree) {
-        opp.GiveSide(-initx);
+        ChangeLane(i, x, -1);
     } else if (-initx <= x && x <= initx) {
         if (isLeftFree && isRightFree) {
-            opp.GiveSide(x > 0 ? -initx : initx);
+            ChangeLane(i, x, x > 0 ? -1 : 1);
         } else if (isLeftFree) {
-            opp.GiveSide(-initx);
+            ChangeLane(i, x, -1);
         } else if (isRightFree) {
-            opp.GiveSide(initx);
+            ChangeLane(i, x, 1);
         }
     }
 }

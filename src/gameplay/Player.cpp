@@ -124,7 +124,7 @@ void Player::reset() {
     isLeft = isRight = isForword = isBreak = false;
     M::mScore = 0;
     M::mDistance = 0;
-    blink = 50000;
+    EndGhostWindow();
 }
 
 // ---- the frame step ---------------------------------------------------------------------
@@ -278,7 +278,7 @@ void Player::OnCollisionEnter(const Collision& collision) {
     Debug::Log("Player Collided with Opponent Car...");
     isPlayerCrashed = true;
     CrashNumber = AddSaturated(CrashNumber, 1);
-    StartCoroutine(Recover());
+    recovery_ = StartCoroutine(Recover());
     blink = 0;
     if (GameShop::IS().isSound && GameUi::GameScr == Scr::GamePlayScr && MusicCresh) {
         MusicCresh->Play();
@@ -293,7 +293,7 @@ Routine Player::Recover() {
 }
 
 void Player::GhostWindow() {
-    if (blink >= 10000) return;
+    if (blink >= 10000) return;  // long over: the count rests
     blink += 1;
     const bool shown = std::fmod(blink, 10.0f) < 5 || blink > 200;
     if (!model_) return;
@@ -304,6 +304,16 @@ void Player::GhostWindow() {
     } else {
         modelCollider_->SetIsTrigger(false);
     }
+}
+
+// A new run owes nothing to a crash of the last one: no window left open (the model hidden or
+// its box a trigger would pass through traffic for good), no recovery slowing it later.
+void Player::EndGhostWindow() {
+    blink = kNoGhostWindow;
+    if (recovery_ != 0) StopCoroutine(recovery_);
+    recovery_ = 0;
+    if (model_) model_->SetActive(true);
+    if (modelCollider_) modelCollider_->SetIsTrigger(false);
 }
 
 }  // namespace rd

@@ -81,7 +81,8 @@ class Player : public Behaviour {
     float MaxRotation = 8;
     float val = 0;
     bool isSeet = false;
-    float blink = 50000;  // frames into the ghost window after a crash; 50000: none
+    static constexpr float kNoGhostWindow = 50000;
+    float blink = kNoGhostWindow;  // frames into the ghost window after a crash
 
     void Awake() override;
     void Start() override;
@@ -117,6 +118,7 @@ class Player : public Behaviour {
     void BodyAndWheels();
     void UpdateHud();
     void GhostWindow();
+    void EndGhostWindow();
     Routine Recover();
 
     void SetUpAudio();
@@ -132,7 +134,8 @@ class Player : public Behaviour {
     GameObject* model_ = nullptr;
     BoxCollider* modelCollider_ = nullptr;
     Rigidbody* body_ = nullptr;
-    int axisPedal_ = 0;  // the Vertical axis' last sign: 1 accelerating, -1 braking
+    std::uint64_t recovery_ = 0;  // the routine of the latest crash, 0 when none was started
+    int axisPedal_ = 0;           // the Vertical axis' last sign: 1 accelerating, -1 braking
 };
 
 // The distance text of the HUD: mDistance / 1000 with two decimals as the game writes them

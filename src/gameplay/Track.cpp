@@ -1,9 +1,12 @@
 // Track: the recycling pass and the per-city sequence of styles and transition pieces.
 #include "gameplay/Track.hpp"
 
+#include <algorithm>
+
 #include "menus/GameUi.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Random.hpp"
+#include "platform/render/Camera.hpp"
 #include "profile/GameShop.hpp"
 
 namespace rd {
@@ -19,7 +22,14 @@ void Track::Start() {
     ResetGame();
 }
 
-void Track::Update() {
+float NearestZInView(const Camera& camera) {
+    const auto corners = camera.FrustumCorners();
+    return std::min_element(corners.begin(), corners.end(),
+                            [](Vector3 a, Vector3 b) { return a.z < b.z; })
+        ->z;
+}
+
+void Track::LateUpdate() {
     if (GameUi::GameScr != Scr::ShopScr && mCemra) DrawBG();
 }
 
@@ -35,11 +45,12 @@ void Track::ResetGame() {
 void Track::DrawBG() {
     Transform& road = *transform();
     const int segments = road.childCount();
-    const float cameraZ = mCemra->transform()->position().z;
+    const auto* camera = mCemra->GetComponent<Camera>();
+    const float inView = camera ? NearestZInView(*camera) : mCemra->transform()->position().z;
     const int city = GameShop::IS().mGameLoc;
     for (int i = 0; i < segments; ++i) {
         Transform& segment = *road.GetChild(i);
-        if (cameraZ <= segment.position().z + 24) continue;
+        if (segment.position().z + trackLenth / 2 >= inView) continue;  // built around its middle
         const Transform& previous = *road.GetChild(i == 0 ? segments - 1 : i - 1);
         segment.SetPosition({0, 0, previous.position().z + trackLenth});
         count += 1;

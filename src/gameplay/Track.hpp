@@ -8,6 +8,7 @@
 
 namespace rd {
 
+class Camera;
 class GameObject;
 class Transform;
 
@@ -18,11 +19,14 @@ class Track : public Behaviour {
     static constexpr float trackLenth = 60;
 
     void Start() override;
-    void Update() override;
+    // Late, once the vehicle has placed the camera and the shake and the speed have moved and
+    // widened it: the view tested is the one drawn this frame. (The road set is copied at the
+    // run's start, after the camera's components, so its late step follows theirs.)
+    void LateUpdate() override;
 
     // Lays the ring out from z = 0 in the current style (a restart keeps the style).
     void ResetGame();
-    // Moves every segment the camera has left 24 units behind to the front of the ring.
+    // Moves every segment that lies wholly behind the camera's view to the front of the ring.
     void DrawBG();
 
     std::int32_t roadStyle() const { return Noroad; }
@@ -34,6 +38,9 @@ class Track : public Behaviour {
     std::int32_t count = 0;  // moves since the last change of style; 1005 forces the next
     Ref<GameObject> mCemra;
 };
+
+// The least z of all the camera shows: a segment whose far end lies behind it is out of view.
+float NearestZInView(const Camera& camera);
 
 // Shows child `variant` of the segment and hides its other children.
 void ShowOnlyVariant(Transform& segment, int variant);

@@ -17,6 +17,7 @@
 #include "StoreTestSupport.hpp"
 #include "app/autopilot/Autopilot.hpp"
 #include "app/replay/RunObserver.hpp"
+#include "gameplay/GamePlayUI.hpp"
 #include "gameplay/Player.hpp"
 #include "menus/GameUi.hpp"
 #include "platform/Platform.hpp"
@@ -28,6 +29,7 @@
 #include "platform/input/ScriptedInput.hpp"
 #include "platform/store/PlayerPrefs.hpp"
 #include "platform/store/PreferenceStoreSystem.hpp"
+#include "platform/ui/RectTransform.hpp"
 #include "platform/ui/UiSystem.hpp"
 #include "profile/GameShop.hpp"
 #include "scenes/SceneCatalog.hpp"
@@ -271,6 +273,17 @@ class ScriptedRecording : public Replay {
         engine->RunFrame(kFrame);
         engine->RunFrame(kFrame);
     }
+    // A finger on the button at this object path, as the recording keeps it.
+    void TapButton(const std::string& path) {
+        GameObject* button = GameObject::Find(path);
+        ASSERT_NE(button, nullptr) << path;
+        UiSystem& ui = *engine->GetSystem<UiSystem>();
+        ui.layout().Run();
+        input->PointerDown(button->GetComponent<RectTransform>()->screenRect().center());
+        engine->RunFrame(kFrame);
+        input->PointerUp();
+        engine->RunFrame(kFrame);
+    }
     void Finish() {
         for (int i = 0; i < 120; ++i)
             engine->RunFrame(kFrame);
@@ -306,6 +319,32 @@ TEST_F(ScriptedRecording, CrashesAndAResumeReplayIdentically) {
     const std::string scripted = ReadBytes(Path("scripted.trace"));
     EXPECT_NE(scripted.find("\"CrashNumber\":2"), std::string::npos);
     EXPECT_EQ(FirstDifference(scripted, ReadBytes(Path("replayed.trace"))), 0u);
+}
+
+// A crash, RESTART on its offer at once, and the new run to its end: the vehicle must be as
+// solid in the new run as in the first, in the recorded session and in its replay.
+TEST_F(ScriptedRecording, ACrashAfterARestartInsideTheGhostWindowCountsInTheReplay) {
+    ASSERT_TRUE(DriveUntil([&] { return driver->phase() == Autopilot::Phase::Driving; }, 300));
+    ASSERT_TRUE(CrashIntoTraffic());
+    for (int i = 0; i < 20; ++i)
+        engine->RunFrame(kFrame);
+    TapButton("GamePlayCanvas/PauseMenu/Restart");
+    ASSERT_EQ(Player::CrashNumber, 0) << "a new run";
+    ASSERT_TRUE(CrashIntoTraffic()) << "the new run's vehicle is solid";
+    TakeTheResumeOffer();
+    GamePlayUI* run = GameObject::Find("GamePlayCanvas")->GetComponent<GamePlayUI>();
+    ASSERT_TRUE(DriveUntil([&] { return run->GameOverScreenShown; }, 12000));
+    EXPECT_EQ(Player::CrashNumber, 1);
+    Finish();
+
+    const ProgramRun replayed =
+        RunProgramProcess("--headless --replay " + Path("scripted.jsonl").string() + " --trace " +
+                              Path("replayed.trace").string(),
+                          folder.path());
+    EXPECT_EQ(replayed.exitCode, 0) << replayed.err;
+    EXPECT_NE(replayed.out.find("\"crashes\":1,"), std::string::npos) << replayed.out;
+    EXPECT_EQ(FirstDifference(ReadBytes(Path("scripted.trace")), ReadBytes(Path("replayed.trace"))),
+              0u);
 }
 
 }  // namespace

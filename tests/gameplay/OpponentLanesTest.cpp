@@ -1,5 +1,8 @@
 // Opponent lanes: the box test, giving way to the siren, and naughty lane changes on one-way
 // and two-way roads.
+#include <array>
+#include <iomanip>
+
 #include "OpponentFixture.hpp"
 #include "gameplay/LevelParameters.hpp"
 
@@ -132,6 +135,59 @@ TEST_F(Lanes, NaughtyChangesWaitForTheirTurnAndKeepClearOfTheSiren) {
     EXPECT_GT(traffic->counter, traffic->counterMax) << "no cut-in while the siren sounds";
     GlideFrames(24);
     EXPECT_FLOAT_EQ(At(24).x, kLanes[3]) << "it made way to its own side instead";
+}
+
+struct CrossingCase {
+    int from;
+    std::array<int, 3> lanes;  // after each naughty change, then after giving way
+};
+
+// Two naughty changes and the siren take a vehicle across the road: each change must end on a
+// lane's centre, bit for bit, and the siren must leave it in the outer lane however long it
+// sounds. (Changes by ±3.9 in single precision ended a bit inside the outer lane, and the siren
+// then sent the vehicle a lane further, onto the pavement through the lamp posts.)
+TEST_F(Lanes, AVehicleCrossingTheRoadKeepsToTheLanesAndStopsAtTheOuterOne) {
+    const CrossingCase cases[] = {{3, {2, 1, 0}}, {0, {1, 2, 3}}};
+    for (const CrossingCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "from lane " << c.from);
+        LoadLevel(4);  // naughty vehicles on a one-way road
+        StandPlayerAt(300);
+        ClearRoad();
+        Put(24, kLanes[c.from], 50);  // where naughty changes start, inside the siren's reach
+        for (int change = 0; change < 2; ++change) {
+            traffic->counter = traffic->counterMax;
+            Frame();
+            GlideFrames(24);
+            EXPECT_EQ(At(24).x, kLanes[c.lanes[change]])
+                << std::setprecision(9) << "change " << change << " ended at " << At(24).x;
+        }
+        player->TurnOnHorn();
+        Frame();
+        GlideFrames(24);
+        EXPECT_EQ(At(24).x, kLanes[c.lanes[2]]) << "made way into the outer lane";
+        for (int frame = 0; frame < 120; ++frame) {
+            Frame();
+            ASSERT_EQ(At(24).x, kLanes[c.lanes[2]])
+                << std::setprecision(9) << "at " << At(24).x << " in frame " << frame;
+        }
+        player->TurnOffHorn();
+    }
+}
+
+// One that stands off its outer lane's centre (nudged there) makes way by going back to it.
+TEST_F(Lanes, TheSirenBringsAnOuterVehicleOffItsCentreBackToItNotOverTheKerb) {
+    LoadLevel(0);
+    StandPlayerAt(300);
+    player->TurnOnHorn();
+    for (const int lane : {0, 3}) {
+        SCOPED_TRACE(testing::Message() << "lane " << lane);
+        ClearRoad();
+        const float nudge = lane == 0 ? 0.4f : -0.4f;  // towards the middle of the road
+        Put(24, kLanes[lane] + nudge, 30);
+        Frame();
+        GlideFrames(24);
+        EXPECT_EQ(At(24).x, kLanes[lane]);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Player crashes: a tagged vehicle in the way shakes the camera, counts, opens the ghost window
 // and starts the recovery; anything else is driven through.
+#include <algorithm>
 #include <string>
 
 #include "DrivingFixture.hpp"
@@ -34,6 +35,27 @@ class Crash : public DrivingFixture {
         const int before = Player::CrashNumber;
         for (int i = 0; i < frames && Player::CrashNumber == before; ++i)
             Frame();
+        return Player::CrashNumber != before;
+    }
+    // Tilts towards the nearest traffic vehicle ahead, as a careless player does, until the
+    // crash count changes or the frames run out.
+    bool SteerIntoTraffic(int frames) {
+        const int before = Player::CrashNumber;
+        for (int i = 0; i < frames && Player::CrashNumber == before; ++i) {
+            const Vector3 at = player->transform()->position();
+            float aim = at.x;
+            float nearest = 1e9f;
+            for (GameObject* car : GameObject::FindGameObjectsWithTag("Opp")) {
+                const Vector3 p = car->transform()->position();
+                if (p.z > at.z + 3 && p.z - at.z < nearest) {
+                    nearest = p.z - at.z;
+                    aim = p.x;
+                }
+            }
+            script->SetAcceleration({std::clamp((aim - at.x) * 0.3f, -0.3f, 0.3f), 0, -1});
+            Frame();
+        }
+        script->SetAcceleration({0, 0, -1});
         return Player::CrashNumber != before;
     }
 };
@@ -121,6 +143,51 @@ TEST_F(Crash, TheGhostWindowFlashesAndPassesThroughTrafficFor200Frames) {
     Obstacle("Opp", 15);
     EXPECT_TRUE(DriveUntilCrash(300)) << "solid again after the window";
 }
+
+// The ways a crash's run is left for a new one while its ghost window is still open.
+struct WayOut {
+    const char* name;
+    int crashes;         // crashes into traffic before leaving
+    const char* button;  // tapped once the screen it sits on is up
+};
+
+void PrintTo(const WayOut& w, std::ostream* os) {
+    *os << w.name;
+}
+
+class CrashThenNewRun : public Crash, public ::testing::WithParamInterface<WayOut> {};
+
+// Left inside the window, the new run began with a trigger for a box: every car passed through
+// the vehicle for the rest of the session, each one a near miss.
+TEST_P(CrashThenNewRun, TheNewRunCrashesIntoTrafficAgain) {
+    const WayOut& way = GetParam();
+    GameShop::IS().isAuto = true;
+    GameShop::IS().isSenser = true;
+    GameShop::IS().mTotalCoins = 10000;  // every resume offer can be paid
+    Load();
+    for (int crash = 1; crash <= way.crashes; ++crash) {
+        ASSERT_TRUE(SteerIntoTraffic(3000)) << "crash " << crash;
+        if (crash < way.crashes) {
+            Resume();
+            Frame(220);  // the window closes before the next crash
+        }
+    }
+    Frame(20);  // the crash's offer, or the lost run's screen, comes up
+    ASSERT_LT(player->blink, 200) << "left inside the window";
+    Tap(way.button);
+    ASSERT_EQ(GameUi::GameScr, Scr::GamePlayScr);
+    ASSERT_EQ(Player::CrashNumber, 0) << "a new run";
+    EXPECT_TRUE(player->model()->activeSelf()) << "the vehicle is shown";
+    EXPECT_FALSE(player->model()->GetComponent<BoxCollider>()->isTrigger()) << "and solid";
+    EXPECT_TRUE(SteerIntoTraffic(3000)) << "traffic hits it again";
+}
+
+INSTANTIATE_TEST_SUITE_P(WaysOut, CrashThenNewRun,
+                         ::testing::Values(WayOut{"RestartFromTheOffer", 1,
+                                                  "GamePlayCanvas/PauseMenu/Restart"},
+                                           WayOut{"PlayAgainAfterTheLastCrash", 6,
+                                                  "GamePlayCanvas/GameOverPanel/Result/PlayAgain"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace rd::test

@@ -1,8 +1,9 @@
-// Track: segments move to the front just past the 24-unit margin, several in one frame, and
-// each city runs through its styles with its transition pieces.
+// Track: segments move to the front once wholly behind the camera's view, several in one frame,
+// and each city runs through its styles with its transition pieces.
 #include <vector>
 
 #include "DrivingFixture.hpp"
+#include "platform/render/Camera.hpp"
 
 namespace rd::test {
 namespace {
@@ -34,16 +35,33 @@ class Road : public DrivingFixture {
     }
 };
 
-TEST_F(Road, ASegmentMovesOnlyOncePastTheMargin) {
+// The nearest point of the view must always stand on a segment: a segment that went while its
+// far end was still in view left the ground under the vehicle open to the sky.
+TEST_F(Road, ASegmentMovesOnceAllOfItIsBehindTheView) {
     Lay(0);
     const int segments = track->transform()->childCount();
     for (int i = 0; i < segments; ++i) {
         EXPECT_EQ(SegmentZ(i), i * 60.0f);
         EXPECT_EQ(ShownVariant(i), 0);
     }
-    CameraAt(24);
-    EXPECT_EQ(SegmentZ(0), 0);
-    CameraAt(25);
+    const auto* lens = camera->GetComponent<Camera>();
+    int moves = 0;
+    for (float z = 0; z < 200; z += 0.25f) {
+        const float before = SegmentZ(0);
+        CameraAt(z);
+        moves += SegmentZ(0) != before ? 1 : 0;
+        const float nearest = NearestZInView(*lens);
+        bool underfoot = false;
+        for (int i = 0; i < segments; ++i) {
+            const float from = SegmentZ(i) - Track::trackLenth / 2;
+            const float to = SegmentZ(i) + Track::trackLenth / 2;
+            EXPECT_GE(to, nearest) << "segment " << i << " left behind the view at " << z;
+            underfoot = underfoot || (from <= nearest && nearest <= to);
+        }
+        ASSERT_TRUE(underfoot) << "no road at the view's nearest point " << nearest << ", camera "
+                               << z;
+    }
+    EXPECT_EQ(moves, 1) << "segment 0 moved once, to the end of the ring";
     EXPECT_EQ(SegmentZ(0), segments * 60.0f);
 }
 

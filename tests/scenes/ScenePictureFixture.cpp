@@ -44,7 +44,7 @@ std::vector<Text*> AllLabels(Engine& engine) {
 }  // namespace
 
 void ScenePictureFixture::SetUp() {
-    window = OpenOffscreenTestWindow(kWidth, kHeight);
+    window = OpenOffscreenTestWindow(windowWidth, windowHeight);
     ASSERT_TRUE(window) << "no offscreen GL window";
     engine = std::make_unique<Engine>(7);
     auto backend = GlRenderBackend::Create(*window);

@@ -29,6 +29,10 @@ class ScenePictureFixture : public ::testing::Test {
     static constexpr double kFrame = 1.0 / 60.0;
     static constexpr int kWidth = 1280;
     static constexpr int kHeight = 720;
+    // The window's size; a fixture that only reads a band of rows may choose a smaller one
+    // before SetUp.
+    int windowWidth = kWidth;
+    int windowHeight = kHeight;
 
     void SetUp() override;
     void TearDown() override;

@@ -47,6 +47,23 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
     return transform()->position() + transform()->rotation() * view;
 }
 
+std::array<Vector3, 8> Camera::FrustumCorners() const {
+    const float slope = std::tan(fieldOfView_ * 0.5f * Mathf::Deg2Rad);
+    const Vector3 at = transform()->position();
+    const Quaternion turn = transform()->rotation();
+    std::array<Vector3, 8> corners;
+    std::size_t k = 0;
+    for (const float depth : {near_, far_}) {
+        const float halfHeight = depth * slope;
+        const float halfWidth = halfHeight * aspect();
+        for (const float y : {-halfHeight, halfHeight}) {
+            for (const float x : {-halfWidth, halfWidth})
+                corners[k++] = at + turn * Vector3{x, y, depth};
+        }
+    }
+    return corners;
+}
+
 Camera* Camera::main() {
     const auto order = drawOrder();
     for (Camera* camera : order) {

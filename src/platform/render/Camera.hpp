@@ -1,6 +1,7 @@
 // Camera: a view of the 3-D scene from its object's pose into a rectangle of the screen.
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "platform/core/Component.hpp"
@@ -49,6 +50,9 @@ class Camera final : public Behaviour, public Registry<Camera> {
     Vector3 WorldToScreenPoint(Vector3 world) const;
     // The reverse: the world point at distance z in front of the camera under pixel (x, y).
     Vector3 ScreenToWorldPoint(Vector3 screen) const;
+    // The corners of the view volume in the world, the near plane's four, then the far plane's:
+    // everything the camera draws lies inside them.
+    std::array<Vector3, 8> FrustumCorners() const;
 
     // The enabled camera on an active object tagged "MainCamera"; else the first enabled camera;
     // else null.
