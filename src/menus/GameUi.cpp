@@ -25,6 +25,7 @@
 #include "platform/ui/Text.hpp"
 #include "profile/GameShop.hpp"
 #include "profile/Missions.hpp"
+#include "profile/SoundSwitches.hpp"
 #include "profile/SteeringChoice.hpp"
 
 namespace rd {
@@ -72,6 +73,8 @@ enum class MenuCommand {
     GameMode,
     Tilt,
     Manual,
+    Music,
+    Sound,
     MainMenu,
     ShopCar,
     ExitYes,
@@ -87,7 +90,7 @@ struct CommandName {
 };
 
 // The texts the buttons send, compared exactly.
-constexpr std::array<CommandName, 15> kCommands{{
+constexpr std::array<CommandName, 17> kCommands{{
     {"FuelInfo", MenuCommand::FuelInfo},
     {"CityMap", MenuCommand::CityMap},
     {"Location", MenuCommand::Location},
@@ -97,6 +100,8 @@ constexpr std::array<CommandName, 15> kCommands{{
     {"GameMode", MenuCommand::GameMode},
     {"Tilt", MenuCommand::Tilt},
     {"Manual", MenuCommand::Manual},
+    {"Music", MenuCommand::Music},
+    {"Sound", MenuCommand::Sound},
     {"MainMenu", MenuCommand::MainMenu},
     {"ShopCar", MenuCommand::ShopCar},
     {"E_Yes", MenuCommand::ExitYes},
@@ -292,6 +297,18 @@ void GameUi::OnClick(const std::string& str) {
             ShowModeLabels();
             shop.Save();
             break;
+        case MenuCommand::Music:
+            shop.isMusic = !shop.isMusic;
+            if (MusicBG && shop.isMusic) MusicBG->Play();
+            if (MusicBG && !shop.isMusic) MusicBG->Stop();
+            ShowModeLabels();
+            StoreSoundSwitches(shop);
+            break;
+        case MenuCommand::Sound:  // the click below already follows the new switch
+            shop.isSound = !shop.isSound;
+            ShowModeLabels();
+            StoreSoundSwitches(shop);
+            break;
         case MenuCommand::MainMenu:
         case MenuCommand::ExitNo:
             setScreen(Scr::MenuScr);
@@ -403,6 +420,8 @@ void GameUi::ShowModeLabels() {
     const GameShop& shop = GameShop::IS();
     SetText(SteeringText, rd::SteeringText(shop.isSenser));
     SetText(AccelerationText, shop.isAuto ? "AUTO" : "MANUAL");
+    SetText(MusicText, shop.isMusic ? "ON" : "OFF");
+    SetText(SoundText, shop.isSound ? "ON" : "OFF");
 }
 
 void GameUi::ShowCounters() {

@@ -14,6 +14,7 @@
 #include "platform/ui/Text.hpp"
 #include "platform/ui/Toggle.hpp"
 #include "profile/GameShop.hpp"
+#include "profile/SoundSwitches.hpp"
 #include "profile/SteeringChoice.hpp"
 
 namespace rd {
@@ -153,9 +154,11 @@ void Splash::OnClick(int Val) {
         case Button::Music:
             Debug::Log("One");
             if (auto* music = Control<Toggle>(mAniSet, "GO/Music")) shop.isMusic = music->isOn();
+            StoreSoundSwitches(shop);
             break;
         case Button::Sound:
             if (auto* sound = Control<Toggle>(mAniSet, "GO/SOUND")) shop.isSound = sound->isOn();
+            StoreSoundSwitches(shop);
             break;
         case Button::Steering:
             shop.isSenser = !shop.isSenser;

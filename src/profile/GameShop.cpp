@@ -7,6 +7,7 @@
 #include "profile/CarSpecsLoader.hpp"
 #include "profile/Missions.hpp"
 #include "profile/SaveSlot.hpp"
+#include "profile/SoundSwitches.hpp"
 #include "profile/SteeringChoice.hpp"
 
 namespace rd {
@@ -41,6 +42,7 @@ void GameShop::InitShop() {
     isAuto = true;
     AssignCarSpecsValues();
     Open();
+    LoadSoundSwitches(*this);
 }
 
 void GameShop::Save() {

@@ -8,6 +8,8 @@
 #include "platform/core/GameObject.hpp"
 #include "platform/store/PlayerPrefs.hpp"
 #include "profile/GameShop.hpp"
+#include "profile/SaveSlot.hpp"
+#include "profile/SoundSwitches.hpp"
 
 namespace rd {
 namespace {
@@ -263,6 +265,40 @@ TEST_F(GameUiScreens, TheSettingsSwitchTheModesAndSaveThem) {
     EXPECT_TRUE(GameShop::IS().isAuto);
 }
 
+// The switches live in keys of their own: the slot keeps its 297 keys, and the next start
+// (here the profile read again from the store) finds them as they were left.
+TEST_F(GameUiScreens, TheMusicAndSoundSwitchesAreKeptOutsideTheSlots) {
+    PrepareGuestProfile();
+    StoreProfile();
+    Open();
+    GoTo(Scr::SettingScr);
+    EXPECT_EQ(Label("GameUi/Settings/Card/Music/Mode/Text"), "ON");
+    EXPECT_EQ(Label("GameUi/Settings/Card/Sound/Mode/Text"), "ON");
+    ASSERT_TRUE(GameUi::MusicBG && GameUi::MusicBG->isPlaying());
+    Tap("GameUi/Settings/Card/Music/Mode");
+    EXPECT_FALSE(GameUi::MusicBG->isPlaying()) << "the music stops at once";
+    menu->MusicClickShort->Stop();  // the music switch's own click
+    Tap("GameUi/Settings/Card/Sound/Mode");
+    EXPECT_FALSE(menu->MusicClickShort->isPlaying()) << "turning sound off is itself silent";
+    EXPECT_EQ(Label("GameUi/Settings/Card/Music/Mode/Text"), "OFF");
+    EXPECT_EQ(Label("GameUi/Settings/Card/Sound/Mode/Text"), "OFF");
+    EXPECT_EQ(PlayerPrefs::GetInt("MusicOn", -1), 0);
+    EXPECT_EQ(PlayerPrefs::GetInt("SoundOn", -1), 0);
+    EXPECT_EQ(SlotKeys("Guest").size(), 297u);
+    for (const SlotKey& key : SlotKeys("Guest")) {
+        EXPECT_EQ(key.key.find("Music"), std::string::npos) << key.key;
+        EXPECT_EQ(key.key.find("Sound"), std::string::npos) << key.key;
+    }
+
+    GameShop::IS().isMusic = GameShop::IS().isSound = true;  // a new process's values
+    GameShop::IS().InitShop();
+    EXPECT_FALSE(GameShop::IS().isMusic);
+    EXPECT_FALSE(GameShop::IS().isSound);
+    Tap("GameUi/Settings/Card/Music/Mode");
+    EXPECT_TRUE(GameUi::MusicBG->isPlaying());
+    EXPECT_EQ(PlayerPrefs::GetInt("MusicOn", -1), 1);
+}
+
 TEST_F(GameUiScreens, TheStoreOpensOnTheSubPanelItWasAskedFor) {
     PrepareGuestProfile();
     Open();
@@ -293,6 +329,7 @@ TEST_F(GameUiScreens, AnUnknownCommandOnlyClicks) {
 TEST_F(GameUiScreens, NoClickWhenTheSoundIsOff) {
     PrepareGuestProfile();
     GameShop::IS().isSound = false;
+    StoreSoundSwitches(GameShop::IS());
     StoreProfile();
     Open();
     menu->OnClick("GameMode");

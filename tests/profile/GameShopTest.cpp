@@ -3,6 +3,10 @@
 #include "profile/GameShop.hpp"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
 
 #include "DeviceSensors.hpp"
 #include "FreshProfile.hpp"
@@ -10,6 +14,7 @@
 #include "platform/core/Debug.hpp"
 #include "platform/store/PlayerPrefs.hpp"
 #include "profile/SaveSlot.hpp"
+#include "profile/SoundSwitches.hpp"
 
 namespace rd {
 namespace {
@@ -136,6 +141,40 @@ TEST_F(Profile, WithoutATiltSensorAFirstStartSteersByTouch) {
     PlayerPrefs::SetInt("GuestIsSensor", 1);  // chosen on a phone, or before
     shop.InitShop();
     EXPECT_TRUE(shop.isSenser);
+}
+
+// Two starts on one data folder: the switches come back from their own keys, which neither
+// slot holds, whoever signed in.
+TEST_F(Profile, TheSoundSwitchesAreKeptAcrossARestartOutsideTheSlots) {
+    const std::filesystem::path folder =
+        std::filesystem::path(::testing::TempDir()) / ("switches-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    ASSERT_TRUE(PlayerPrefs::Open(folder));
+    PlayerPrefs::SetString("LoginMode", "Guest");
+    GameShop& shop = GameShop::IS();
+    shop.InitShop();
+    shop.isMusic = false;
+    shop.isSound = false;
+    StoreSoundSwitches(shop);
+    shop.Save();
+    test::ResetProfile();  // the process ends; the store is written and closed
+    ASSERT_TRUE(PlayerPrefs::Open(folder));
+    for (std::string_view slot : {kFacebookSlot, kGuestSlot}) {
+        for (const SlotKey& key : SlotKeys(slot)) {
+            EXPECT_EQ(key.key.find("Music"), std::string::npos) << key.key;
+            EXPECT_EQ(key.key.find("Sound"), std::string::npos) << key.key;
+        }
+    }
+    EXPECT_TRUE(shop.isMusic) << "a new process starts with the switches on";
+    shop.InitShop();
+    EXPECT_FALSE(shop.isMusic);
+    EXPECT_FALSE(shop.isSound);
+    PlayerPrefs::SetString("LoginMode", "Facebook");
+    shop.InitShop();
+    EXPECT_FALSE(shop.isMusic) << "the same for every login mode";
+    test::ResetProfile();
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(Profile, StoredSettingsAreWrittenAsOneAndZero) {
