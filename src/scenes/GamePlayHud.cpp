@@ -7,11 +7,13 @@
 #include "gameplay/DrivingControlsChildren.hpp"
 #include "gameplay/GameOverPanelChildren.hpp"
 #include "gameplay/GamePlayUI.hpp"
+#include "gameplay/HudCover.hpp"
 #include "gameplay/HudReadouts.hpp"
 #include "gameplay/KeyShortcuts.hpp"
 #include "gameplay/Player.hpp"
 #include "gameplay/SettingsPanelChildren.hpp"
 #include "platform/core/Debug.hpp"
+#include "platform/ui/CanvasGroup.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Text.hpp"
 #include "platform/ui/UiBuilder.hpp"
@@ -87,12 +89,13 @@ void BuildReadouts(UiNode canvas, UiNode controls, UiNode score) {
     }
 
     auto& view = *canvas.object()->AddComponent<HudReadouts>();
+    // Under the score's digits, which grow leftwards and rightwards as the score does; the pause
+    // button leaves no room beside them.
     view.bonusText = Indexed(score.AddLabel("Bonus", "+100", 34), ReadoutChild::Bonus)
-                         .Anchor({0.5f, 0.5f})
-                         .Pivot({0, 0.5f})
-                         .Size(120, 60)
-                         .At(46, 0)
-                         .Align(TextAnchor::MiddleLeft)
+                         .Anchor({0.5f, 0})
+                         .Pivot({0.5f, 1})
+                         .Size(200, 44)
+                         .At(0, 4)
                          .Tint(kGold)
                          .Closed()
                          .Get<Text>();
@@ -248,6 +251,7 @@ void BuildGameOverPanel(UiNode canvas, GamePlayUI& run) {
     UiNode over = Indexed(canvas.AddPanel("GameOverPanel"), DrivingCanvasChild::GameOverPanel);
     Indexed(over.AddLabel("WinBanner", "MISSION COMPLETE", 40), GameOverPanelChild::WinBanner)
         .Anchor({0.5f, 1})
+        .Size(700, 56)
         .At(0, -70)
         .Tint(kGold)
         .Closed();
@@ -279,7 +283,8 @@ void BuildGameOverPanel(UiNode canvas, GamePlayUI& run) {
         .Size(280, 64)
         .At(160, -180)
         .OnClick(Send(run, Over::PlayAgain));
-    Indexed(result.AddLabel("Score", kUnwritten, 32), R::Score).At(0, -60);
+    // Between the frame's lower edge and the buttons.
+    Indexed(result.AddLabel("Score", kUnwritten, 32), R::Score).Size(600, 50).At(0, -103);
     // Why a lost run ended, where a won run shows its missions.
     run.LossReasonText = Indexed(result.AddLabel("LossReason", "", 40), R::LossReason)
                              .Size(640, 60)
@@ -292,9 +297,11 @@ void BuildGameOverPanel(UiNode canvas, GamePlayUI& run) {
 // What the resume costs against the coins there are, and the ways on without paying: back to
 // the offer, a new run for free, or the menu (where the store sells coins).
 void BuildCoinsMessage(UiNode canvas, GamePlayUI& run) {
-    UiNode message = Indexed(canvas.AddPanel("CoinsNotAvailable", Color::Bytes(10, 10, 20, 220)),
+    UiNode message = Indexed(canvas.AddPanel("CoinsNotAvailable", Color::Bytes(10, 10, 20, 160)),
                              DrivingCanvasChild::CoinsMessage);
-    message.AddLabel("Message", "Not enough coins", 44).At(0, 60);
+    // On a card of its own, which hides the pause menu's buttons beneath.
+    message.AddImage("Card", "panel", Color::Bytes(32, 46, 78)).Size(980, 340).At(0, -40);
+    message.AddLabel("Message", "Not enough coins", 44).Size(900, 60).At(0, 60);
     run.CoinsNeededText =
         message.AddLabel("Needed", kUnwritten, 30).Size(900, 44).At(0, 5).Tint(kGold).Get<Text>();
     message.AddButton("Ok", "BACK")
@@ -317,6 +324,17 @@ void BuildCoinsMessage(UiNode canvas, GamePlayUI& run) {
     run.CoinsNotAvailablePanel = message.object();
 }
 
+// The HUD fades out while a panel over the road is up, and back in when none is.
+void CoverHudUnderPanels(UiNode canvas) {
+    auto& cover = *canvas.object()->AddComponent<HudCover>();
+    cover.hud = canvas.Child(DrivingCanvasChild::Controls).object()->AddComponent<CanvasGroup>();
+    for (const int panel : {DrivingCanvasChild::PauseMenu, DrivingCanvasChild::Settings,
+                            DrivingCanvasChild::StartPanel, DrivingCanvasChild::GameOverPanel,
+                            DrivingCanvasChild::CoinsMessage}) {
+        cover.panels.push_back(canvas.Child(panel).object());
+    }
+}
+
 }  // namespace
 
 GamePlayUI& BuildGamePlayHud(Player& player) {
@@ -328,6 +346,7 @@ GamePlayUI& BuildGamePlayHud(Player& player) {
     GameObject* startButton = BuildStartPanel(canvas, run);
     BuildGameOverPanel(canvas, run);
     BuildCoinsMessage(canvas, run);
+    CoverHudUnderPanels(canvas);
 
     // Return and Space press START; then Space switches the siren, P and Escape (the back key)
     // pause and continue. A key reaches only what a click would; so does the pause a lost

@@ -194,7 +194,7 @@ UiNode BuildCityMap(UiNode canvas, GameUi& menu) {
         lock.AddImage("Padlock", "lock", kGold)
             .Size(44, 44)
             .Anchor({1, 1})
-            .At(4, 4)
+            .At(14, 14)  // on the rim, clear of a two-digit number
             .Get<Image>()
             ->SetRaycastTarget(false);
         for (int m = 0; m < citymap::kMissionCount; ++m) {

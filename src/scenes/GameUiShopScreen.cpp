@@ -70,10 +70,10 @@ void ValueRow(UiNode panel, const UpgradeCars::Parameter& parameter, int index,
     upgrade.OnClick(StartUpgradeCall(upgrades, parameter.id));
     // The price ends just left of the button's middle plus a little; the coin follows it.
     UiNode price = upgrade.Child(shop::kUpgradePrice).ExpectIndex(shop::kUpgradePrice);
-    price.Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).Size(-30, 24).At(-14, 4);
+    price.Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).Size(-30, 24).At(-17, 4);
     NoPointer(price.Align(TextAnchor::MiddleRight));
     NoPointer(upgrade.AddImage("Icon", "arrow_up").Size(30, 30).At(0, 14));
-    NoPointer(upgrade.AddImage("Coin", "coin").Anchor({0, 0}).Size(16, 16).At(51, 8));
+    NoPointer(upgrade.AddImage("Coin", "coin").Anchor({0, 0}).Size(16, 16).At(52, 8));
 }
 
 UiNode BuyButton(UiNode panel, GameUi& menu) {

@@ -3,6 +3,7 @@
 
 #include "platform/core/Debug.hpp"
 #include "platform/ui/Image.hpp"
+#include "platform/ui/Text.hpp"
 
 namespace rd::popup {
 
@@ -28,14 +29,22 @@ UiNode AddCard(UiNode screen, float width, float height) {
 UiNode AddHeader(UiNode card, std::string title, Color colour) {
     UiNode header = card.AddImage("Header", "panel", colour).Anchors({0, 1}, {1, 1});
     header.Pivot({0.5f, 1}).Size(-24, 84).At(0, -12);
-    header.AddLabel("Title", std::move(title), 40).Stretch(8);
+    header.AddLabel("Title", std::move(title), 40).Stretch(8).Get<Text>()->SetBestFit(22);
     return header;
 }
 
 UiNode AddCloseButton(UiNode card, UiCall call) {
-    UiNode close = card.AddButton("Close", "X").Anchor({1, 1}).Size(72, 72).At(22, 22);
-    close.Get<Image>()->SetSprite(SpriteId::Circle);
-    close.Tint(kRed).FontSize(36).OnClick(std::move(call));
+    constexpr float kSize = 64;
+    constexpr float kInset = 22;  // from the card's corner, so it stands inside the header
+    UiNode close = card.AddButton("Close", "X").Anchor({1, 1}).Size(kSize, kSize);
+    close.At(-kInset, -kInset).Get<Image>()->SetSprite(SpriteId::Circle);
+    close.Tint(kRed).FontSize(32).OnClick(std::move(call));
+    // The header's title keeps clear of the button on the right, and as far from the left edge
+    // so that it stays in the middle.
+    if (Transform* title = card.object()->transform()->Find("Header/Title")) {
+        const float room = kInset + kSize + 8;
+        title->GetComponent<RectTransform>()->SetSizeDelta({-2 * room, -16});
+    }
     return close;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/math/Quaternion.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/Light.hpp"
+#include "platform/ui/Image.hpp"
 #include "platform/ui/Toggle.hpp"
 #include "platform/ui/UiBuilder.hpp"
 #include "scenes/CarModels.hpp"
@@ -19,6 +20,12 @@ namespace {
 // The second showcase stands back left, clear of the title and the arrows, turned to show the
 // car's other side.
 constexpr Vector3 kBackStand{-10, 0.05f, 20};
+// The panels over the menu hide it whole, to the screen's corners.
+UiNode CoveringPanel(UiNode menu, std::string name) {
+    UiNode panel = menu.AddPanel(std::move(name), Color::Bytes(20, 28, 44)).Closed();
+    panel.Get<Image>()->SetSprite(SpriteId::None);
+    return panel;
+}
 
 GameObject* Showcase(const char* name, Vector3 at, float heading) {
     GameObject* showcase = Group(nullptr, name, at);
@@ -48,7 +55,8 @@ void BuildShowroom() {
 // Settings panel: under "GO", the music and sound toggles and the two mode switches whose
 // child "Text" names the mode.
 void BuildSettingsPanel(UiNode menu, Splash& splash) {
-    UiNode settings = menu.AddPanel("setScr").Closed();
+    // Opaque: the title and the drive button behind would show through its switches.
+    UiNode settings = CoveringPanel(menu, "setScr");
     UiNode go = settings.AddEmpty("GO").Size(600, 420);
     // A toggle's change calls the menu with the toggle's own number; the menu reads the state.
     const std::pair<const char*, int> toggles[] = {{"Music", Splash::Code(Splash::Button::Music)},
@@ -108,8 +116,8 @@ void BuildQuickStartScene() {
         .Anchor({1, 1})
         .At(-140, -60)
         .OnClick(Bind(&splash, &Splash::OnClick, Splash::Code(Splash::Button::Settings)));
-    UiNode donot = menu.AddPanel("Donot").Closed();
-    donot.AddLabel("Message", "Keep your eyes on the road", 40);
+    UiNode donot = CoveringPanel(menu, "Donot");
+    donot.AddLabel("Message", "Keep your eyes on the road", 40).Size(900, 60);
     BuildSettingsPanel(menu, splash);
 }
 

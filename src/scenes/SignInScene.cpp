@@ -88,11 +88,16 @@ void BuildDevicePanel(UiNode canvas, DeviceLoginPanel& device) {
     UiNode screen = popup::AddScreen(canvas, "DeviceLogin");
     UiNode card = popup::AddCard(screen, 720, 440);
     popup::AddHeader(card, "SIGN IN ON ANOTHER DEVICE", kSocialBlue);
-    card.AddLabel("Visit", "On your phone or computer, go to", 28).At(0, 80).Tint(popup::kMuted);
-    device.Address = card.AddLabel("Address", "", 34).Size(680, 50).At(0, 36).Get<Text>();
-    card.AddLabel("Enter", "and enter this code:", 28).At(0, -10).Tint(popup::kMuted);
+    card.AddLabel("Visit", "On your phone or computer, go to", 28)
+        .Size(680, 40)
+        .At(0, 92)
+        .Tint(popup::kMuted);
+    UiNode address = card.AddLabel("Address", "", 34).Size(680, 50).At(0, 44);
+    device.Address = address.Get<Text>();
+    device.Address->SetBestFit(20);  // an address of any length stays on the card
+    card.AddLabel("Enter", "and enter this code:", 28).Size(680, 40).At(0, -2).Tint(popup::kMuted);
     device.UserCode =
-        card.AddLabel("Code", "", 56).Size(680, 70).At(0, -70).Tint(popup::kGold).Get<Text>();
+        card.AddLabel("Code", "", 56).Size(680, 70).At(0, -62).Tint(popup::kGold).Get<Text>();
     card.AddButton("Cancel", "CANCEL")
         .Size(240, 64)
         .At(0, -160)

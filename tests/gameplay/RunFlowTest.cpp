@@ -6,6 +6,7 @@
 #include "gameplay/RunState.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/store/PlayerPrefs.hpp"
+#include "platform/ui/CanvasGroup.hpp"
 #include "platform/ui/Text.hpp"
 
 namespace rd::test {
@@ -56,6 +57,49 @@ TEST_F(RunFlow, TheStartScreenShowsTheLimitAndTheCountdownStartsAfterIt) {
     EXPECT_FALSE(IsShown("GamePlayCanvas/StartPanel"));
     Frame(30);
     EXPECT_EQ(run->TimeValueText->text(), "149 S");
+}
+
+// The panels over the road are see-through; the HUD beneath fades out while one is open, so
+// their texts are not read over its numbers and pedals, and comes back as the panel closes.
+TEST_F(RunFlow, TheHudFadesOutUnderTheRunsPanelsAndComesBackAsTheyClose) {
+    LoadWithStartScreen();
+    auto* hud = GameObject::Find("GamePlayCanvas/Controls")->GetComponent<CanvasGroup>();
+    ASSERT_NE(hud, nullptr);
+    Frame();
+    EXPECT_EQ(hud->alpha, 0) << "under the start screen";
+    Tap("GamePlayCanvas/StartPanel/Start");
+    EXPECT_EQ(hud->alpha, 1);
+    EXPECT_TRUE(hud->blocksRaycasts);
+
+    Tap("GamePlayCanvas/Controls/Pause");
+    EXPECT_EQ(hud->alpha, 0) << "under the pause menu";
+    EXPECT_FALSE(hud->blocksRaycasts);
+    Continue();
+    EXPECT_EQ(hud->alpha, 1) << "back while the menu closes";
+    Tap("GamePlayCanvas/Controls/Pause");
+    EXPECT_EQ(GameUi::GameScr, Scr::GamePauseScr) << "its pause button answers at once";
+    Continue();
+
+    M::mDistance = LevelParameters::AccidentPointDistance;
+    Frame(2);
+    ASSERT_TRUE(IsShown("GamePlayCanvas/GameOverPanel"));
+    EXPECT_EQ(hud->alpha, 0) << "under the result";
+}
+
+// The HUD only fades: a pedal held as a panel opens still hears the finger lift.
+TEST_F(RunFlow, APedalHeldAsThePauseMenuOpensIsReleasedByTheLiftedFinger) {
+    Load();
+    HoldButton(1, kRace);
+    Frame();
+    ASSERT_TRUE(player->isForword);
+    script->Press(KeyCode::P);
+    Frame();
+    script->Release(KeyCode::P);
+    Frame();
+    ASSERT_EQ(GameUi::GameScr, Scr::GamePauseScr);
+    LiftFinger(1);
+    Frame();
+    EXPECT_FALSE(player->isForword);
 }
 
 TEST_F(RunFlow, TheAutomaticAcceleratorLeavesTheVehicleStandingOnTheStartAndGameOverScreens) {

@@ -14,6 +14,11 @@ float ApproximateFontMetrics::Advance(char32_t codePoint, float size) {
     return size * 0.6f;
 }
 
+GlyphInk FontMetrics::Ink(char32_t codePoint, float size) {
+    if (codePoint == U' ') return {};
+    return {0, Advance(codePoint, size), -0.24f * size, 0.73f * size};
+}
+
 FontMetrics& UiFonts::Default() {
     if (current_) return *current_;
     const std::string path = FontFinder::FindDejaVuSans();

@@ -6,6 +6,16 @@
 
 namespace rd {
 
+// Where one character puts its pixels around the pen, in the units of the size asked for: x from
+// the pen position, y up from the baseline. Empty for a character that draws nothing (a space).
+struct GlyphInk {
+    float minX = 0;
+    float maxX = 0;
+    float minY = 0;
+    float maxY = 0;
+    bool empty() const { return maxX <= minX || maxY <= minY; }
+};
+
 // Sizes are linear in the font size, so one set of metrics serves every size; the window's
 // text renderer uses the same metrics to place lines, so measured and drawn text agree.
 class FontMetrics {
@@ -17,6 +27,9 @@ class FontMetrics {
     virtual float LineHeight(float size) const = 0;
     // Distance from the top of a line to its baseline.
     virtual float Ascent(float size) const = 0;
+    // The drawn extent of one character at this size, for checks that text touches nothing.
+    // By default the advance wide, from a typical descender depth to a typical cap height.
+    virtual GlyphInk Ink(char32_t codePoint, float size);
     // Where the metrics come from, for logs: a font file, or "approximate".
     virtual std::string description() const = 0;
     // The font file the renderer should draw with; empty for approximate metrics.

@@ -201,5 +201,81 @@ TEST_F(UiTest, AShadowIsDrawnUnderEachLineOffsetByTheCanvasScale) {
     EXPECT_EQ(ui->drawList().items.size(), 2u);
 }
 
+// The ink is where the letters' pixels fall: inside each drawn line's box, narrower than the
+// advances (side bearings), down to the baseline or below it for a descender, and up to the
+// capitals' top, well under the box's top (the room the font keeps for accents).
+TEST_F(UiTest, InkRectsHoldTheDrawnLettersOfEachLine) {
+    Screen::SetSize(2560, 1440);
+    Text* label = nullptr;
+    Build([&] {
+        label = MakeCanvas().AddLabel("Headline", "GO\nOp", 40).Size(400, 200).Get<Text>();
+    });
+    auto* rt = label->GetComponent<RectTransform>();
+    const auto& lines = ui->drawList().items;
+    const std::vector<Rect> ink = label->InkRects(*rt);
+    ASSERT_EQ(ink.size(), 2u);
+    ASSERT_EQ(lines.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        const Rect& box = lines[i].rect;
+        EXPECT_GT(ink[i].xMin(), box.xMin()) << i;
+        EXPECT_LT(ink[i].xMax(), box.xMax()) << i;
+        EXPECT_GE(ink[i].yMin(), box.yMin() - 1e-3f) << i;
+        EXPECT_LT(ink[i].yMax(), box.yMax() - 0.1f * 80) << i;
+        EXPECT_GT(ink[i].yMax(), lines[i].baseline + 0.6f * 80) << "capitals reach up " << i;
+    }
+    EXPECT_NEAR(ink[0].yMin(), lines[0].baseline, 0.03f * 80) << "no descender in GO";
+    EXPECT_LT(ink[1].yMin(), lines[1].baseline - 0.15f * 80) << "the descender of p";
+}
+
+TEST_F(UiTest, InkRectsSkipBlankLinesAndTakeTheShadowIn) {
+    Text* label = nullptr;
+    Build(
+        [&] { label = MakeCanvas().AddLabel("Score", "  \n2000", 36).Size(200, 120).Get<Text>(); });
+    auto* rt = label->GetComponent<RectTransform>();
+    const std::vector<Rect> plain = label->InkRects(*rt);
+    ASSERT_EQ(plain.size(), 1u) << "a line of spaces draws nothing";
+    label->SetShadow(Color::Bytes(0, 0, 0, 200), 2);
+    const std::vector<Rect> shaded = label->InkRects(*rt);
+    ASSERT_EQ(shaded.size(), 1u);
+    EXPECT_FLOAT_EQ(shaded[0].xMax(), plain[0].xMax() + 2);
+    EXPECT_FLOAT_EQ(shaded[0].yMin(), plain[0].yMin() - 2);
+    EXPECT_FLOAT_EQ(shaded[0].xMin(), plain[0].xMin());
+    EXPECT_FLOAT_EQ(shaded[0].yMax(), plain[0].yMax());
+}
+
+// A text the game writes at run time shrinks to its rect, one unit at a time, and no further
+// than its smallest size; without best fit it keeps its size and runs over.
+TEST_F(UiTest, BestFitShrinksALongTextUntilItFitsItsRect) {
+    Text* label = nullptr;
+    Build([&] {
+        label =
+            MakeCanvas().AddLabel("Title", "UPGRADED SUCCESSFULLY", 40).Size(400, 60).Get<Text>();
+    });
+    auto* rt = label->GetComponent<RectTransform>();
+    ASSERT_GT(label->layout().height, 60) << "wraps to two lines at its own size";
+    EXPECT_FLOAT_EQ(label->FittedSize({400, 60}), 40);
+
+    label->SetBestFit(20);
+    const float fitted = label->FittedSize({400, 60});
+    EXPECT_LT(fitted, 40);
+    EXPECT_GE(fitted, 20);
+    EXPECT_EQ(label->layout().lines.size(), 1u);
+    EXPECT_LE(label->layout().width, 400);
+    Frame();
+    const auto& items = ui->drawList().items;
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_FLOAT_EQ(items[0].pixelSize, fitted);
+    for (const Rect& ink : label->InkRects(*rt))
+        EXPECT_LE(ink.xMax(), rt->screenRect().xMax());
+    // One unit larger would not have fitted.
+    FontMetrics& font = UiFonts::Default();
+    EXPECT_GT(TextLayout::Make(label->text(), fitted + 1, 400, 1, font).height, 60);
+
+    label->SetBestFit(36);
+    EXPECT_FLOAT_EQ(label->FittedSize({100, 20}), 36) << "never below the smallest size";
+    label->SetText("OK");
+    EXPECT_FLOAT_EQ(label->FittedSize({400, 60}), 40) << "a short text keeps its size";
+}
+
 }  // namespace
 }  // namespace rd::test

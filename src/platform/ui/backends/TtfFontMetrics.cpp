@@ -41,19 +41,35 @@ TtfFontMetrics::~TtfFontMetrics() {
     TTF_Quit();
 }
 
-float TtfFontMetrics::Advance(char32_t codePoint, float size) {
-    auto found = advances_.find(codePoint);
-    if (found == advances_.end()) {
-        auto* ttf = static_cast<TTF_Font*>(font_);
-        float perUnit = 1.0f;
-        int advance = 0;
-        if (TTF_GlyphIsProvided32(ttf, codePoint) &&
-            TTF_GlyphMetrics32(ttf, codePoint, nullptr, nullptr, nullptr, nullptr, &advance) == 0) {
-            perUnit = static_cast<float>(advance) / kBaseSize;
-        }
-        found = advances_.emplace(codePoint, perUnit).first;
+const TtfFontMetrics::Glyph& TtfFontMetrics::GlyphOf(char32_t codePoint) {
+    auto found = glyphs_.find(codePoint);
+    if (found != glyphs_.end()) return found->second;
+    auto* ttf = static_cast<TTF_Font*>(font_);
+    constexpr float kUnit = 1.0f / kBaseSize;
+    // A character the font lacks is drawn as a box inside its one-em advance, from the baseline
+    // to three quarters of the em.
+    Glyph glyph{1, {0.1f, 0.9f, 0, 0.75f}};
+    int minX = 0;
+    int maxX = 0;
+    int minY = 0;
+    int maxY = 0;
+    int advance = 0;
+    if (TTF_GlyphIsProvided32(ttf, codePoint) &&
+        TTF_GlyphMetrics32(ttf, codePoint, &minX, &maxX, &minY, &maxY, &advance) == 0) {
+        glyph.advance = static_cast<float>(advance) * kUnit;
+        glyph.ink = {static_cast<float>(minX) * kUnit, static_cast<float>(maxX) * kUnit,
+                     static_cast<float>(minY) * kUnit, static_cast<float>(maxY) * kUnit};
     }
-    return found->second * size;
+    return glyphs_.emplace(codePoint, glyph).first->second;
+}
+
+float TtfFontMetrics::Advance(char32_t codePoint, float size) {
+    return GlyphOf(codePoint).advance * size;
+}
+
+GlyphInk TtfFontMetrics::Ink(char32_t codePoint, float size) {
+    const GlyphInk& ink = GlyphOf(codePoint).ink;
+    return {ink.minX * size, ink.maxX * size, ink.minY * size, ink.maxY * size};
 }
 
 }  // namespace rd

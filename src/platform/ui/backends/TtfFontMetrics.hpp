@@ -25,17 +25,25 @@ class TtfFontMetrics final : public FontMetrics {
     float Advance(char32_t codePoint, float size) override;
     float LineHeight(float size) const override { return lineHeight_ * size; }
     float Ascent(float size) const override { return ascent_ * size; }
+    GlyphInk Ink(char32_t codePoint, float size) override;
     std::string description() const override { return path_; }
     std::string fontPath() const override { return path_; }
 
   private:
+    // A character's advance and ink per unit of size, read once.
+    struct Glyph {
+        float advance = 1;
+        GlyphInk ink;
+    };
+
     TtfFontMetrics(void* font, std::string path);
+    const Glyph& GlyphOf(char32_t codePoint);
 
     void* font_;  // TTF_Font, kept opaque so no SDL header leaks out of the backend
     std::string path_;
     float lineHeight_ = 1.17f;  // per unit of size
     float ascent_ = 0.93f;
-    std::unordered_map<char32_t, float> advances_;
+    std::unordered_map<char32_t, Glyph> glyphs_;
 };
 
 }  // namespace rd
