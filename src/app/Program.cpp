@@ -19,6 +19,7 @@
 #include "app/ManPage.hpp"
 #include "app/SaveNotice.hpp"
 #include "app/WindowLoop.hpp"
+#include "app/WindowMemory.hpp"
 #include "app/replay/Recording.hpp"
 #include "app/replay/ReplayInput.hpp"
 #include "app/replay/ReplayRun.hpp"
@@ -210,6 +211,7 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
             return ParseWindowSize(text, w, h) ? std::string{}
                                                : "expected WIDTHxHEIGHT, e.g. 1280x720";
         });
+    CLI::Option* windowOption = app.get_option("--window");
     app.add_flag("--fullscreen", options.fullscreen, "Start in fullscreen (F11 switches)");
     app.add_option("--screenshot", options.screenshot,
                    "Render --frames frames (1 if not given), save a PNG here and quit");
@@ -235,6 +237,7 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
     } catch (const CLI::ParseError& e) {
         return Fail(e.what());
     }
+    const bool windowGiven = windowOption->count() > 0 || options.fullscreen;
     if (manPage) {
         std::cout << ManPage(app, std::string{Application::version()});
         return 0;
@@ -348,6 +351,16 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
         display.headless = options.headless;
         ParseWindowSize(options.window, display.width, display.height);
         display.fullscreen = options.fullscreen;
+        // A player's window opens as it closed last time, unless the command line says how.
+        if (inWindow && options.screenshot.empty() && options.frames == 0 && !recording) {
+            display.placementFolder = dataFolder;
+            const std::optional<WindowPlacement> kept = ReadWindowPlacement(dataFolder);
+            if (kept && !windowGiven) {
+                display.width = kept->width;
+                display.height = kept->height;
+            }
+            if (kept && !options.fullscreen && !windowGiven) display.fullscreen = kept->fullscreen;
+        }
         display.screenshot = options.screenshot;
         display.frames = options.frames;
         display.pictureFolder = dataFolder / "pictures";

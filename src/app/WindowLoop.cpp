@@ -1,6 +1,8 @@
 // WindowLoop: choosing the video driver, the devices, pacing frames and taking pictures.
 #include "app/WindowLoop.hpp"
 
+#include "app/WindowMemory.hpp"
+
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
@@ -145,6 +147,11 @@ int WindowLoop::Run(Engine& engine, const std::atomic<bool>& interrupted) {
                        std::chrono::duration<double, std::milli>(Clock::now() - start).count(),
                        " ms after the window opened");
         }
+    }
+    if (!picture && !offscreen_ && !request_.placementFolder.empty()) {
+        WriteWindowPlacement(
+            request_.placementFolder,
+            {window_->windowedWidth(), window_->windowedHeight(), window_->fullscreen()});
     }
     if (picture && (!renderer || !renderer->lastCaptureSucceeded())) {
         std::fprintf(stderr, "rescue-drive: the picture %s could not be saved\n",

@@ -20,9 +20,10 @@ struct DisplayRequest {
     int width = 1280;
     int height = 720;
     bool fullscreen = false;
-    std::string screenshot;               // save a picture of the last frame here
-    int frames = 0;                       // 0: until the game quits
-    std::filesystem::path pictureFolder;  // where F12 saves its pictures
+    std::string screenshot;                 // save a picture of the last frame here
+    int frames = 0;                         // 0: until the game quits
+    std::filesystem::path pictureFolder;    // where F12 saves its pictures
+    std::filesystem::path placementFolder;  // keeps the window's size here as it closes; empty: not
 };
 
 // Opened by the program before its engine and closed after it (the engine's renderer draws into

@@ -3,11 +3,11 @@
 
 #include <SDL2/SDL.h>
 
-#if defined(__linux__)
-#include <sched.h>
-
 #include <cstdlib>
 #include <string>
+
+#if defined(__linux__)
+#include <sched.h>
 #endif
 
 #include "platform/core/Application.hpp"
@@ -37,6 +37,10 @@ void FitSoftwareRasteriserThreads() {
 std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options) {
     FitSoftwareRasteriserThreads();
     if (options.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    // SDL's X11 and Wayland drivers read the class from the environment; one set by the user wins.
+    setenv("SDL_VIDEO_X11_WMCLASS", options.windowClass.c_str(), 0);
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", options.windowClass.c_str(), 0);
+    SDL_SetHint(SDL_HINT_APP_NAME, options.title.c_str());
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Debug::LogError("Window: no video device: ", SDL_GetError());
         return nullptr;
@@ -67,6 +71,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options) {
         return nullptr;
     }
     window->fullscreen_ = options.fullscreen;
+    window->windowedWidth_ = options.width;
+    window->windowedHeight_ = options.height;
     window->context_ = SDL_GL_CreateContext(window->window_);
     if (!window->context_) {
         Debug::LogError("Window: no OpenGL 3.3 context: ", SDL_GetError());
@@ -90,6 +96,7 @@ SdlWindow::~SdlWindow() {
 }
 
 void SdlWindow::UpdateSize() {
+    if (!fullscreen_) SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
     SDL_GL_GetDrawableSize(window_, &drawableWidth_, &drawableHeight_);
     if (drawableWidth_ > 0 && drawableHeight_ > 0) Screen::SetSize(drawableWidth_, drawableHeight_);
 }
