@@ -3,7 +3,9 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstddef>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #if defined(__linux__)
@@ -12,11 +14,30 @@
 
 #include "platform/core/Application.hpp"
 #include "platform/core/Debug.hpp"
+#include "platform/render/PixelImage.hpp"
 #include "platform/render/backends/GlApi.hpp"
 
 namespace rd {
 
+// The desktop icon as a PNG, made by the build (WindowIconData.cpp).
+extern const unsigned char kWindowIconPng[];
+extern const std::size_t kWindowIconPngSize;
+
 namespace {
+
+// The game's icon on the window's title bar and in the task switcher.
+void SetIcon(SDL_Window* window) {
+    std::optional<PixelImage> icon = PixelImage::DecodePng(kWindowIconPng, kWindowIconPngSize);
+    if (!icon) return;  // logged; the window keeps the desktop's default
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        icon->rgba.data(), icon->width, icon->height, 32, icon->width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        Debug::LogWarning("Window: no icon: ", SDL_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
+}
 
 // Mesa's software rasteriser starts one thread per core of the machine, even when the process
 // may run on only a few (taskset, containers); the extra threads then fight over those cores.
@@ -70,6 +91,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options) {
                         " window: ", SDL_GetError());
         return nullptr;
     }
+    SetIcon(window->window_);
     window->fullscreen_ = options.fullscreen;
     window->windowedWidth_ = options.width;
     window->windowedHeight_ = options.height;
