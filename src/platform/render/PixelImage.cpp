@@ -85,7 +85,8 @@ std::optional<PixelImage> TakeDecoded(unsigned char* data, int w, int h, const s
 
 std::optional<PixelImage> PixelImage::LoadPng(const std::string& path) {
     int w = 0, h = 0, channels = 0;
-    return TakeDecoded(stbi_load(path.c_str(), &w, &h, &channels, 4), w, h, path);
+    unsigned char* data = stbi_load(path.c_str(), &w, &h, &channels, 4);
+    return TakeDecoded(data, w, h, path);
 }
 
 std::optional<PixelImage> PixelImage::DecodePng(const std::uint8_t* bytes, std::size_t size) {

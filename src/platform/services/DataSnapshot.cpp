@@ -17,8 +17,15 @@ const nlohmann::json* AsJson(const void* node) {
 
 }  // namespace
 
-std::optional<DataSnapshot> DataSnapshot::FromJson(std::string_view json) {
-    auto root = std::make_shared<SnapshotNode>();
+std::optional<DataSnapshot> DataSnapshot::FromJson(std::string_view json, Disposal disposal) {
+    std::shared_ptr<SnapshotNode> root;
+    if (disposal) {
+        root.reset(new SnapshotNode, [disposal = std::move(disposal)](SnapshotNode* node) {
+            disposal([node] { delete node; });
+        });
+    } else {
+        root = std::make_shared<SnapshotNode>();
+    }
     root->value = nlohmann::json::parse(json, nullptr, false);
     if (root->value.is_discarded()) return std::nullopt;
     const void* node = &root->value;
