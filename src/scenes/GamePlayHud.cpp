@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "gameplay/ControlsHint.hpp"
 #include "gameplay/DrivingCanvasChildren.hpp"
 #include "gameplay/DrivingControlsChildren.hpp"
 #include "gameplay/GameOverPanelChildren.hpp"
@@ -240,6 +241,11 @@ GameObject* BuildStartPanel(UiNode canvas, GamePlayUI& run) {
     run.TimeLimitText = start.AddLabel("TimeLimit", kUnwritten, 64).At(0, 40).Get<Text>();
     UiNode button = start.AddButton("Start", "START").Size(300, 80).At(0, -120);
     button.OnClick(Bind(&run, &GamePlayUI::HideStartScreen));
+    UiNode controls = start.AddLabel("Controls", ControlsHint::kKeys, 24)
+                          .Size(900, 40)
+                          .At(0, -230)
+                          .Tint(kCaptionText);
+    controls.object()->AddComponent<ControlsHint>()->line = controls.Get<Text>();
     run.StartPanel = start.object();
     return button.object();
 }

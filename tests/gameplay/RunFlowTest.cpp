@@ -2,6 +2,7 @@
 // crashes, winning at the accident site, restarts and the settings panel — played through the
 // real screens.
 #include "OpponentFixture.hpp"
+#include "gameplay/ControlsHint.hpp"
 #include "gameplay/LevelParameters.hpp"
 #include "gameplay/RunState.hpp"
 #include "platform/audio/AudioSource.hpp"
@@ -511,6 +512,30 @@ TEST_F(RunFlow, KeysPressTheSameButtonsAsFingers) {
     script->Tap(KeyCode::Escape);
     Frame();
     EXPECT_EQ(GameUi::GameScr, Scr::GamePlayScr);
+}
+
+// The start screen names the controls of the device in hand: the keys, or the pad's buttons
+// once the pad is used, and the keys again once a key is.
+TEST_F(RunFlow, TheStartScreenNamesTheControlsOfTheDeviceInUse) {
+    LoadWithStartScreen();
+    const std::string line = "GamePlayCanvas/StartPanel/Controls";
+    ASSERT_TRUE(IsShown(line));
+    EXPECT_EQ(TextAt(line), ControlsHint::kKeys);
+    script->Tap(KeyCode::JoystickButton3);  // a pad button that starts nothing
+    Frame();
+    EXPECT_EQ(TextAt(line), ControlsHint::kPad);
+    script->Tap(KeyCode::LeftArrow);
+    Frame();
+    EXPECT_EQ(TextAt(line), ControlsHint::kKeys);
+    GamepadState pad;
+    pad.connected = true;
+    pad.leftStick = {0.8f, 0};
+    script->SetGamepad(pad);
+    Frame();
+    EXPECT_EQ(TextAt(line), ControlsHint::kPad) << "the stick counts as the pad";
+    script->Tap(KeyCode::Return);
+    Frame();
+    EXPECT_FALSE(IsShown(line)) << "gone with the start screen";
 }
 
 // The window losing focus (or being minimised) pauses a run as P does, and only a run: the

@@ -140,6 +140,10 @@ bool Input::accelerationEmulated() {
     return Frame().accelerationEmulated;
 }
 
+bool Input::gamepadInUse() {
+    return Frame().gamepadInUse;
+}
+
 bool Input::accelerometerPresent() {
     InputSystem* system = InputSystem::active();
     return system && system->source().hasAccelerometer();
