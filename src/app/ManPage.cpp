@@ -80,8 +80,8 @@ or back goes back.
 .SH FILES
 .TP
 \fI$XDG_DATA_HOME/rescue\-drive\fR (usually \fI~/.local/share/rescue\-drive\fR)
-The data folder: the saved game (prefs.sqlite3), the log (rescue\-drive.log) and
-pictures/.
+The data folder: the saved game (prefs.sqlite3), the log (rescue\-drive.log), the
+window's size (window.txt) and pictures/.
 .TP
 \fI$XDG_CONFIG_HOME/rescue\-drive\fR (usually \fI~/.config/rescue\-drive\fR)
 Settings.
@@ -95,8 +95,10 @@ comes first); \fB\-\-assets\-dir\fR chooses another folder.
 The game quit normally, or every automatic run was driven to its end.
 .TP
 1
-A run failed: a replay came out otherwise, a picture or an output file could not be
-written.
+A run failed (a replay came out otherwise, a picture or an output file could not be
+written), or the game could not start: no display was found and no headless run was asked
+for, another copy runs on the same data folder, or no window with OpenGL 3.3 opened. A game
+that would have shown in a window also tells why in a message box.
 .TP
 2
 A bad command line, or no folder of game data; one line on standard error says why.
