@@ -1,25 +1,30 @@
 // WindowMemory: the placement as one line of text, checked as it is read back.
 #include "app/WindowMemory.hpp"
 
-#include <fstream>
 #include <sstream>
 #include <string>
 
 #include "platform/core/Debug.hpp"
+#include "platform/core/GameFiles.hpp"
 
 namespace rd {
 
 namespace {
 
 constexpr int kMinWidth = 160, kMinHeight = 120, kMaxSide = 16384;
+constexpr std::size_t kMostBytes = 64;  // one short line
 
 }  // namespace
 
 std::optional<WindowPlacement> ReadWindowPlacement(const std::filesystem::path& folder) {
-    std::ifstream file(folder / kWindowFileName);
-    if (!file) return std::nullopt;
-    std::string line;
-    std::getline(file, line);
+    Result<std::optional<std::string>> read = ReadGameFile(folder / game_file::kWindow, kMostBytes);
+    if (!read) {
+        Debug::LogWarning("Window: ", read.error(), "; the default size is used");
+        return std::nullopt;
+    }
+    if (!read.value()) return std::nullopt;
+    std::string line = *read.value();
+    if (const auto end = line.find('\n'); end != std::string::npos) line.erase(end);
     WindowPlacement placement;
     char x = 0;
     std::string mode;
@@ -38,11 +43,11 @@ std::optional<WindowPlacement> ReadWindowPlacement(const std::filesystem::path& 
 }
 
 void WriteWindowPlacement(const std::filesystem::path& folder, const WindowPlacement& placement) {
-    std::ofstream file(folder / kWindowFileName, std::ios::trunc);
-    file << placement.width << 'x' << placement.height << ' '
-         << (placement.fullscreen ? "fullscreen" : "windowed") << '\n';
-    file.flush();
-    if (!file) Debug::LogWarning("Window: its size could not be kept in ", folder.string());
+    const std::string line = std::to_string(placement.width) + "x" +
+                             std::to_string(placement.height) +
+                             (placement.fullscreen ? " fullscreen\n" : " windowed\n");
+    Result<bool> written = ReplaceGameFile(folder / game_file::kWindow, line);
+    if (!written) Debug::LogWarning("Window: its size could not be kept: ", written.error());
 }
 
 }  // namespace rd

@@ -12,9 +12,8 @@ struct WindowPlacement {
     bool fullscreen = false;
 };
 
-// The file's name in the data folder: one line, "1280x720 windowed" or "1280x720 fullscreen".
-inline constexpr const char* kWindowFileName = "window.txt";
-
+// game_file::kWindow in the data folder holds one line: "1280x720 windowed" or
+// "1280x720 fullscreen".
 // Null when the file is missing or does not read as a sensible placement (logged then).
 std::optional<WindowPlacement> ReadWindowPlacement(const std::filesystem::path& folder);
 // Written when the window closes; a failure is logged and costs only the placement.

@@ -1,6 +1,8 @@
 // WindowMemory: the window's placement read back as written, and a damaged file ignored.
 #include "app/WindowMemory.hpp"
 
+#include "platform/core/GameFiles.hpp"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -19,7 +21,7 @@ class WindowMemory : public ::testing::Test {
         std::filesystem::create_directories(folder);
     }
     void TearDown() override { std::filesystem::remove_all(folder); }
-    void WriteLine(const std::string& line) { std::ofstream(folder / kWindowFileName) << line; }
+    void WriteLine(const std::string& line) { std::ofstream(folder / game_file::kWindow) << line; }
 };
 
 TEST_F(WindowMemory, ThePlacementComesBackAsItWasLeft) {

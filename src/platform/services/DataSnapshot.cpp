@@ -26,8 +26,18 @@ std::optional<DataSnapshot> DataSnapshot::FromJson(std::string_view json, Dispos
     } else {
         root = std::make_shared<SnapshotNode>();
     }
-    root->value = nlohmann::json::parse(json, nullptr, false);
-    if (root->value.is_discarded()) return std::nullopt;
+    // Deeper than any tree of the game's: such a tree could not be written out as text again
+    // (ValueText), since that walks it by recursion.
+    constexpr int kMaxDepth = 64;
+    bool tooDeep = false;
+    root->value = nlohmann::json::parse(
+        json,
+        [&tooDeep](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+            tooDeep = tooDeep || depth > kMaxDepth;
+            return !tooDeep;
+        },
+        false);
+    if (root->value.is_discarded() || tooDeep) return std::nullopt;
     const void* node = &root->value;
     return DataSnapshot{std::move(root), node};
 }

@@ -21,7 +21,8 @@ class DataSnapshot {
 
     DataSnapshot() = default;
     // The tree from the JSON text of a reply; "null" is a snapshot without a value. Empty when
-    // the text is not JSON. Without a disposal, the tree is freed where it is let go of.
+    // the text is not JSON, or nests deeper than any tree of the game's (64 levels). Without a
+    // disposal, the tree is freed where it is let go of.
     static std::optional<DataSnapshot> FromJson(std::string_view json, Disposal disposal = {});
 
     // False when the node does not exist (the database's null).

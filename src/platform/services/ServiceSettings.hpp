@@ -3,7 +3,10 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <string>
+
+#include "platform/core/GameFiles.hpp"
 
 namespace rd {
 
@@ -27,6 +30,8 @@ struct ServiceSettings {
     std::chrono::milliseconds timeout{10000};
 };
 
-inline constexpr const char* kServiceSettingsFile = "services.json";
+inline constexpr const char* kServiceSettingsFile = game_file::kServiceSettings;
+// Far more than any settings file needs: a larger one is refused unread.
+inline constexpr std::size_t kMaxSettingsFileBytes = 1 << 20;
 
 }  // namespace rd

@@ -1,10 +1,11 @@
-// DataSnapshot: reading a parsed tree, and handing the tree to its disposal only when the last
-// snapshot into it goes.
+// DataSnapshot: reading a parsed tree, refusing one nested deeper than any of the game's, and
+// handing the tree to its disposal only when the last snapshot into it goes.
 #include "platform/services/DataSnapshot.hpp"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace rd {
@@ -21,6 +22,21 @@ TEST(DataSnapshot, ReadsChildrenAsText) {
     EXPECT_FALSE(root->Child("Missing").Exists());
     EXPECT_FALSE(DataSnapshot::FromJson("null")->Exists());
     EXPECT_FALSE(DataSnapshot::FromJson("{not json"));
+}
+
+std::string Nested(int depth) {
+    return std::string(static_cast<std::size_t>(depth), '[') +
+           std::string(static_cast<std::size_t>(depth), ']');
+}
+
+// Such a tree would overflow the stack when written out again as text.
+TEST(DataSnapshot, AReplyNestedTooDeepIsRefusedAndAShallowOneRead) {
+    EXPECT_FALSE(DataSnapshot::FromJson(Nested(100'000)).has_value());
+    EXPECT_FALSE(DataSnapshot::FromJson("{\"a\":" + Nested(100) + "}").has_value());
+    const auto shallow =
+        DataSnapshot::FromJson("{\"Users\":{\"u\":{\"CarSel\":" + Nested(8) + "}}}");
+    ASSERT_TRUE(shallow.has_value());
+    EXPECT_EQ(shallow->Child("Users").Child("u").Child("CarSel").ValueText(), Nested(8));
 }
 
 // A service hands the tree of a large read to a thread of its own: it must not go while a

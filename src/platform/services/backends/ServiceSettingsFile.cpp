@@ -5,10 +5,8 @@
 #include <curl/curl.h>
 #include <sys/stat.h>
 
-#include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string_view>
 
 #include "platform/core/Debug.hpp"
@@ -129,17 +127,16 @@ Result<std::optional<ServiceSettings>> LoadServiceSettings(const std::filesystem
     using Loaded = Result<std::optional<ServiceSettings>>;
     const std::filesystem::path path = folder / kServiceSettingsFile;
     struct stat info {};
-    if (folder.empty() || ::stat(path.c_str(), &info) != 0) return Loaded::Success(std::nullopt);
+    if (folder.empty() || ::lstat(path.c_str(), &info) != 0) return Loaded::Success(std::nullopt);
+    const Result<std::optional<std::string>> text = ReadGameFile(path, kMaxSettingsFileBytes);
+    if (!text) return Loaded::Failure(text.error());
+    if (!text.value()) return Loaded::Success(std::nullopt);
     if ((info.st_mode & (S_IRGRP | S_IROTH)) != 0) {
         Debug::LogWarning("Online services: ", kServiceSettingsFile,
                           " can be read by other users of this machine; it holds keys: make it "
                           "private (chmod 600)");
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return Loaded::Failure(std::string{kServiceSettingsFile} + " cannot be read");
-    std::ostringstream text;
-    text << in.rdbuf();
-    Loaded parsed = ParseServiceSettings(text.str());
+    Loaded parsed = ParseServiceSettings(*text.value());
     if (!parsed) return Loaded::Failure(std::string{kServiceSettingsFile} + ": " + parsed.error());
     return parsed;
 }
