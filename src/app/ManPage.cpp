@@ -1,6 +1,8 @@
 // ManPage: rescue-drive(6) in roff, its OPTIONS section walked from the CLI11 option table.
 #include "app/ManPage.hpp"
 
+#include "app/HelpFormat.hpp"
+
 #include <CLI/CLI.hpp>
 #include <sstream>
 
@@ -81,20 +83,7 @@ The left stick and the triggers drive, the south button is the siren, start paus
 or back goes back.
 )";
 
-constexpr const char* kAfterFiles = R"(.SH EXIT STATUS
-.TP
-0
-The game quit normally, or every automatic run was driven to its end.
-.TP
-1
-A run failed (a replay came out otherwise, a picture or an output file could not be
-written), or the game could not start: no display was found and no headless run was asked
-for, another copy runs on the same data folder, or no window with OpenGL 3.3 opened. A game
-that would have shown in a window also tells why in a message box.
-.TP
-2
-A bad command line, or no folder of game data; one line on standard error says why.
-.SH EXAMPLES
+constexpr const char* kExamples = R"(.SH EXAMPLES
 .TP
 rescue\-drive \-\-headless \-\-autoplay \-\-seed 7
 The automatic driver plays one run without a window and prints a JSON result line.
@@ -143,14 +132,20 @@ std::string ManPage(const CLI::App& app, const std::string& version) {
          << "accident site before the time runs out. Four cities of ten levels, each level with\n"
          << "three missions; coins and diamonds buy timed upgrades in the car shop.\n"
          << ".SH OPTIONS\n";
-    // Hidden options (no group) stay out of the page as they stay out of --help.
-    for (const CLI::Option* option :
-         app.get_options([](const CLI::Option* o) { return !o->get_group().empty(); })) {
-        WriteOption(page, *option);
+    // The groups of --help in its order; hidden options (no group) stay out of both.
+    for (const char* group : kHelpGroups) {
+        page << ".SS " << Roff(group) << "\n";
+        for (const CLI::Option* option :
+             app.get_options([group](const CLI::Option* o) { return o->get_group() == group; })) {
+            WriteOption(page, *option);
+        }
     }
     page << kAfterOptions;
     WriteFiles(page);
-    page << kAfterFiles;
+    page << ".SH EXIT STATUS\n";
+    for (const ExitCodeMeaning& exit : kExitCodes)
+        page << ".TP\n" << exit.code << "\n" << Roff(exit.meaning) << "\n";
+    page << kExamples;
     return page.str();
 }
 

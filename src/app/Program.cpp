@@ -17,6 +17,7 @@
 #include "app/AdAndReminderSetup.hpp"
 #include "app/AutoplayRun.hpp"
 #include "app/CommandLineChecks.hpp"
+#include "app/HelpFormat.hpp"
 #include "app/ManPage.hpp"
 #include "app/SaveNotice.hpp"
 #include "app/WindowLoop.hpp"
@@ -216,42 +217,82 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
     // A plain flag rather than CLI11's version flag, which prints at once: the rest of the line is
     // checked first, so "--version --bogus" is refused like any bad line.
     bool showVersion = false;
-    app.add_flag("--version", showVersion, "Print the version and quit");
-    app.add_flag("--headless", options.headless, "Run without a window, in fixed 1/60 s frames");
-    app.add_option("--frames", options.frames, "Run this many frames, then quit")
-        ->check(AtLeastOne());
-    app.add_option("--scene", options.scene, "Start in this scene");
-    app.add_option("--seed", options.seed, "Seed of the shared random generator")
-        ->check(DecimalDigits(false));
-    app.add_option("--data-dir", options.dataDir, "Folder for saves, settings and the log");
-    app.add_option("--assets-dir", options.assetsDir, "Folder of the game's data files")
-        ->check(CLI::ExistingDirectory);
-    app.add_option("--clock-offset", options.clockOffset,
-                   "Move the game's clock by this many seconds (negative: back)")
-        ->check(CheckClockOffset);
-    const std::map<std::string, LogLevel> levels{{"debug", LogLevel::Debug},
-                                                 {"info", LogLevel::Info},
-                                                 {"warning", LogLevel::Warning},
-                                                 {"error", LogLevel::Error}};
-    app.add_option("--window", options.window, "Window size, WIDTHxHEIGHT (default 1280x720)")
+    namespace group = help_group;
+    UseHelpFormat(app);
+    app.add_flag("--version", showVersion, "Print the version and quit")->group(group::kPlaying);
+    app.add_option("--window", options.window,
+                   "The window's size, as 1280x720; without it the window opens as it last "
+                   "closed (1280x720 the first time)")
         ->check([](const std::string& text) {
             int w = 0, h = 0;
             return ParseWindowSize(text, w, h) ? std::string{}
                                                : "expected WIDTHxHEIGHT, e.g. 1280x720";
-        });
+        })
+        ->type_name("WxH")
+        ->group(group::kPlaying);
     CLI::Option* windowOption = app.get_option("--window");
-    app.add_flag("--fullscreen", options.fullscreen, "Start in fullscreen (F11 switches)");
-    app.add_option("--screenshot", options.screenshot,
-                   "Render --frames frames (1 if not given), save a PNG here and quit");
-    app.add_option("--log-level", options.logLevel,
-                   "What stderr shows: debug, info, warning, error")
-        ->transform(CLI::CheckedTransformer(levels, CLI::ignore_case));
+    app.add_flag("--fullscreen", options.fullscreen, "Start in fullscreen (F11 switches)")
+        ->group(group::kPlaying);
+    app.add_option("--data-dir", options.dataDir, "Folder for saves, settings and the log")
+        ->type_name("DIR")
+        ->group(group::kPlaying);
+    app.add_flag("--headless", options.headless,
+                 "Run without a window, in fixed frames of 1/60 s (the automatic driver and "
+                 "replays need it)")
+        ->group(group::kPlaying);
     AddAutoplayOptions(app, options.autoplay);
-    app.add_option("--record", options.record, "Record the run's input to this file, to replay");
+    app.add_option("--record", options.record, "Record the run's input to FILE, to replay it")
+        ->type_name("FILE")
+        ->group(group::kRecordings);
     CLI::Option* replay =
-        app.add_option("--replay", options.replay, "Replay this recording (with --headless)");
-    app.add_option("--trace", options.trace, "Write the run's state here, one line per frame");
-    app.add_flag("--dev", options.dev, "Developer commands on the menu (plenty of money)");
+        app.add_option("--replay", options.replay,
+                       "Replay the recording in FILE (with --headless); exit code 1 when it "
+                       "comes out otherwise")
+            ->type_name("FILE")
+            ->group(group::kRecordings);
+    app.add_option("--trace", options.trace, "Write the run's state to FILE, a line per frame")
+        ->type_name("FILE")
+        ->group(group::kRecordings);
+    app.add_option("--frames", options.frames, "Run N frames, then quit")
+        ->check(AtLeastOne())
+        ->type_name("N")
+        ->group(group::kDevelopers);
+    app.add_option("--scene", options.scene,
+                   "Start in this scene: SignIn (the sign-in screen, the default), GameUi (the "
+                   "menu), QuickStart (the quick-start menu) or GamePlay (a run)")
+        ->type_name("NAME")
+        ->group(group::kDevelopers);
+    app.add_option("--seed", options.seed, "Seed of the game's random numbers")
+        ->check(DecimalDigits(false))
+        ->type_name("N")
+        ->group(group::kDevelopers);
+    app.add_option("--screenshot", options.screenshot,
+                   "Render --frames frames (1 if not given), save the last as a PNG in FILE "
+                   "and quit; needs no display")
+        ->type_name("FILE")
+        ->group(group::kDevelopers);
+    app.add_option("--assets-dir", options.assetsDir, "Folder of the game's data files")
+        ->check(CLI::ExistingDirectory)
+        ->type_name("DIR")
+        ->group(group::kDevelopers);
+    app.add_option("--clock-offset", options.clockOffset,
+                   "Move the game's clock by this many seconds (negative: back), to test "
+                   "timers")
+        ->check(CheckClockOffset)
+        ->type_name("SECONDS")
+        ->group(group::kDevelopers);
+    const std::map<std::string, LogLevel> levels{{"debug", LogLevel::Debug},
+                                                 {"info", LogLevel::Info},
+                                                 {"warning", LogLevel::Warning},
+                                                 {"error", LogLevel::Error}};
+    app.add_option("--log-level", options.logLevel,
+                   "What stderr shows: debug (everything), info, warning (the default) or "
+                   "error (failures only)")
+        ->transform(CLI::CheckedTransformer(levels, CLI::ignore_case))
+        ->type_name("LEVEL")
+        ->group(group::kDevelopers);
+    app.add_flag("--dev", options.dev, "Developer commands on the menu (plenty of money)")
+        ->group(group::kDevelopers);
     replay->excludes("--autoplay")->excludes("--scene")->excludes("--seed");
     bool manPage = false;  // the build writes rescue-drive.6 with this; hidden from --help
     app.add_flag("--help-man", manPage, "Print the manual page (roff) and quit")->group("");
@@ -261,7 +302,7 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
     } catch (const CLI::CallForHelp& e) {
         return app.exit(e);
     } catch (const CLI::ParseError& e) {
-        return Fail(e.what());
+        return Fail(std::string{e.what()} + " (see --help)");
     }
     if (showVersion) {
         std::cout << kProgram << " " << Application::version() << std::endl;

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -414,6 +415,50 @@ TEST_F(ProgramTest, AStartUpFailureInAWindowKeepsItsLineAndCode) {
     const std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("already running with the data folder"), std::string::npos) << err;
     EXPECT_EQ(report.runs, 0);
+}
+
+// --help fits a terminal of 80 columns, names its groups in order, every scene and log level
+// in words, and the exit codes.
+TEST_F(ProgramTest, HelpIsGroupedWithinEightyColumnsAndListsTheExitCodes) {
+    ::testing::internal::CaptureStdout();
+    EXPECT_EQ(Run({"--help"}), 0);
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);)
+        EXPECT_LE(line.size(), 80u) << line;
+    const std::vector<std::string> headings{"Playing:", "The automatic driver:",
+                                            "Recordings and traces:", "Developers:", "Exit codes:"};
+    std::vector<std::size_t> places;
+    for (const std::string& heading : headings) {
+        places.push_back(out.find("\n" + heading + "\n"));
+        ASSERT_NE(places.back(), std::string::npos) << heading << ":\n" << out;
+        if (places.size() > 1) {
+            EXPECT_GT(places.back(), places[places.size() - 2]) << heading;
+        }
+    }
+    // Each flag under its group: the last heading before it.
+    for (const auto& [flag, group] :
+         {std::pair{"--window WxH", 0}, std::pair{"--car N", 1}, std::pair{"--replay FILE", 2},
+          std::pair{"--log-level LEVEL", 3}}) {
+        const std::size_t shown = out.find(std::string{"\n  "} + flag);
+        ASSERT_NE(shown, std::string::npos) << flag;
+        EXPECT_GT(shown, places[group]) << flag;
+        EXPECT_LT(shown, places[group + 1]) << flag;
+    }
+    for (const char* word : {"SignIn", "GameUi", "QuickStart", "GamePlay", "debug", "info",
+                             "warning", "error", "\n  0  ", "\n  1  ", "\n  2  "}) {
+        EXPECT_NE(out.find(word), std::string::npos) << word;
+    }
+    EXPECT_EQ(out.find("Excludes"), std::string::npos) << "no CLI11 jargon";
+    EXPECT_EQ(out.find("ENUM"), std::string::npos);
+}
+
+TEST_F(ProgramTest, AnUnknownFlagPointsToTheHelp) {
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(Run({"--bogus"}), 2);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("--bogus"), std::string::npos) << err;
+    EXPECT_NE(err.find("see --help"), std::string::npos) << err;
 }
 
 TEST_F(ProgramTest, VersionPrintsTheNameAndVersion) {

@@ -95,7 +95,8 @@ appstreamcli validate-tree --no-net "$prefix" >"$work/as.log" 2>&1 ||
 man_page="$prefix/share/man/man6/rescue-drive.6"
 groff -man -ww -z "$man_page" 2>"$work/groff.log" || true
 [[ ! -s "$work/groff.log" ]] || fail "groff warns about the manual page: $(cat "$work/groff.log")"
-"$game" --help | grep -oE '^ +(-[a-z],)?--[a-z][a-z-]*' | sed 's/.*--//' | sort >"$work/help-flags"
+# An option's line starts two spaces in; a wrapped description may begin a line with a flag.
+"$game" --help | grep -oE '^  (-[a-z],)?--[a-z][a-z-]*' | sed 's/.*--//' | sort >"$work/help-flags"
 grep -A1 '^\.TP' "$man_page" | sed 's/\\-/-/g' | grep -oE '\\fB--[a-z][a-z-]*' | sed 's/.*--//' |
     sort >"$work/man-flags"
 [[ -s "$work/help-flags" ]] || fail "no flags read from --help"
