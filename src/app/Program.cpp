@@ -321,19 +321,12 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
     } else if (options.autoplay.unlockAll) {
         return Fail("--unlock-all works only with --autoplay");
     }
-    // Headless only when asked for: a game started from a menu with no display to show on
-    // would otherwise run unseen until killed.
+    // Headless only when asked for (refused below, once the line is checked): a game started
+    // from a menu with no display to show on would otherwise run unseen until killed.
     const bool headlessAsked = options.headless || options.frames > 0 ||
                                !options.screenshot.empty() || options.autoplay.enabled ||
                                !options.replay.empty();
     const bool displayFound = WindowLoop::DisplayFound();
-    if (!headlessAsked && !displayFound) {
-        std::fprintf(stderr,
-                     "%s: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set); "
-                     "give --headless to run without a window\n",
-                     kProgram);
-        return 1;
-    }
     const bool inWindow = displayFound && !options.headless && options.screenshot.empty();
     Resources::SetAssetsFolder(options.assetsDir);  // empty: found next to the program
     if (Resources::AssetsFolder().empty()) {
@@ -382,6 +375,14 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
         if (!SceneManager::IsRegistered(options.scene)) {
             return Fail("unknown scene " + Quoted(options.scene));
         }
+    }
+    // With the command line found sound, the place it runs in: a display, or a headless run.
+    if (!headlessAsked && !displayFound) {
+        std::fprintf(stderr,
+                     "%s: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set); "
+                     "give --headless to run without a window\n",
+                     kProgram);
+        return 1;
     }
 
     Debug::SetStderrLevel(options.logLevel);
