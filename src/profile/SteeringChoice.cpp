@@ -15,7 +15,7 @@ bool FirstStartSteersByTilt() {
 
 std::string SteeringText(bool tilt) {
     if (!tilt) return "TOUCH";
-    return TiltSensorPresent() ? "TILT" : "TILT (NO SENSOR)";
+    return TiltSensorPresent() ? "TILT" : "TILT\n(NO SENSOR)";
 }
 
 }  // namespace rd

@@ -148,7 +148,7 @@ UiNode BuildSettings(UiNode canvas, GameUi& menu) {
                         {"Acceleration", "ACCELERATION", "Manual", &GameUi::AccelerationText},
                         {"Music", "MUSIC", "Music", &GameUi::MusicText},
                         {"Sound", "SOUND", "Sound", &GameUi::SoundText}};
-    float y = 150;
+    float y = 115;
     for (const Row& row : rows) {
         UiNode line = card.AddEmpty(row.name).Size(540, 80).At(0, y);
         line.AddLabel("Caption", row.caption, 28)
@@ -159,7 +159,7 @@ UiNode BuildSettings(UiNode canvas, GameUi& menu) {
         UiNode mode = ActionButton(line, "Mode", "TOUCH", 220, 64, kBlue, 28).Anchor({1, 0.5f});
         mode.OnClick(Bind(&menu, &GameUi::OnClick, std::string{row.command}));
         menu.*row.label = mode.Child(0).Get<Text>();
-        y -= 90;
+        y -= 80;
     }
     ActionButton(card, "Back", "BACK", 220, 64, kOrange)
         .Anchor({0.5f, 0})

@@ -387,7 +387,7 @@ TEST_F(RunFlow, TheSettingsPanelSwitchesSteeringAndSavesTheProfile) {
     EXPECT_EQ(TextAt("GamePlayCanvas/Settings/Rows/STEERING/Mode/Text"), "TOUCH");
     Tap("GamePlayCanvas/Settings/Rows/STEERING/Mode");
     EXPECT_TRUE(GameShop::IS().isSenser);
-    EXPECT_EQ(TextAt("GamePlayCanvas/Settings/Rows/STEERING/Mode/Text"), "TILT (NO SENSOR)")
+    EXPECT_EQ(TextAt("GamePlayCanvas/Settings/Rows/STEERING/Mode/Text"), "TILT\n(NO SENSOR)")
         << "this device has no accelerometer";
     EXPECT_FALSE(IsShown("GamePlayCanvas/Controls/Steering")) << "tilt hides the buttons at once";
     EXPECT_EQ(PlayerPrefs::GetInt("GuestIsSensor", -1), 1);

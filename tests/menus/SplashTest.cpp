@@ -86,7 +86,7 @@ TEST_F(QuickStart, TheSettingsPanelFlipsTheModesAndTheSwitches) {
     EXPECT_EQ(Label("QuickStart/Menu/setScr/GO/ACCELARATION/Text"), "AUTO");
     Tap("QuickStart/Menu/setScr/GO/STEERING");
     EXPECT_TRUE(GameShop::IS().isSenser);
-    EXPECT_EQ(Label("QuickStart/Menu/setScr/GO/STEERING/Text"), "TILT (NO SENSOR)");
+    EXPECT_EQ(Label("QuickStart/Menu/setScr/GO/STEERING/Text"), "TILT\n(NO SENSOR)");
     Tap("QuickStart/Menu/setScr/GO/STEERING");
     EXPECT_FALSE(GameShop::IS().isSenser);
     EXPECT_EQ(Label("QuickStart/Menu/setScr/GO/STEERING/Text"), "TOUCH");
