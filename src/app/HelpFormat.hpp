@@ -27,10 +27,12 @@ struct ExitCodeMeaning {
 inline constexpr ExitCodeMeaning kExitCodes[] = {
     {0, "The game quit normally, or every automatic run was driven to its end."},
     {1,
-     "A run failed (a replay came out otherwise, a picture or an output file could not be "
-     "written), or the game could not start: no display was found and no headless run was "
-     "asked for, another copy runs on the same data folder, or no window with OpenGL 3.3 "
-     "opened. A game that would have shown in a window also tells why in a message box."},
+     "The game could not start: no display was found and no headless run was asked for, "
+     "it is already running with the data folder, no home folder is known (HOME is not "
+     "set), or no window with OpenGL 3.3 opened (a game that would have shown in a window "
+     "also tells why in a message box). Or progress could not be saved, or a run failed: a "
+     "replay came out otherwise, an automatic run did not end, a picture or an output file "
+     "could not be written."},
     {2, "A bad command line, or no folder of game data; one line on standard error says why."},
 };
 
