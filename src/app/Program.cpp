@@ -237,6 +237,8 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
         }
     } else if (options.autoplay.unlockAll) {
         return Fail("--unlock-all works only with --autoplay");
+    } else if (options.autoplay.endless) {
+        return Fail("--endless works only with --autoplay");
     }
     Resources::SetAssetsFolder(options.assetsDir);  // empty: found next to the program
     if (Resources::AssetsFolder().empty()) {

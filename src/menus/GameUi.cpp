@@ -77,6 +77,7 @@ enum class MenuCommand {
     ExitNo,
     BuyCoins,
     BuyDiamonds,
+    Endless,
     None,
 };
 
@@ -86,7 +87,7 @@ struct CommandName {
 };
 
 // The texts the buttons send, compared exactly.
-constexpr std::array<CommandName, 15> kCommands{{
+constexpr std::array<CommandName, 16> kCommands{{
     {"FuelInfo", MenuCommand::FuelInfo},
     {"CityMap", MenuCommand::CityMap},
     {"Location", MenuCommand::Location},
@@ -102,6 +103,7 @@ constexpr std::array<CommandName, 15> kCommands{{
     {"E_No", MenuCommand::ExitNo},
     {"BuyCoins", MenuCommand::BuyCoins},
     {"BuyDiamonds", MenuCommand::BuyDiamonds},
+    {"Endless", MenuCommand::Endless},
 }};
 
 MenuCommand CommandOf(std::string_view text) {
@@ -126,6 +128,7 @@ GameUi::GameUi() {
 }
 
 void GameUi::Awake() {
+    GameShop::IS().mGameMode = GameShop::kCareerMode;  // until ENDLESS starts a run
     HideTopBarPanel = false;
     isUpdateMissionScreen = false;
     Show(NotEnoughCoinsDiamondsPanel, false);
@@ -308,6 +311,10 @@ void GameUi::OnClick(const std::string& str) {
             ShowStoreSubPanel(store::kDiamonds);
             OpenOverlay(Scr::GameInAppScr);
             break;
+        case MenuCommand::Endless:
+            shop.mGameMode = GameShop::kEndlessMode;
+            OnStartGamePlay();
+            return;  // it clicks itself
         case MenuCommand::None:
             break;
     }

@@ -2,9 +2,12 @@
 // look them up by.
 #include "scenes/GamePlayScene.hpp"
 
+#include "gameplay/EndlessRamp.hpp"
+#include "gameplay/EndlessRun.hpp"
 #include "gameplay/Flasher.hpp"
 #include "gameplay/GamePlayUI.hpp"
 #include "gameplay/LevelParameters.hpp"
+#include "gameplay/Opponent.hpp"
 #include "gameplay/Player.hpp"
 #include "gameplay/SpeedView.hpp"
 #include "platform/math/Quaternion.hpp"
@@ -88,6 +91,11 @@ void BuildGamePlayScene() {
     run.AccidentPointTemplate = BuildAccidentSite(templates->transform());
     run.StarsEffect = BuildStarsEffect();
     run.mOpponet = BuildTraffic(*vehicle);  // after the HUD: it writes the HUD's score label
+    if (EndlessRun::On()) {                 // after the level parameters, which it overrides
+        auto* ramp = GameObject::Create("EndlessRamp")->AddComponent<EndlessRamp>();
+        ramp->traffic = run.mOpponet->GetComponent<Opponent>();
+        run.Ramp = ramp;
+    }
 }
 
 }  // namespace rd
