@@ -45,9 +45,11 @@ std::string RangeError(const char* flag, const char* plural, int value, int coun
 void AddAutoplayOptions(CLI::App& app, AutoplayOptions& options) {
     app.add_flag("--autoplay", options.enabled,
                  "Let the automatic driver play from the menu (with --headless)");
-    app.add_option("--city", options.city, "Autoplay: the city, from 0");
-    app.add_option("--level", options.level, "Autoplay: the level, from 0");
-    app.add_option("--car", options.car, "Autoplay: the car, from 0");
+    app.add_option("--city", options.city, "Autoplay: the city, from 0")
+        ->check(DecimalDigits(true));
+    app.add_option("--level", options.level, "Autoplay: the level, from 0")
+        ->check(DecimalDigits(true));
+    app.add_option("--car", options.car, "Autoplay: the car, from 0")->check(DecimalDigits(true));
     app.add_option("--style", options.style, "Autoplay: clean (no siren) or fast (siren on)")
         ->check(CLI::IsMember({"clean", "fast"}));
     app.add_option("--runs", options.runs, "Autoplay: runs in a row, with play again")
@@ -83,8 +85,12 @@ void LoadProfileForAutoplay() {
 std::string CheckAutoplayLevelOpen(const AutoplayOptions& options,
                                    const std::filesystem::path& dataFolder) {
     if (options.unlockAll) return {};
-    // Read and closed again unchanged; a folder with no saves yet holds a new profile.
-    const bool saved = std::filesystem::exists(dataFolder / PrefsFile::kFileName);
+    // Read and closed again unchanged; a folder with no saves yet holds a new profile. Anything
+    // but a file there (a link, even one that loops) is left to the store's own start, which
+    // says so once and moves it aside.
+    std::error_code error;
+    const bool saved = std::filesystem::is_regular_file(
+        std::filesystem::symlink_status(dataFolder / PrefsFile::kFileName, error));
     if (saved) PlayerPrefs::Open(dataFolder);
     LoadProfileForAutoplay();
     if (saved) PlayerPrefs::Close();

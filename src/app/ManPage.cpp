@@ -4,6 +4,8 @@
 #include <CLI/CLI.hpp>
 #include <sstream>
 
+#include "platform/core/GameFiles.hpp"
+
 namespace rd {
 
 namespace {
@@ -77,19 +79,9 @@ Save a picture into pictures/ of the data folder.
 Game controller
 The left stick and the triggers drive, the south button is the siren, start pauses, east
 or back goes back.
-.SH FILES
-.TP
-\fI$XDG_DATA_HOME/rescue\-drive\fR (usually \fI~/.local/share/rescue\-drive\fR)
-The data folder: the saved game (prefs.sqlite3), the log (rescue\-drive.log) and
-pictures/.
-.TP
-\fI$XDG_CONFIG_HOME/rescue\-drive\fR (usually \fI~/.config/rescue\-drive\fR)
-Settings.
-.TP
-\fIshare/rescue\-drive\fR of the installation prefix
-The game's data files, found from the program's own place (assets/ beside the program
-comes first); \fB\-\-assets\-dir\fR chooses another folder.
-.SH EXIT STATUS
+)";
+
+constexpr const char* kAfterFiles = R"(.SH EXIT STATUS
 .TP
 0
 The game quit normally, or every automatic run was driven to its end.
@@ -108,6 +100,28 @@ The automatic driver plays one run without a window and prints a JSON result lin
 rescue\-drive \-\-screenshot picture.png \-\-frames 120
 Renders two seconds of the menu offscreen and saves the last frame.
 )";
+
+// The files named as the game names them, from the one list of its files.
+void WriteFiles(std::ostream& page) {
+    page
+        << ".SH FILES\n.TP\n"
+        << "\\fI$XDG_DATA_HOME/rescue\\-drive\\fR (usually \\fI~/.local/share/rescue\\-drive\\fR)\n"
+        << "The data folder: the saved game (" << Roff(game_file::kStore)
+        << "), the embedded cloud save (" << Roff(game_file::kCloudStore) << "), reminders ("
+        << Roff(game_file::kReminders) << ", " << Roff(game_file::kReminderIds) << "), the log ("
+        << Roff(game_file::kLog) << "), the lock (" << Roff(game_file::kLock)
+        << ") and pictures/.\n"
+        << ".TP\n"
+        << "\\fI$XDG_CONFIG_HOME/rescue\\-drive\\fR (usually \\fI~/.config/rescue\\-drive\\fR)\n"
+        << "Settings (" << Roff(game_file::kServiceSettings) << ").\n"
+        << ".TP\n"
+        << "\\fI$XDG_CACHE_HOME/rescue\\-drive\\fR (usually \\fI~/.cache/rescue\\-drive\\fR)\n"
+        << "The built\\-in sounds, made once and kept.\n"
+        << ".TP\n"
+        << "\\fIshare/rescue\\-drive\\fR of the installation prefix\n"
+        << "The game's data files, found from the program's own place (assets/ beside the program\n"
+        << "comes first); \\fB\\-\\-assets\\-dir\\fR chooses another folder.\n";
+}
 
 }  // namespace
 
@@ -133,6 +147,8 @@ std::string ManPage(const CLI::App& app, const std::string& version) {
         WriteOption(page, *option);
     }
     page << kAfterOptions;
+    WriteFiles(page);
+    page << kAfterFiles;
     return page.str();
 }
 

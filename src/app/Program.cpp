@@ -1,6 +1,7 @@
 // Program: command-line options, the data folder and log, and the headless frame loop.
 #include "app/Program.hpp"
 
+#include <unistd.h>
 #include <CLI/CLI.hpp>
 #include <atomic>
 #include <chrono>
@@ -74,23 +75,47 @@ constexpr const char* kMenuScene = "GameUi";
 constexpr const char* kQuickStartScene = "QuickStart";
 constexpr const char* kSignInScene = "SignIn";
 
-// "1280x720" into 1280 and 720; false for anything else.
-bool ParseWindowSize(const std::string& text, int& width, int& height) {
-    char x = 0;
-    char rest = 0;
-    return std::sscanf(text.c_str(), "%d%c%d%c", &width, &x, &height, &rest) == 3 &&
-           (x == 'x' || x == 'X') && width >= 160 && height >= 120 && width <= 16384 &&
-           height <= 16384;
-}
-
 std::atomic<bool> interrupted{false};
+volatile std::sig_atomic_t caughtSignal = 0;
 
-void OnSignal(int) {
-    interrupted.store(true);
+// A signal ends the run at the end of its frame, with the progress saved; whatever is under way
+// (a long start, a worker finishing its queue) gets one second more, then the process ends.
+void OnSignal(int signal) {
+    caughtSignal = signal;
+    if (interrupted.exchange(true)) ::_exit(128 + signal);  // asked twice: now
+    ::alarm(1);
 }
+
+void OnDeadline(int) {
+    ::_exit(128 + caughtSignal);
+}
+
+// SIGINT and SIGTERM caught while the game runs, given back as they were when it ends.
+class SignalWatch {
+  public:
+    SignalWatch() {
+        interrupted.store(false);
+        previousAlarm_ = std::signal(SIGALRM, OnDeadline);
+        previousInt_ = std::signal(SIGINT, OnSignal);
+        previousTerm_ = std::signal(SIGTERM, OnSignal);
+    }
+    ~SignalWatch() {
+        std::signal(SIGINT, previousInt_);
+        std::signal(SIGTERM, previousTerm_);
+        ::alarm(0);  // ended in time
+        std::signal(SIGALRM, previousAlarm_);
+    }
+    SignalWatch(const SignalWatch&) = delete;
+    SignalWatch& operator=(const SignalWatch&) = delete;
+
+  private:
+    void (*previousAlarm_)(int) = nullptr;
+    void (*previousInt_)(int) = nullptr;
+    void (*previousTerm_)(int) = nullptr;
+};
 
 int Fail(const std::string& message) {
-    std::fprintf(stderr, "%s: %s\n", kProgram, message.c_str());
+    std::fprintf(stderr, "%s: %s\n", kProgram, OneLine(message).c_str());
     return 2;
 }
 
@@ -178,13 +203,16 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
     Options options;
     CLI::App app{"Rescue Drive: drive an emergency vehicle through traffic to the accident site",
                  kProgram};
-    app.set_version_flag("--version",
-                         std::string{kProgram} + " " + std::string{Application::version()});
+    // A plain flag rather than CLI11's version flag, which prints at once: the rest of the line is
+    // checked first, so "--version --bogus" is refused like any bad line.
+    bool showVersion = false;
+    app.add_flag("--version", showVersion, "Print the version and quit");
     app.add_flag("--headless", options.headless, "Run without a window, in fixed 1/60 s frames");
     app.add_option("--frames", options.frames, "Run this many frames, then quit")
         ->check(AtLeastOne());
     app.add_option("--scene", options.scene, "Start in this scene");
-    app.add_option("--seed", options.seed, "Seed of the shared random generator");
+    app.add_option("--seed", options.seed, "Seed of the shared random generator")
+        ->check(DecimalDigits(false));
     app.add_option("--data-dir", options.dataDir, "Folder for saves, settings and the log");
     app.add_option("--assets-dir", options.assetsDir, "Folder of the game's data files")
         ->check(CLI::ExistingDirectory);
@@ -221,10 +249,12 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
         return app.exit(e);
-    } catch (const CLI::CallForVersion& e) {
-        return app.exit(e);
     } catch (const CLI::ParseError& e) {
         return Fail(e.what());
+    }
+    if (showVersion) {
+        std::cout << kProgram << " " << Application::version() << std::endl;
+        return 0;
     }
     if (manPage) {
         std::cout << ManPage(app, std::string{Application::version()});
@@ -256,6 +286,13 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
     if (drivenRun && !options.screenshot.empty() && options.frames <= 0) {
         return Fail("--screenshot with --autoplay or --replay needs --frames N, the frame to keep");
     }
+    if (std::string same = CheckDistinctOutputs({{"--record", options.record},
+                                                 {"--trace", options.trace},
+                                                 {"--screenshot", options.screenshot},
+                                                 {"--replay", options.replay}});
+        !same.empty()) {
+        return Fail(same);
+    }
     std::optional<Recording> recording;
     if (!options.replay.empty()) {
         if (!options.headless) return Fail("--replay needs --headless");
@@ -271,31 +308,52 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
         }
     }
 
+    // The scene is known before anything is written: a probe engine holds the registrations.
+    {
+        const Engine probe(0);
+        registerScenes();
+        if (!SceneManager::IsRegistered(options.scene)) {
+            return Fail("unknown scene " + Quoted(options.scene));
+        }
+    }
+
     Debug::SetStderrLevel(options.logLevel);
     // The file keeps info and up; asking for debug lines writes them to the file too.
     if (options.logLevel == LogLevel::Debug) Debug::SetFileLevel(LogLevel::Debug);
     // A replay starts from the recording's profile and must not touch the player's own: it
     // runs in a throwaway folder unless --data-dir named an empty one (checked above).
+    RemoveStaleTemporaryFolders();
     std::optional<TemporaryFolder> replayFolder;
     if (recording && options.dataDir.empty()) replayFolder.emplace();
     const std::filesystem::path dataFolder = replayFolder ? replayFolder->path()
                                              : options.dataDir.empty()
                                                  ? DefaultDataFolder()
                                                  : std::filesystem::path(options.dataDir);
+    const auto alreadyRunning = [&dataFolder] {
+        std::fprintf(stderr, "%s: the game is already running with the data folder %s\n", kProgram,
+                     dataFolder.string().c_str());
+        return 1;
+    };
+    // Before the automatic driver reads the store, which another copy holds.
+    if (DataFolderLock::HeldByAnother(dataFolder)) return alreadyRunning();
     if (options.autoplay.enabled) {  // a locked level is refused before the folder is touched
         if (std::string locked = CheckAutoplayLevelOpen(options.autoplay, dataFolder);
             !locked.empty()) {
             return Fail(locked);
         }
     }
-    // Pointed at the store or the log, an output file would destroy the saves. The player's
-    // own folder counts even for a replay, which keeps its store elsewhere.
+    // Pointed at one of the game's files, an output file would destroy saves or settings. The
+    // player's own folders count even for a replay, which keeps its store elsewhere.
+    const std::vector<GameFolderOf> gameFolders{{dataFolder, GameFolder::Data},
+                                                {dataFolder, GameFolder::Settings},
+                                                {DefaultDataFolder(), GameFolder::Data},
+                                                {DefaultConfigFolder(), GameFolder::Settings},
+                                                {DefaultCacheFolder(), GameFolder::Cache}};
     for (const auto& [flag, target] :
          {std::pair{"--trace", options.trace}, std::pair{"--record", options.record},
           std::pair{"--screenshot", options.screenshot}}) {
         if (target.empty()) continue;
-        const std::string refused =
-            CheckOutputTarget(flag, target, {dataFolder, DefaultDataFolder()});
+        const std::string refused = CheckOutputTarget(flag, target, gameFolders);
         if (!refused.empty()) return Fail(refused);
     }
     // One copy per data folder, decided before the log or the store is touched: a second copy
@@ -303,11 +361,7 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
     std::optional<DataFolderLock> folderLock;
     if (EnsurePrivateFolder(dataFolder)) {
         folderLock.emplace(dataFolder);
-        if (folderLock->outcome() == DataFolderLock::Outcome::Held) {
-            std::fprintf(stderr, "%s: the game is already running with the data folder %s\n",
-                         kProgram, dataFolder.string().c_str());
-            return 1;
-        }
+        if (folderLock->outcome() == DataFolderLock::Outcome::Held) return alreadyRunning();
         Debug::OpenLogFile(dataFolder);
         if (folderLock->outcome() == DataFolderLock::Outcome::Unlockable) {
             Debug::LogWarning("Data folder: no lock (", folderLock->error(),
@@ -320,6 +374,7 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
 
     const std::uint32_t seed = options.seed ? *options.seed : std::random_device{}();
     int exitCode = 0;
+    std::optional<SignalWatch> signals;  // from the first frame to the end
     {
         DisplayRequest display;
         display.headless = options.headless;
@@ -363,9 +418,7 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
             InstallNotifications(engine, dataFolder);
         }
         registerScenes();
-        if (!SceneManager::IsRegistered(options.scene)) {
-            exitCode = Fail("unknown scene '" + options.scene + "'");
-        } else {
+        {
             Debug::Log("Rescue Drive ", Application::version(), " starts in scene '", options.scene,
                        "' with seed ", seed);
             if (autopilotInput) PrepareAutoplay(options.autoplay);
@@ -394,8 +447,7 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
                                                                   options.frames));
             }
             SceneManager::LoadScene(options.scene);
-            auto previousInt = std::signal(SIGINT, OnSignal);
-            auto previousTerm = std::signal(SIGTERM, OnSignal);
+            signals.emplace();
             if (autopilotInput) {
                 exitCode =
                     RunAutoplay(engine, *autopilotInput, options.autoplay, *observer, interrupted);
@@ -411,8 +463,6 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
             } else {
                 RunHeadless(engine, options.frames);
             }
-            std::signal(SIGINT, previousInt);
-            std::signal(SIGTERM, previousTerm);
             if (observer && !observer->Finish() && exitCode == 0) exitCode = 1;
             if (drivenRun && !options.screenshot.empty() &&
                 (!renderer || !renderer->lastCaptureSucceeded())) {
@@ -429,6 +479,7 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
             }
         }
     }
+    signals.reset();
     Debug::CloseLogFile();
     return exitCode;
 }

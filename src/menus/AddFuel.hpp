@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/core/Component.hpp"
+#include "profile/ProfileLimits.hpp"
 
 namespace rd {
 
@@ -22,8 +23,8 @@ class AddFuel : public Behaviour {
   public:
     static constexpr std::string_view kLastFuelAddedKey = "LastFuelAdded";
     static constexpr std::string_view kLastTime5AdsAddedKey = "LastTime5AdsAdded";
-    static constexpr std::int32_t kFullTank = 5;
-    static constexpr std::int32_t kAdsAllowance = 5;
+    static constexpr std::int32_t kFullTank = kMaxFuelBottles;
+    static constexpr std::int32_t kAdsAllowance = kFuelAdAllowance;
     static constexpr std::int32_t kBottlePriceCoins = 200;
     static constexpr std::int32_t kUnlimitedPriceDiamonds = 750;
     // The offers' captions, and what they read while the offer would add no fuel.

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/core/Component.hpp"
+#include "profile/ProfileLimits.hpp"
 
 namespace rd {
 
@@ -14,7 +15,7 @@ class IAPScreen : public Behaviour {
   public:
     static constexpr const char* kLastAdKey = "LastTimeLastAdFinished";
     static constexpr int kAllCitiesPrice = 2700;
-    static constexpr std::int32_t kCoinAds = 3;
+    static constexpr std::int32_t kCoinAds = kCoinAdAllowance;
 
     float secondsToWaitToAddAds = 7200;
     // The moment the coin-ad refill is timed from: the last refill, or the moment the last coin

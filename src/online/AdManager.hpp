@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/Component.hpp"
+#include "profile/ProfileLimits.hpp"
 
 namespace rd {
 
@@ -21,7 +22,7 @@ class Text;
 class AdManager : public Behaviour {
   public:
     static constexpr float kRewardPause = 3;
-    static constexpr int kFullTank = 5;
+    static constexpr int kFullTank = kMaxFuelBottles;
 
     // Settings: issued by the ad network for this game (services.json); the house ads need none.
     std::string bannerAdUnitId;

@@ -24,39 +24,31 @@ bool ParseWhole(const std::string& text, Number& number) {
     return error == std::errc{} && stop == end;
 }
 
-// Stores the child's text under the key as the key's type; false when it does not read so.
-bool StoreAs(const SlotKey& key, const std::string& text) {
+// The child's text as the key's type; none when it does not read so.
+std::optional<SlotValue> ReadAs(const SlotKey& key, const std::string& text) {
     switch (TypeOf(key)) {
         case SlotType::Integer: {
             std::int32_t number = 0;
-            if (!ParseWhole(text, number)) return false;
-            PlayerPrefs::SetInt(key.key, number);
-            return true;
+            if (!ParseWhole(text, number)) return std::nullopt;
+            return number;
         }
         case SlotType::Float: {
             float number = 0;
-            if (!ParseWhole(text, number) || !std::isfinite(number)) return false;
-            PlayerPrefs::SetFloat(key.key, number);
-            return true;
+            if (!ParseWhole(text, number) || !std::isfinite(number)) return std::nullopt;
+            return number;
         }
         case SlotType::Text:
-            PlayerPrefs::SetString(key.key, text);
-            return true;
+            return text;
     }
-    return false;
+    return std::nullopt;
 }
 
-const char* TypeName(const SlotKey& key) {
-    switch (TypeOf(key)) {
-        case SlotType::Integer:
-            return "an integer";
-        case SlotType::Float:
-            return "a float";
-        case SlotType::Text:
-            return "a text";
-    }
-    return "its type";
-}
+struct Store {
+    const std::string& key;
+    void operator()(std::int32_t value) const { PlayerPrefs::SetInt(key, value); }
+    void operator()(float value) const { PlayerPrefs::SetFloat(key, value); }
+    void operator()(const std::string& value) const { PlayerPrefs::SetString(key, value); }
+};
 
 }  // namespace
 
@@ -75,12 +67,18 @@ int CopyIntoFacebookSlot(const DataSnapshot& node) {
         if (!text) {
             Debug::LogWarning("Cloud load: the child ", children[i].key, " is missing; ",
                               keys[i].key, " keeps its value");
-        } else if (!StoreAs(keys[i], *text)) {
-            Debug::LogWarning("Cloud load: the child ", children[i].key, " does not read as ",
-                              TypeName(keys[i]), "; ", keys[i].key, " keeps its value");
-        } else {
-            ++written;
+            continue;
         }
+        // Out of range is as unusable as malformed: CarSel 99 selects no car, and a negative
+        // price or a 2 MB name would be taken, shown and saved back.
+        const std::optional<SlotValue> value = ReadAs(keys[i], *text);
+        if (!value || !IsWithinRange(keys[i], *value)) {
+            Debug::LogWarning("Cloud load: the child ", children[i].key, " does not read as ",
+                              AcceptedValues(keys[i]), "; ", keys[i].key, " keeps its value");
+            continue;
+        }
+        std::visit(Store{keys[i].key}, *value);
+        ++written;
     }
     return written;
 }

@@ -35,8 +35,9 @@ class FirebaseDatabaseLoadData : public Behaviour {
 class DataSnapshot;
 
 // Every child of the layout into its "Fb" key, in the layout's order, each parsed as the
-// key's type. A child that is missing or does not read as its type leaves its key as it was
-// and is named in a warning. Returns the number of keys written.
+// key's type. A child that is missing, does not read as its type or lies outside the range the
+// slot table gives its key leaves the key as it was and is named in one warning. Returns the
+// number of keys written.
 int CopyIntoFacebookSlot(const DataSnapshot& node);
 
 }  // namespace rd

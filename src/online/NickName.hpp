@@ -1,14 +1,15 @@
 // NickName: the stored nickname, and the switch from the login panel to the nickname panel.
 #pragma once
 
+#include "profile/ProfileLimits.hpp"
+
 namespace rd {
 
 class GameObject;
 
 inline constexpr const char* kNickNameKey = "PlayerNickName";
-// Characters a nickname may have: as many as the menu's greeting "Welcome <name>" shows on
-// one line.
-inline constexpr int kNickNameLimit = 16;
+// Characters a nickname may have.
+inline constexpr int kNickNameLimit = kMaxNameCharacters;
 
 // True when "PlayerNickName" is stored and not empty.
 bool HasNickName();

@@ -2,43 +2,63 @@
 // the preference store.
 #include "profile/SaveSlot.hpp"
 
+#include <algorithm>
+#include <charconv>
+#include <limits>
 #include <map>
 
 #include "platform/store/PlayerPrefs.hpp"
 #include "profile/CarCatalogue.hpp"
+#include "profile/CarSpecsLoader.hpp"
 #include "profile/Missions.hpp"
+#include "profile/ProfileLimits.hpp"
 
 namespace rd {
 
 namespace {
 
 constexpr int kCities = 4;
+constexpr double kMostInteger = std::numeric_limits<std::int32_t>::max();
 
 std::vector<SlotRow> MakeRows() {
     using F = SlotFallback;
     using I = SlotIndices;
+    constexpr SlotRange kFlag{0, 1};
+    constexpr SlotRange kAmount{0, kMostInteger};  // currencies and prices
+    const SlotRange carId{0, static_cast<double>(GameShop::IS().mMaxCarNo - 1)};
     std::vector<SlotRow> rows{
-        {"CarSel", I::None, &GameShop::CarSel, F::InMemory},
-        {"IsSensor", I::None, &GameShop::isSenser, F::On},
-        {"IsAuto", I::None, &GameShop::isAuto, F::On},
-        {"CityLevelMissionCompleted", I::Grid, &GameShop::CityLevelMissionCompleted, F::Zero},
-        {"CarName", I::CarBlock, &GameShop::CarName, F::InMemory},
+        {"CarSel", I::None, &GameShop::CarSel, F::InMemory, carId},
+        {"IsSensor", I::None, &GameShop::isSenser, F::On, kFlag},
+        {"IsAuto", I::None, &GameShop::isAuto, F::On, kFlag},
+        {"CityLevelMissionCompleted", I::Grid, &GameShop::CityLevelMissionCompleted, F::Zero,
+         kFlag},
+        {"CarName", I::CarBlock, &GameShop::CarName, F::InMemory, {1, kMaxNameCharacters}},
     };
     for (const CarRating& rating : kCarRatings) {
-        rows.push_back({rating.name, I::CarBlock, rating.profile, F::InMemory});
+        rows.push_back({rating.name,
+                        I::CarBlock,
+                        rating.profile,
+                        F::InMemory,
+                        {kLowestRating, kHighestRating}});
     }
     const SlotRow tail[] = {
-        {"TotalCoins", I::None, &GameShop::mTotalCoins, F::InMemory},
-        {"TotalDiamonds", I::None, &GameShop::mTotalDiamonds, F::InMemory},
-        {"TotalFuel", I::None, &GameShop::mTotalFuel, F::InMemory},
-        {"IsUnlimitedFuel", I::None, &GameShop::IsUnlimitedFuel, F::InMemory},
-        {"AdsRemainingToWatchForFuelInFourHours", I::None,
-         &GameShop::AdsRemainingToWatchForFuelInFourHours, F::InMemory},
-        {"AdsRemainingToWatchForCoins", I::None, &GameShop::AdsRemainingToWatchForCoins,
-         F::InMemory},
-        {"CarPrice", I::Elements, &GameShop::CarPrice, F::InMemory},
-        {"CityPrice", I::Elements, &GameShop::CityPrice, F::InMemory},
-        {"WelcomeScreenShown", I::Elements, &GameShop::WelcomeScreenShown, F::Zero},
+        {"TotalCoins", I::None, &GameShop::mTotalCoins, F::InMemory, kAmount},
+        {"TotalDiamonds", I::None, &GameShop::mTotalDiamonds, F::InMemory, kAmount},
+        {"TotalFuel", I::None, &GameShop::mTotalFuel, F::InMemory, {0, kMaxFuelBottles}},
+        {"IsUnlimitedFuel", I::None, &GameShop::IsUnlimitedFuel, F::InMemory, kFlag},
+        {"AdsRemainingToWatchForFuelInFourHours",
+         I::None,
+         &GameShop::AdsRemainingToWatchForFuelInFourHours,
+         F::InMemory,
+         {0, kFuelAdAllowance}},
+        {"AdsRemainingToWatchForCoins",
+         I::None,
+         &GameShop::AdsRemainingToWatchForCoins,
+         F::InMemory,
+         {0, kCoinAdAllowance}},
+        {"CarPrice", I::Elements, &GameShop::CarPrice, F::InMemory, kAmount},
+        {"CityPrice", I::Elements, &GameShop::CityPrice, F::InMemory, kAmount},
+        {"WelcomeScreenShown", I::Elements, &GameShop::WelcomeScreenShown, F::Zero, kFlag},
     };
     rows.insert(rows.end(), std::begin(tail), std::end(tail));
     return rows;
@@ -78,7 +98,8 @@ std::vector<SlotKey> Expand(const IndexStyle& prefix) {
         const SlotRow& row = rows[r];
         switch (row.indices) {
             case SlotIndices::None:
-                keys.push_back({Indexed(prefix, row.name, {}), row.field, 0, row.fallback});
+                keys.push_back(
+                    {Indexed(prefix, row.name, {}), row.field, 0, row.fallback, row.range});
                 break;
             case SlotIndices::Grid:
                 for (int c = 0; c < missions.TotalCities; ++c) {
@@ -87,7 +108,7 @@ std::vector<SlotKey> Expand(const IndexStyle& prefix) {
                             const int flat = Grid3<int>::FlatIndex(c, l, m, missions.TotalLevels,
                                                                    missions.TotalMissions);
                             keys.push_back({Indexed(prefix, row.name, {c, l, m}), row.field, flat,
-                                            row.fallback});
+                                            row.fallback, row.range});
                         }
                     }
                 }
@@ -100,7 +121,7 @@ std::vector<SlotKey> Expand(const IndexStyle& prefix) {
                 for (int car = 0; car < cars; ++car) {
                     for (std::size_t b = r; b < end; ++b) {
                         keys.push_back({Indexed(prefix, rows[b].name, {car}), rows[b].field, car,
-                                        rows[b].fallback});
+                                        rows[b].fallback, rows[b].range});
                     }
                 }
                 r = end - 1;
@@ -108,7 +129,8 @@ std::vector<SlotKey> Expand(const IndexStyle& prefix) {
             }
             case SlotIndices::Elements:
                 for (int i = 0; i < ElementCount(row.field); ++i) {
-                    keys.push_back({Indexed(prefix, row.name, {i}), row.field, i, row.fallback});
+                    keys.push_back(
+                        {Indexed(prefix, row.name, {i}), row.field, i, row.fallback, row.range});
                 }
                 break;
         }
@@ -168,6 +190,18 @@ bool IsNull(const SlotPlace& value) {
     return std::visit([](auto* p) { return p == nullptr; }, value);
 }
 
+// Characters of UTF-8 text: every byte but the continuation bytes.
+std::size_t Characters(const std::string& text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
+std::string Number(double value) {
+    char text[32];
+    return {text, std::to_chars(text, text + sizeof text, value).ptr};
+}
+
 }  // namespace
 
 const std::vector<SlotRow>& SlotRows() {
@@ -216,6 +250,43 @@ std::optional<SlotValue> ProfileValue(GameShop& shop, const SlotKey& key) {
             }
         },
         place);
+}
+
+bool IsWithinRange(const SlotKey& key, const SlotValue& value) {
+    const SlotRange& range = key.range;
+    const auto within = [&](double number) {
+        return number >= range.lowest && number <= range.highest;  // NaN is not
+    };
+    switch (TypeOf(key)) {
+        case SlotType::Integer:
+            return std::holds_alternative<std::int32_t>(value) &&
+                   within(std::get<std::int32_t>(value));
+        case SlotType::Float:
+            return std::holds_alternative<float>(value) && within(std::get<float>(value));
+        case SlotType::Text: {
+            const std::string* text = std::get_if<std::string>(&value);
+            // A character takes at most four bytes: a longer text is not counted through.
+            return text && text->size() <= 4 * static_cast<std::size_t>(range.highest) &&
+                   within(static_cast<double>(Characters(*text)));
+        }
+    }
+    return false;
+}
+
+std::string AcceptedValues(const SlotKey& key) {
+    const SlotRange& range = key.range;
+    switch (TypeOf(key)) {
+        case SlotType::Integer:
+            if (range.highest == kMostInteger)
+                return "an integer of at least " + Number(range.lowest);
+            return "an integer from " + Number(range.lowest) + " to " + Number(range.highest);
+        case SlotType::Float:
+            return "a float from " + Number(range.lowest) + " to " + Number(range.highest);
+        case SlotType::Text:
+            return "a text of " + Number(range.lowest) + " to " + Number(range.highest) +
+                   " characters";
+    }
+    return "its type";
 }
 
 std::optional<std::string_view> SlotPrefixFor(std::string_view loginMode) {

@@ -27,11 +27,20 @@ using SlotField =
                  std::vector<float> GameShop::*, std::vector<std::string> GameShop::*,
                  Grid3<std::int32_t> GameShop::*>;
 
+// The values a key accepts, as the game itself keeps them: integers and floats from `lowest`
+// to `highest`, texts of `lowest` to `highest` characters. A value from outside (the cloud
+// copy) that falls outside is not taken.
+struct SlotRange {
+    double lowest;
+    double highest;
+};
+
 struct SlotRow {
     std::string_view name;
     SlotIndices indices;
     SlotField field;
     SlotFallback fallback;
+    SlotRange range;
 };
 
 // One stored value: the full key ("FbCarName[3]"), the field and the element it holds.
@@ -40,6 +49,7 @@ struct SlotKey {
     SlotField field;
     int index;  // flat element index; 0 for single values
     SlotFallback fallback;
+    SlotRange range;
 };
 
 // The rows in the order the slot is written and read.
@@ -57,6 +67,11 @@ using SlotValue = std::variant<std::int32_t, float, std::string>;
 SlotType TypeOf(const SlotKey& key);
 // The key's value in the profile; none when its array does not exist (yet).
 std::optional<SlotValue> ProfileValue(GameShop& shop, const SlotKey& key);
+// True when the value has the key's type and lies within its range.
+bool IsWithinRange(const SlotKey& key, const SlotValue& value);
+// What the key accepts, for messages: "an integer from 0 to 15", "an integer of at least 0",
+// "a float from 0 to 10", "a text of 1 to 16 characters".
+std::string AcceptedValues(const SlotKey& key);
 
 // "Fb" for the login mode "Facebook", "Guest" for "Guest", none otherwise.
 std::optional<std::string_view> SlotPrefixFor(std::string_view loginMode);

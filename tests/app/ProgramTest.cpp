@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "FolderFiles.hpp"
 #include "ProgramArguments.hpp"
 #include "menus/GameUi.hpp"
 #include "platform/clock/Clock.hpp"
@@ -28,6 +29,11 @@
 
 namespace rd {
 namespace {
+
+using test::FilesIn;
+using test::FolderFiles;
+using test::ReadText;
+using test::WriteText;
 
 struct RunReport {
     int frames = 0;
@@ -196,12 +202,26 @@ TEST_F(ProgramTest, OutputFilesAreNeverTheGamesOwnFiles) {
     ASSERT_EQ(Run({"--headless", "--frames", "2", "--scene", "Prefs"}), 0);
     const auto store = dataDir / "prefs.sqlite3";
     std::filesystem::create_symlink(store, dataDir.parent_path() / "link-to-the-store");
+    // The game's other files, as a session of play leaves them.
+    for (const char* name : {"cloud.sqlite3", "cloud.sqlite3-wal", "reminders.json",
+                             "reminders.json.new", "reminder-ids", "services.json"}) {
+        WriteText(dataDir / name, "kept");
+    }
+    const char* cache = std::getenv("XDG_CACHE_HOME");
+    ASSERT_NE(cache, nullptr) << "the tests keep their own cache folder";
+    const auto clip = std::filesystem::path(cache) / "rescue-drive" / "siren.0abc.r1s1.clip";
+    std::filesystem::create_directories(clip.parent_path());
+    WriteText(clip, "kept");
     for (const char* flag : {"--trace", "--record", "--screenshot"}) {
         for (const std::filesystem::path& target :
              {store, dataDir / "prefs.sqlite3-wal", dataDir / "rescue-drive.log",
-              dataDir / "rescue-drive.lock", dataDir.parent_path() / "link-to-the-store"}) {
+              dataDir / "rescue-drive.lock", dataDir.parent_path() / "link-to-the-store",
+              dataDir / "cloud.sqlite3", dataDir / "cloud.sqlite3-wal", dataDir / "reminders.json",
+              dataDir / "reminders.json.new", dataDir / "reminder-ids", dataDir / "services.json",
+              clip}) {
             SCOPED_TRACE(std::string{flag} + " " + target.string());
             const auto storeBefore = std::filesystem::file_size(store);
+            const FolderFiles before = FilesIn(dataDir);
             ::testing::internal::CaptureStderr();
             const int code =
                 Run({"--headless", "--frames", "2", "--scene", "Prefs", flag, target.string()});
@@ -210,6 +230,8 @@ TEST_F(ProgramTest, OutputFilesAreNeverTheGamesOwnFiles) {
             EXPECT_NE(err.find("is the game's own file"), std::string::npos) << err;
             EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
             EXPECT_EQ(std::filesystem::file_size(store), storeBefore);
+            EXPECT_EQ(FilesIn(dataDir), before);
+            EXPECT_EQ(ReadText(clip), "kept");
         }
     }
     std::filesystem::remove(dataDir.parent_path() / "link-to-the-store");
@@ -249,14 +271,19 @@ TEST_F(ProgramTest, ASecondCopyOnTheSameDataFolderSaysSoAndWritesNothing) {
     std::filesystem::create_directories(dataDir);
     const DataFolderLock first(dataDir);  // as the copy already running holds it
     ASSERT_EQ(first.outcome(), DataFolderLock::Outcome::Locked);
-    ::testing::internal::CaptureStderr();
-    const int code = Run({"--headless", "--frames", "2", "--scene", "Prefs"});
-    const std::string err = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(code, 1);
-    EXPECT_NE(err.find("already running with the data folder " + dataDir.string()),
-              std::string::npos)
-        << err;
-    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    // The automatic driver reads the saves before it starts: the copy says only that it is second.
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--headless", "--frames", "2", "--scene", "Prefs"},
+          std::vector<std::string>{"--headless", "--autoplay"}}) {
+        ::testing::internal::CaptureStderr();
+        const int code = Run(args);
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(code, 1);
+        EXPECT_NE(err.find("already running with the data folder " + dataDir.string()),
+                  std::string::npos)
+            << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    }
     EXPECT_EQ(report.runs, 0);
     EXPECT_FALSE(std::filesystem::exists(dataDir / "prefs.sqlite3"));
     EXPECT_FALSE(std::filesystem::exists(dataDir / "rescue-drive.log"));
@@ -288,6 +315,55 @@ TEST_F(ProgramTest, AKilledCopyLeavesTheDataFolderFreeForTheNext) {
     // The lock ends with the run in this process, too: a second run in a row is no second copy.
     ASSERT_EQ(Run({"--headless", "--frames", "2", "--scene", "Prefs"}), 0);
     EXPECT_EQ(report.runs, 2);
+}
+
+// A frame that never ends, as a start stuck on something outside would be; it says on the pipe
+// that it has begun.
+int stuckFrameBegun = -1;
+class StuckFrame : public Behaviour {
+  public:
+    void Update() override {
+        const char sent = 1;
+        [[maybe_unused]] const auto wrote = ::write(stuckFrameBegun, &sent, 1);
+        for (;;)
+            ::usleep(100'000);
+    }
+};
+
+TEST_F(ProgramTest, ASignalEndsTheProgramEvenWhenAFrameNeverEnds) {
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(ready[0]);
+        stuckFrameBegun = ready[1];
+        const int code = test::RunProgramWith(
+            {"--headless", "--scene", "Stuck", "--data-dir", dataDir.string()}, [] {
+                SceneManager::Register(
+                    "Stuck", [] { GameObject::Create("Stuck")->AddComponent<StuckFrame>(); });
+            });
+        ::_exit(code);
+    }
+    ::close(ready[1]);
+    char sent = 0;
+    ASSERT_EQ(::read(ready[0], &sent, 1), 1) << "the frame started";
+    ::close(ready[0]);
+    ::kill(child, SIGTERM);
+    int status = 0;
+    pid_t ended = 0;
+    // Generous against a loaded machine: without the deadline the child never ends at all.
+    for (int wait = 0; wait < 200 && ended == 0; ++wait) {
+        ended = ::waitpid(child, &status, WNOHANG);
+        if (ended == 0) ::usleep(50'000);
+    }
+    if (ended == 0) {
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+    }
+    ASSERT_EQ(ended, child) << "still running after SIGTERM";
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 128 + SIGTERM);
 }
 
 TEST_F(ProgramTest, ClockOffsetMovesTheGameClockBothWays) {

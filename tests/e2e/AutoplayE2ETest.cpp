@@ -63,6 +63,19 @@ TEST_F(AutoplayProgram, ACleanRunOfTheFirstLevelWinsThreeStarsAndPaysIntoTheGues
     EXPECT_EQ(PlayerPrefs::GetInt("GuestTotalDiamonds", -1), 150);
 }
 
+TEST_F(AutoplayProgram, AStoreThatIsALinkLoopIsMovedAsideInOneLineAndTheRunPlays) {
+    TempFolder folder("e2e");
+    const fs::path store = folder.path() / "prefs.sqlite3";
+    fs::create_symlink(store, store);  // a link to itself
+    const ProgramRun run = RunRescueDrive(
+        {"--headless", "--autoplay", "--seed", "3", "--style", "clean"}, folder.path());
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_NE(run.err.find(store.string() + " is a link"), std::string::npos) << run.err;
+    EXPECT_EQ(Field(run.out.substr(run.out.rfind('{')), "result"), "\"won\"");
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(store))) << "a fresh store of its own";
+}
+
 TEST_F(AutoplayProgram, AScreenshotKeepsTheFrameAskedForAndTheRunGoesOnToItsEnd) {
     // The picture is drawn by the GL driver in this process; kept loaded, its leftovers are
     // named by module for the leak checker.

@@ -2,6 +2,7 @@
 // menu or the nickname panel; no node, a read error, missing and malformed children.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "SignInFixture.hpp"
@@ -124,6 +125,96 @@ TEST_F(CloudLoad, AMissingOrMalformedChildKeepsItsKeyAndIsNamed) {
     EXPECT_EQ(LinesWith("the child CarPrice(3) does not read as an integer"), 1);
     EXPECT_EQ(LinesAt(LogLevel::Warning), 3);
     EXPECT_EQ(PlayerPrefs::GetInt("FbTotalDiamonds", -1), 100) << "the good children are copied";
+}
+
+struct RangeCase {
+    const char* child;
+    nlohmann::json value;
+    bool taken;
+};
+
+// The Fb key a cloud child is copied to.
+const SlotKey& FacebookKeyOf(const std::string& child) {
+    const auto& children = CloudChildren();
+    const auto at = std::find_if(children.begin(), children.end(),
+                                 [&](const SlotKey& key) { return key.key == child; });
+    return SlotKeys(kFacebookSlot)[static_cast<std::size_t>(at - children.begin())];
+}
+
+// What the game keeps in range itself is not taken out of range from the cloud either: each
+// such child leaves its key as it was, with the one warning a malformed child gets.
+TEST_F(CloudLoad, AChildOutOfItsRangeKeepsItsKeyAndIsNamed) {
+    const RangeCase cases[] = {
+        {"CarSel", 16, false},  // one past the last car
+        {"IsSensor", 2, false},
+        {"IsAuto", 0, true},
+        {"CityLevelMissionCompleted(0)(0)(0)", 99, false},
+        {"CityLevelMissionCompleted(3)(9)(2)", 1, true},
+        {"CarName(0)", std::string(2 << 20, 'x'), false},
+        {"CarName(1)", "Emergency Car 017", false},  // 17 characters
+        {"CarName(2)", "", false},
+        {"CarName(3)", "Emergency Car 01", true},
+        {"CarName(4)", "\u00d6d\u00f6n \u00d6d\u00f6n \u00d6d\u00f6n \u00d6",
+         true},  // 16, in 23 bytes
+        {"CurSpeed(0)", 10.5, false},
+        {"CurSpeed(1)", 10, true},
+        {"MaxSteer(2)", -0.5, false},
+        {"CurBrake(3)", 0, true},
+        {"TotalCoins", 2147483647, true},
+        {"TotalDiamonds", -1, false},
+        {"TotalFuel", 6, false},
+        {"IsUnlimitedFuel", 7, false},
+        {"AdsRemainingToWatchForFuelInFourHours", 6, false},
+        {"AdsRemainingToWatchForCoins", 3, true},
+        {"CarPrice(3)", -2147483648LL, false},
+        {"CityPrice(1)", 0, true},
+        {"WelcomeScreenShown(0)", -1, false},
+    };
+    int refused = 0;
+    for (const RangeCase& c : cases) {
+        cloud[c.child] = c.value;
+        const SlotKey& key = FacebookKeyOf(c.child);
+        switch (TypeOf(key)) {
+            case SlotType::Integer:
+                PlayerPrefs::SetInt(key.key, 1);
+                break;
+            case SlotType::Float:
+                PlayerPrefs::SetFloat(key.key, 1.5f);
+                break;
+            case SlotType::Text:
+                PlayerPrefs::SetString(key.key, "Local");
+                break;
+        }
+        refused += !c.taken;
+    }
+    SignInAndLoad();
+    for (const RangeCase& c : cases) {
+        SCOPED_TRACE(c.child);
+        const SlotKey& key = FacebookKeyOf(c.child);
+        switch (TypeOf(key)) {
+            case SlotType::Integer:
+                EXPECT_EQ(PlayerPrefs::GetInt(key.key), c.taken ? c.value.get<int>() : 1);
+                break;
+            case SlotType::Float:
+                EXPECT_EQ(PlayerPrefs::GetFloat(key.key), c.taken ? c.value.get<float>() : 1.5f);
+                break;
+            case SlotType::Text:
+                EXPECT_EQ(PlayerPrefs::GetString(key.key),
+                          c.taken ? c.value.get<std::string>() : "Local");
+                break;
+        }
+        EXPECT_EQ(LinesWith("the child " + std::string{c.child} + " does not read as "),
+                  c.taken ? 0 : 1);
+    }
+    EXPECT_EQ(LinesWith("the child CarSel does not read as an integer from 0 to 15; FbCarSel "
+                        "keeps its value"),
+              1);
+    EXPECT_EQ(LinesWith("the child TotalFuel does not read as an integer from 0 to 5"), 1);
+    EXPECT_EQ(LinesWith("the child TotalDiamonds does not read as an integer of at least 0"), 1);
+    EXPECT_EQ(LinesWith("the child MaxSteer(2) does not read as a float from 0 to 10"), 1);
+    EXPECT_EQ(LinesWith("the child CarName(1) does not read as a text of 1 to 16 characters"), 1);
+    EXPECT_EQ(LinesAt(LogLevel::Warning), refused);
+    EXPECT_EQ(SceneName(), kSignInScene) << "the nickname panel, as with any load";
 }
 
 TEST_F(CloudLoad, ANodeWithoutChildrenOverwritesNothing) {

@@ -2,11 +2,15 @@
 // only when every part of it matches, and written atomically.
 #include "platform/audio/ClipCache.hpp"
 
+#include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -15,6 +19,7 @@
 
 #include "platform/audio/Synth.hpp"
 #include "platform/core/Debug.hpp"
+#include "platform/core/GameFiles.hpp"
 
 namespace rd {
 
@@ -121,8 +126,35 @@ void RemoveOtherVersions(const std::filesystem::path& kept) {
 
 }  // namespace
 
+namespace {
+
+// A start killed while writing leaves "<clip>.tmp-<pid>-<n>"; only files of processes that are
+// gone are removed, never one another running copy is writing.
+void RemoveStaleTemporaries() {
+    if (Folder().empty()) return;
+    std::error_code error;
+    std::vector<std::filesystem::path> stale;
+    for (auto it = std::filesystem::directory_iterator(Folder(), error);
+         !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        const std::size_t at = name.rfind(".clip.tmp-");
+        if (at == std::string::npos) continue;
+        const char* pid = name.c_str() + at + std::strlen(".clip.tmp-");
+        char* end = nullptr;
+        const long owner = std::strtol(pid, &end, 10);
+        if (end == pid || *end != '-' || owner <= 0) continue;
+        if (::kill(static_cast<pid_t>(owner), 0) == 0 || errno != ESRCH) continue;  // alive
+        stale.push_back(it->path());
+    }
+    for (const std::filesystem::path& file : stale)
+        std::filesystem::remove(file, error);
+}
+
+}  // namespace
+
 void ClipCache::SetFolder(std::filesystem::path folder) {
     Folder() = std::move(folder);
+    RemoveStaleTemporaries();
 }
 
 const std::filesystem::path& ClipCache::folder() {
@@ -158,8 +190,14 @@ std::shared_ptr<const AudioClip> ClipCache::Load(const BuiltInClip& recipe) {
 std::shared_ptr<const AudioClip> ClipCache::Read(const BuiltInClip& recipe) {
     const std::filesystem::path path = FileFor(recipe);
     if (path.empty()) return nullptr;
-    const File file(std::fopen(path.c_str(), "rb"));
-    if (!file) return nullptr;  // not made yet
+    std::string refused;
+    const File file(OpenGameStream(path, O_RDONLY, "rb", refused));
+    if (!file) {
+        if (errno != ENOENT) {  // else not made yet
+            Debug::Log("Audio: the kept sound ", refused, "; it is made again");
+        }
+        return nullptr;
+    }
     std::vector<float> samples;
     if (const std::string problem = ReadSamples(file.get(), recipe, samples); !problem.empty()) {
         Debug::Log("Audio: the kept sound ", path.string(), " is not used (", problem,
@@ -186,7 +224,8 @@ bool ClipCache::Write(const BuiltInClip& recipe, const AudioClip& clip) {
     const std::vector<float>& samples = clip.samples();
     const FileHeader header = HeaderOf(recipe, samples.size(), Checksum(samples));
     bool ok = false;
-    if (std::FILE* file = std::fopen(temporary.c_str(), "wb")) {
+    std::string refused;
+    if (std::FILE* file = OpenGameStream(temporary, O_WRONLY | O_CREAT | O_EXCL, "wb", refused)) {
         ok = std::fwrite(&header, sizeof header, 1, file) == 1 &&
              std::fwrite(recipe.path.data(), 1, recipe.path.size(), file) == recipe.path.size() &&
              std::fwrite(samples.data(), sizeof(float), samples.size(), file) == samples.size();

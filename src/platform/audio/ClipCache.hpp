@@ -19,7 +19,8 @@ namespace rd {
 // or not of this recipe is ignored and written again. Called on the main thread only.
 class ClipCache {
   public:
-    static void SetFolder(std::filesystem::path folder);  // empty: keep nothing on disk
+    // Empty: keep nothing on disk. Removes what killed starts left half-written there.
+    static void SetFolder(std::filesystem::path folder);
     static const std::filesystem::path& folder();
     // Where the recipe's samples are kept; empty with no folder.
     static std::filesystem::path FileFor(const BuiltInClip& recipe);

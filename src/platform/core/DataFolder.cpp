@@ -1,17 +1,26 @@
 // DataFolder: XDG folder lookup, creation with user-only permissions, and temporary folders.
 #include "platform/core/DataFolder.hpp"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <string>
+#include <string_view>
 #include <system_error>
+#include <vector>
 
+#include "platform/core/DataFolderLock.hpp"
 #include "platform/core/Debug.hpp"
 
 namespace rd {
 
 namespace {
+
+constexpr std::string_view kTemporaryPrefix = "rescue-drive-";
 
 std::filesystem::path XdgFolder(const char* variable, const char* homeFallback) {
     const char* base = std::getenv(variable);
@@ -52,10 +61,41 @@ bool EnsurePrivateFolder(const std::filesystem::path& folder) {
     return true;
 }
 
+void RemoveStaleTemporaryFolders(std::chrono::seconds minimumAge) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path temporary = fs::temp_directory_path(error);
+    if (error) return;
+    const std::time_t before = std::time(nullptr) - minimumAge.count();
+    std::vector<fs::path> stale;
+    for (auto it = fs::directory_iterator(temporary, error);
+         !error && it != fs::directory_iterator(); it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (!name.starts_with(kTemporaryPrefix) || name.size() != kTemporaryPrefix.size() + 6) {
+            continue;
+        }
+        struct stat info {};
+        if (::lstat(it->path().c_str(), &info) != 0 || !S_ISDIR(info.st_mode) ||
+            info.st_uid != ::getuid() || info.st_mtime > before) {
+            continue;  // a link, another user's, or just made
+        }
+        // A replay locks its folder as it starts: a folder without a lock file is not one.
+        const bool replayed =
+            fs::is_regular_file(fs::symlink_status(it->path() / DataFolderLock::kFileName, error));
+        if (replayed && !DataFolderLock::HeldByAnother(it->path())) stale.push_back(it->path());
+    }
+    for (const fs::path& folder : stale) {
+        fs::remove_all(folder, error);  // removes links inside, never what they point at
+        if (!error)
+            Debug::Log("Removed the folder ", folder.string(), " of a replay that was killed");
+    }
+}
+
 TemporaryFolder::TemporaryFolder() {
     std::error_code error;
     std::string pattern =
-        (std::filesystem::temp_directory_path(error) / "rescue-drive-XXXXXX").string();
+        (std::filesystem::temp_directory_path(error) / (std::string{kTemporaryPrefix} + "XXXXXX"))
+            .string();
     if (!error && ::mkdtemp(pattern.data())) {  // made readable by the user alone
         path_ = pattern;
     } else {

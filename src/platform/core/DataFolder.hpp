@@ -1,6 +1,7 @@
 // DataFolder: where saves, settings, the log and the cache live (the XDG folders by default).
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 
@@ -15,6 +16,12 @@ std::filesystem::path DefaultConfigFolder();
 std::filesystem::path DefaultCacheFolder();
 // Creates the folder (and its parents) readable by the user alone; false with a logged error.
 bool EnsurePrivateFolder(const std::filesystem::path& folder);
+
+// Replays killed before their end leave their folder (rescue-drive-XXXXXX) under the system's
+// temporary folder. Removes each of this user's that a copy of the game locked and no running
+// copy holds now (its lock is free), older than `minimumAge`, so that one being set up this moment
+// is never taken.
+void RemoveStaleTemporaryFolders(std::chrono::seconds minimumAge = std::chrono::seconds{60});
 
 // A new private folder under the system's temporary folder, removed with everything in it when
 // this goes; its path is empty (logged) when none could be made.

@@ -30,6 +30,19 @@ DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
     }
 }
 
+bool DataFolderLock::HeldByAnother(const std::filesystem::path& folder) {
+    const std::filesystem::path file = folder / kFileName;
+    const int fd = ::open(file.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0) return false;  // no copy ever ran here, or it is not ours to lock
+    int locked = 0;
+    do {
+        locked = ::flock(fd, LOCK_EX | LOCK_NB);
+    } while (locked != 0 && errno == EINTR);
+    const bool held = locked != 0 && errno == EWOULDBLOCK;
+    ::close(fd);  // and the trial lock with it
+    return held;
+}
+
 DataFolderLock::~DataFolderLock() {
     if (fd_ >= 0) ::close(fd_);  // closing the only descriptor drops the lock
 }

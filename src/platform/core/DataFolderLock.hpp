@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/GameFiles.hpp"
+
 namespace rd {
 
 // Taken by the program before it writes anything in the data folder (the log, the store) and
@@ -13,7 +15,7 @@ namespace rd {
 // The lock belongs to the open file, so a second lock taken in the same process fails too.
 class DataFolderLock {
   public:
-    static constexpr const char* kFileName = "rescue-drive.lock";
+    static constexpr const char* kFileName = game_file::kLock;
 
     enum class Outcome {
         Locked,     // this copy holds the folder
@@ -22,6 +24,8 @@ class DataFolderLock {
     };
 
     explicit DataFolderLock(const std::filesystem::path& folder);
+    // Whether a running copy holds the folder now, asked without creating anything in it.
+    static bool HeldByAnother(const std::filesystem::path& folder);
     ~DataFolderLock();
     DataFolderLock(const DataFolderLock&) = delete;
     DataFolderLock& operator=(const DataFolderLock&) = delete;

@@ -1,6 +1,8 @@
 // Debug: the sinks behind the engine log: stderr, the capture and the size-capped log file.
 #include "platform/core/Debug.hpp"
 
+#include <fcntl.h>
+
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -94,11 +96,11 @@ void RotateLocked(LogState& state) {
         ReportSinkProblem("log rotation could not rename " + state.filePath.string() + ": " +
                           error.message());
     }
-    state.file.reset(std::fopen(state.filePath.c_str(), "wb"));
+    std::string why;
+    state.file.reset(OpenGameStream(state.filePath, O_WRONLY | O_CREAT | O_TRUNC, "wb", why));
     state.fileBytes = 0;
     if (!state.file) {
-        ReportSinkProblem("log file " + state.filePath.string() +
-                          " could not be reopened: " + std::strerror(errno));
+        ReportSinkProblem("log file " + state.filePath.string() + " could not be reopened: " + why);
     }
 }
 
@@ -191,10 +193,11 @@ bool Debug::OpenLogFile(const std::filesystem::path& folder, std::uintmax_t maxB
         if (error) {
             failure = "could not create log folder " + folder.string() + ": " + error.message();
         } else {
-            state.file.reset(std::fopen(state.filePath.c_str(), "ab"));
+            std::string why;
+            state.file.reset(
+                OpenGameStream(state.filePath, O_WRONLY | O_CREAT | O_APPEND, "ab", why));
             if (!state.file) {
-                failure = "could not open log file " + state.filePath.string() + ": " +
-                          std::strerror(errno);
+                failure = "could not open log file " + state.filePath.string() + ": " + why;
             } else {
                 // Appending: the size cap counts what earlier runs left in the file.
                 const std::uintmax_t existing = std::filesystem::file_size(state.filePath, error);

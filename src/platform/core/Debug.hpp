@@ -11,6 +11,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/core/GameFiles.hpp"
 #include "platform/core/LogLevel.hpp"
 
 namespace rd {
@@ -75,7 +76,7 @@ class Debug {
     // The capture keeps only the newest lines so an hours-long run does not grow it without bound.
     static constexpr std::size_t kCaptureLimit = 10'000;
     static constexpr std::uintmax_t kDefaultMaxFileBytes = 4u << 20;
-    static constexpr const char* kLogFileName = "rescue-drive.log";
+    static constexpr const char* kLogFileName = game_file::kLog;
 
     // For lines written every frame, so they never flood the log.
     template <class... Args>

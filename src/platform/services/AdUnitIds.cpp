@@ -1,20 +1,24 @@
 // AdUnitIds: the settings file checked where it is read; ids are never logged.
 #include "platform/services/AdUnitIds.hpp"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
+
+#include "platform/core/Debug.hpp"
+#include "platform/services/ServiceSettings.hpp"
 
 namespace rd {
 
 Result<AdUnitIds> ReadAdUnitIds(const std::filesystem::path& folder) {
     const std::filesystem::path file = folder / kServiceSettingsFile;
-    std::error_code missing;
-    if (folder.empty() || !std::filesystem::exists(file, missing)) {
+    if (folder.empty()) return Result<AdUnitIds>::Success({});
+    const Result<std::optional<std::string>> text = ReadGameFile(file, kMaxSettingsFileBytes);
+    if (!text) {
+        // The online services' reader of the same file warns of it once; the ads go without ids.
+        Debug::Log("Ads: ", text.error());
         return Result<AdUnitIds>::Success({});
     }
-    std::ifstream in(file);
-    if (!in) return Result<AdUnitIds>::Failure("cannot read " + file.string());
-    const nlohmann::json settings = nlohmann::json::parse(in, nullptr, false);
+    if (!text.value()) return Result<AdUnitIds>::Success({});
+    const nlohmann::json settings = nlohmann::json::parse(*text.value(), nullptr, false);
     if (settings.is_discarded() || !settings.is_object()) {
         return Result<AdUnitIds>::Failure(file.string() + " is not a JSON object");
     }

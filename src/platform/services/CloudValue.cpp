@@ -16,7 +16,10 @@ std::string CloudValueJson(const CloudValue& value) {
         const auto end = std::to_chars(text, text + sizeof text, *real).ptr;
         return {text, end};
     }
-    return nlohmann::json(std::get<std::string>(value)).dump();
+    // A text from a damaged store may hold bytes that are not UTF-8: they go as U+FFFD rather
+    // than as an exception out of the frame.
+    return nlohmann::json(std::get<std::string>(value))
+        .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 }  // namespace rd

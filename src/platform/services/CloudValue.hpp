@@ -11,7 +11,8 @@ namespace rd {
 using CloudValue = std::variant<std::int32_t, float, std::string>;
 
 // Integers as integers, floats in the shortest form that reads back as the same float, texts
-// as JSON strings. A float that is not finite has no JSON form and is written as null.
+// as JSON strings (a byte that is not UTF-8 as U+FFFD). A float that is not finite has no JSON
+// form and is written as null.
 std::string CloudValueJson(const CloudValue& value);
 
 }  // namespace rd

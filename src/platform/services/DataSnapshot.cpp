@@ -17,10 +17,27 @@ const nlohmann::json* AsJson(const void* node) {
 
 }  // namespace
 
-std::optional<DataSnapshot> DataSnapshot::FromJson(std::string_view json) {
-    auto root = std::make_shared<SnapshotNode>();
-    root->value = nlohmann::json::parse(json, nullptr, false);
-    if (root->value.is_discarded()) return std::nullopt;
+std::optional<DataSnapshot> DataSnapshot::FromJson(std::string_view json, Disposal disposal) {
+    std::shared_ptr<SnapshotNode> root;
+    if (disposal) {
+        root.reset(new SnapshotNode, [disposal = std::move(disposal)](SnapshotNode* node) {
+            disposal([node] { delete node; });
+        });
+    } else {
+        root = std::make_shared<SnapshotNode>();
+    }
+    // Deeper than any tree of the game's: such a tree could not be written out as text again
+    // (ValueText), since that walks it by recursion.
+    constexpr int kMaxDepth = 64;
+    bool tooDeep = false;
+    root->value = nlohmann::json::parse(
+        json,
+        [&tooDeep](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+            tooDeep = tooDeep || depth > kMaxDepth;
+            return !tooDeep;
+        },
+        false);
+    if (root->value.is_discarded() || tooDeep) return std::nullopt;
     const void* node = &root->value;
     return DataSnapshot{std::move(root), node};
 }

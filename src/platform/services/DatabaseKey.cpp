@@ -25,6 +25,36 @@ std::size_t Utf8Length(std::string_view text, std::size_t at) {
     return length;
 }
 
+bool Unreserved(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+           c == '.' || c == '_' || c == '~';
+}
+
+bool InPathSegment(char c) {
+    return Unreserved(c) || c == '(' || c == ')';
+}
+
+// Every byte that `plain` does not keep as %XX.
+template <bool (*plain)(char)>
+void AppendEncoded(std::string& out, std::string_view text) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    out.reserve(out.size() + text.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        // Runs of plain characters (most keys and tokens are one) go in whole.
+        std::size_t run = i;
+        while (run < text.size() && plain(text[run]))
+            ++run;
+        out.append(text.substr(i, run - i));
+        if (run == text.size()) break;
+        const auto byte = static_cast<unsigned char>(text[run]);
+        out += '%';
+        out += kHex[byte >> 4];
+        out += kHex[byte & 0x0F];
+        i = run + 1;
+    }
+}
+
 }  // namespace
 
 bool IsValidDatabaseKey(std::string_view key) {
@@ -52,26 +82,11 @@ std::string PercentEncode(std::string_view key) {
 }
 
 void AppendPercentEncoded(std::string& out, std::string_view key) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    const auto unreserved = [](char c) {
-        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-               c == '-' || c == '.' || c == '_' || c == '~';
-    };
-    out.reserve(out.size() + key.size());
-    std::size_t i = 0;
-    while (i < key.size()) {
-        // Runs of plain characters (most keys and tokens are one) go in whole.
-        std::size_t run = i;
-        while (run < key.size() && unreserved(key[run]))
-            ++run;
-        out.append(key.substr(i, run - i));
-        if (run == key.size()) break;
-        const auto byte = static_cast<unsigned char>(key[run]);
-        out += '%';
-        out += kHex[byte >> 4];
-        out += kHex[byte & 0x0F];
-        i = run + 1;
-    }
+    AppendEncoded<Unreserved>(out, key);
+}
+
+void AppendPathSegment(std::string& out, std::string_view key) {
+    AppendEncoded<InPathSegment>(out, key);
 }
 
 }  // namespace rd

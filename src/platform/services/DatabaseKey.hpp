@@ -16,5 +16,9 @@ bool IsValidDatabaseKey(std::string_view key);
 std::string PercentEncode(std::string_view key);
 // The same, appended to `out`: for addresses built piece by piece without temporaries.
 void AppendPercentEncoded(std::string& out, std::string_view key);
+// The key as one segment of an address's path, appended to `out`: the same encoding, except
+// that ( and ) are sent as they are. They are legal in a path (RFC 3986 sub-delims), and a
+// database server that does not decode %28 would store the encoded name.
+void AppendPathSegment(std::string& out, std::string_view key);
 
 }  // namespace rd

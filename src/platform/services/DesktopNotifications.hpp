@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/GameFiles.hpp"
 #include "platform/services/LocalNotifications.hpp"
 
 namespace rd {
@@ -28,8 +29,8 @@ class UserTimers;
 class DesktopNotifications : public LocalNotifications {
   public:
     static constexpr const char* kUnitPrefix = "rescue-drive-reminder-";
-    static constexpr const char* kFileName = "reminders.json";
-    static constexpr const char* kPrintedIdsFileName = "reminder-ids";
+    static constexpr const char* kFileName = game_file::kReminders;
+    static constexpr const char* kPrintedIdsFileName = game_file::kReminderIds;
 
     // The sender for notify-send at `program`: the notification under `appName`, and the id it
     // got printed, which is what lets a later start close it.

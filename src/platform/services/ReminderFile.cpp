@@ -3,8 +3,10 @@
 #include "platform/services/ReminderFile.hpp"
 
 #include <charconv>
-#include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "platform/core/GameFiles.hpp"
 
 namespace rd {
 
@@ -17,13 +19,19 @@ std::optional<std::uint64_t> ParseTicks(const std::string& text) {
     return value;
 }
 
+void KeepNewest(std::vector<std::uint32_t>& ids) {
+    if (ids.size() > kMaxDisplayedIds) {
+        ids.erase(ids.begin(), ids.end() - static_cast<std::ptrdiff_t>(kMaxDisplayedIds));
+    }
+}
+
 }  // namespace
 
 Result<ReminderRecord> ReadReminderFile(const std::filesystem::path& file) {
-    std::error_code missing;
-    if (!std::filesystem::exists(file, missing)) return Result<ReminderRecord>::Success({});
-    std::ifstream in(file);
-    const nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
+    const Result<std::optional<std::string>> text = ReadGameFile(file, kMaxReminderFileBytes);
+    if (!text) return Result<ReminderRecord>::Failure(text.error() + "; it is started afresh");
+    if (!text.value()) return Result<ReminderRecord>::Success({});
+    const nlohmann::json json = nlohmann::json::parse(*text.value(), nullptr, false);
     const auto fail = [&] {
         return Result<ReminderRecord>::Failure(file.string() + " is damaged; it is started afresh");
     };
@@ -51,6 +59,7 @@ Result<ReminderRecord> ReadReminderFile(const std::filesystem::path& file) {
             if (!id.is_number_unsigned()) return fail();
             record.displayed.push_back(id.get<std::uint32_t>());
         }
+        KeepNewest(record.displayed);
     }
     return Result<ReminderRecord>::Success(std::move(record));
 }
@@ -65,17 +74,10 @@ bool WriteReminderFile(const std::filesystem::path& file, const ReminderRecord& 
     } else {
         json["pending"] = nullptr;
     }
-    json["displayed"] = record.displayed;
-    const std::filesystem::path temporary = file.string() + ".new";
-    {
-        std::ofstream out(temporary, std::ios::trunc);
-        if (!out) return false;
-        out << json.dump(2) << '\n';
-        if (!out) return false;
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, file, error);
-    return !error;
+    std::vector<std::uint32_t> displayed = record.displayed;
+    KeepNewest(displayed);
+    json["displayed"] = displayed;
+    return ReplaceGameFile(file, json.dump(2) + '\n').ok();
 }
 
 std::vector<std::uint32_t> TakePrintedIds(const std::filesystem::path& file) {
@@ -84,16 +86,18 @@ std::vector<std::uint32_t> TakePrintedIds(const std::filesystem::path& file) {
     std::filesystem::rename(file, taken, error);
     if (error) return {};  // none printed since the last take
     std::vector<std::uint32_t> ids;
-    {
-        std::ifstream in(taken);
-        std::string line;
-        while (std::getline(in, line)) {
-            std::uint32_t id = 0;
-            const char* end = line.data() + line.size();
-            const auto [stop, failed] = std::from_chars(line.data(), end, id);
-            if (failed == std::errc{} && stop == end && id != 0) ids.push_back(id);
-        }
+    // Never through a link or from a pipe; a file larger than the ids of many reminders is
+    // damage and is dropped unread.
+    const Result<std::optional<std::string>> text = ReadGameFile(taken, kMaxReminderFileBytes);
+    std::istringstream in(text && text.value() ? *text.value() : std::string{});
+    std::string line;
+    while (std::getline(in, line)) {
+        std::uint32_t id = 0;
+        const char* end = line.data() + line.size();
+        const auto [stop, failed] = std::from_chars(line.data(), end, id);
+        if (failed == std::errc{} && stop == end && id != 0) ids.push_back(id);
     }
+    KeepNewest(ids);
     std::filesystem::remove(taken, error);
     return ids;
 }

@@ -2,6 +2,7 @@
 // and the ids the reminders shown by the service manager left there.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -21,8 +22,16 @@ struct KeptReminder {
 
 struct ReminderRecord {
     std::optional<KeptReminder> pending;
-    std::vector<std::uint32_t> displayed;  // the desktop's ids of what the game showed
+    std::vector<std::uint32_t>
+        displayed;  // the desktop's ids of what the game showed, oldest first
 };
+
+// More than the game ever writes there: a larger file is refused unread.
+inline constexpr std::size_t kMaxReminderFileBytes = 1 << 20;
+
+// The newest ids of shown notifications kept: a few are ever on the desktop at once, and each
+// is closed by a call of its own at the next start.
+inline constexpr std::size_t kMaxDisplayedIds = 64;
 
 // A missing file is an empty record; a damaged one is an error (the caller starts empty).
 Result<ReminderRecord> ReadReminderFile(const std::filesystem::path& file);

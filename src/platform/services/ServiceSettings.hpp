@@ -1,13 +1,12 @@
-// ServiceSettings: the endpoints and application keys of the real online services, read from
-// the optional services.json in the settings folder.
+// ServiceSettings: the endpoints and application keys of the real online services, as the
+// optional services.json in the settings folder gives them.
 #pragma once
 
 #include <chrono>
-#include <filesystem>
-#include <optional>
+#include <cstddef>
 #include <string>
 
-#include "platform/core/Result.hpp"
+#include "platform/core/GameFiles.hpp"
 
 namespace rd {
 
@@ -16,7 +15,8 @@ enum class CloudWriteMode {
     Batched,   // the writes of a frame under one parent as one multi-path PATCH
 };
 
-// Secrets among them (client token, API key) are held in memory only and never logged.
+// Read from the file by LoadServiceSettings (backends/ServiceSettingsFile.hpp). Secrets among
+// them (client token, API key) are held in memory only and never logged.
 struct ServiceSettings {
     std::string graphUrl = "https://graph.facebook.com";
     std::string graphVersion = "v19.0";
@@ -30,18 +30,8 @@ struct ServiceSettings {
     std::chrono::milliseconds timeout{10000};
 };
 
-inline constexpr const char* kServiceSettingsFile = "services.json";
-
-// Parses the text of a settings file; the error names the field, never a value. None when the
-// file names no key of the online services (it may hold only the ads' unit ids).
-Result<std::optional<ServiceSettings>> ParseServiceSettings(const std::string& text);
-
-// folder/services.json: none when the file does not exist or names no online service; a failure
-// when it cannot be read or is wrong. A file that other users may read is logged as a warning
-// and still used.
-Result<std::optional<ServiceSettings>> LoadServiceSettings(const std::filesystem::path& folder);
-
-// http is allowed only to this machine (tests); everything else must be https.
-bool IsAllowedServiceUrl(const std::string& url);
+inline constexpr const char* kServiceSettingsFile = game_file::kServiceSettings;
+// Far more than any settings file needs: a larger one is refused unread.
+inline constexpr std::size_t kMaxSettingsFileBytes = 1 << 20;
 
 }  // namespace rd

@@ -2,6 +2,7 @@
 #include "platform/store/PrefsFile.hpp"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <bit>
@@ -100,7 +101,19 @@ PrefsFile::Status PrefsFile::Open(const fs::path& folder, int busyWaitMs, PrefMa
     diskFull_ = false;
     values.clear();
 
-    Outcome outcome = OpenForWriting(busyWaitMs, values);
+    // A link would put the store wherever it points, and a pipe would hang the start: anything
+    // but a regular file, here or as a journal beside it, is not a store.
+    std::string refused = NotARegularFile(path_);
+    for (const char* companion : kSqliteCompanions) {
+        if (refused.empty()) refused = NotARegularFile(path_.string() + companion);
+    }
+    ours_ = false;
+    Outcome outcome = Outcome::Corrupt;
+    if (refused.empty()) {
+        outcome = OpenForWriting(busyWaitMs, values);
+    } else {
+        lastError_ = refused;
+    }
     if (outcome == Outcome::Corrupt) {
         // A store of ours that is damaged gives up every row it can still read; a file that is
         // not ours (or whose table cannot be found) gives nothing.
@@ -143,9 +156,10 @@ PrefsFile::Status PrefsFile::Open(const fs::path& folder, int busyWaitMs, PrefMa
 }
 
 PrefsFile::Outcome PrefsFile::OpenForWriting(int busyWaitMs, PrefMap& values) {
-    const int opened =
-        sqlite3_open_v2(path_.c_str(), &db_,
-                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    const int opened = sqlite3_open_v2(
+        path_.c_str(), &db_,
+        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW,
+        nullptr);
     if (opened != SQLITE_OK) return Fail("opening", opened);
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, busyWaitMs);
@@ -160,6 +174,12 @@ PrefsFile::Outcome PrefsFile::OpenForWriting(int busyWaitMs, PrefMap& values) {
     if (const Outcome schema = CheckSchema(fresh); schema != Outcome::Ok) return schema;
     ours_ = !fresh;
     if (!fresh) {
+        // A file the system lets us write that SQLite will not: its header says no writer of
+        // this format may (byte 18). Every row still reads, so it is salvaged as damage.
+        if (sqlite3_db_readonly(db_, "main") == 1 && ::access(path_.c_str(), W_OK) == 0) {
+            lastError_ = "its header forbids any write";
+            return Outcome::Corrupt;
+        }
         if (const Outcome check = QuickCheck(); check != Outcome::Ok) return check;
     }
 
@@ -245,9 +265,10 @@ PrefsFile::Outcome PrefsFile::OpenForReading(PrefMap& values) {
         CloseConnection();
         values.clear();
         const std::string uri = FileUri(path_, query);
-        if (sqlite3_open_v2(uri.c_str(), &db_,
-                            SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
-                            nullptr) != SQLITE_OK)
+        if (sqlite3_open_v2(
+                uri.c_str(), &db_,
+                SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW,
+                nullptr) != SQLITE_OK)
             continue;
         sqlite3_extended_result_codes(db_, 1);
         sqlite3_stmt* raw = nullptr;
@@ -311,29 +332,13 @@ PrefsFile::Outcome PrefsFile::ReadAll(PrefMap& values) {
 }
 
 std::optional<fs::path> PrefsFile::MoveAside() {
-    std::error_code error;
-    const std::string base = path_.string() + ".corrupt-" + TickStampText(NowTicks());
-    std::string aside = base;
-    for (int n = 1; fs::exists(aside, error); ++n)
-        aside = base + "-" + std::to_string(n);
-    fs::rename(path_, aside, error);
-    if (error) {
+    Result<fs::path> aside = KeepAside(path_, TickStampText(NowTicks()));
+    if (!aside) {
         Debug::LogError("PlayerPrefs: ", path_.string(), " is unusable (", lastError_,
-                        ") and cannot be moved aside: ", error.message());
+                        ") and cannot be moved aside: ", aside.error());
         return std::nullopt;
     }
-    // A log left next to a fresh file would be replayed into it, so it must go too.
-    const fs::path log = path_.string() + "-wal";
-    if (fs::exists(log, error)) {
-        fs::rename(log, aside + "-wal", error);
-        if (error && !fs::remove(log, error)) {
-            Debug::LogError("PlayerPrefs: cannot remove the old log ", log.string(), ": ",
-                            error.message());
-            return std::nullopt;
-        }
-    }
-    fs::remove(path_.string() + "-shm", error);
-    return fs::path(aside);
+    return std::move(aside).value();
 }
 
 // PRAGMA quick_check walks every page. It does not compare the keys of a table without rowids,

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/core/GameFiles.hpp"
 #include "platform/store/PrefValue.hpp"
 
 struct sqlite3;
@@ -17,7 +18,7 @@ namespace rd {
 // file's lock for this process alone, so a second running copy of the game is told so at once.
 class PrefsFile {
   public:
-    static constexpr const char* kFileName = "prefs.sqlite3";
+    static constexpr const char* kFileName = game_file::kStore;
     static constexpr int kSchemaVersion = 1;
 
     enum class Status {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -110,6 +112,52 @@ TEST_F(ClipCacheTest, ABadFileIsIgnoredInOneLineAndWrittenAgainWhole) {
         EXPECT_EQ(loaded->samples(), made->samples()) << "made again instead";
         EXPECT_EQ(ReadBytes(file), whole) << "and kept again";
     }
+}
+
+TEST_F(ClipCacheTest, APipeOrALinkInAClipsPlaceIsNeitherWaitedOnNorWrittenThrough) {
+    const auto made = SynthesiseClip(recipe);
+    const fs::path file = ClipCache::FileFor(recipe);
+    fs::create_directories(file.parent_path());
+    const fs::path outside = folder.path() / "the-players-file";
+    WriteBytes(outside, "kept");
+    for (const bool pipe : {true, false}) {
+        SCOPED_TRACE(pipe ? "a pipe" : "a link");
+        fs::remove(file);
+        if (pipe) {
+            ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+        } else {
+            fs::create_symlink(outside, file);
+        }
+        EXPECT_EQ(ClipCache::Read(recipe), nullptr) << "returned at once, unread";
+        const auto loaded = ClipCache::Load(recipe);
+        ASSERT_NE(loaded, nullptr);
+        EXPECT_EQ(loaded->samples(), made->samples());
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file))) << "a file of its own again";
+        EXPECT_EQ(ReadBytes(outside), "kept");
+    }
+}
+
+// The id of a process that has ended.
+pid_t GonePid() {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+TEST_F(ClipCacheTest, WhatAKilledStartLeftHalfWrittenGoesAtTheNextAndNothingElse) {
+    const fs::path kept = folder.path() / "rescue-drive";
+    fs::create_directories(kept);
+    const std::string clip = ClipCache::FileFor(recipe).filename().string();
+    const std::string dead = clip + ".tmp-" + std::to_string(GonePid()) + "-3";
+    const std::string alive = clip + ".tmp-" + std::to_string(::getpid()) + "-1";
+    for (const std::string& name : {dead, alive, clip, std::string{"notes.tmp-1-1"}})
+        WriteBytes(kept / name, "x");
+    ClipCache::SetFolder(kept);  // as the next start does
+    EXPECT_FALSE(fs::exists(kept / dead));
+    EXPECT_TRUE(fs::exists(kept / alive)) << "a running copy is still writing it";
+    EXPECT_TRUE(fs::exists(kept / clip));
+    EXPECT_TRUE(fs::exists(kept / "notes.tmp-1-1"));
 }
 
 TEST_F(ClipCacheTest, AChangedRecipeVersionNeverReadsTheOldClipAndReplacesItsFile) {

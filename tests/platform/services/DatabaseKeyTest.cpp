@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 namespace rd {
 namespace {
@@ -44,6 +45,23 @@ TEST(DatabaseKey, PercentEncodingKeepsOnlyUnreservedBytes) {
     EXPECT_EQ(PercentEncode("a b%(c)"), "a%20b%25%28c%29");
     EXPECT_EQ(PercentEncode("Ö"), "%C3%96");
     EXPECT_EQ(PercentEncode("a?b&c=d"), "a%3Fb%26c%3Dd");
+}
+
+// The layout's children have parentheses; a server that stores what it is sent would keep
+// "CarName%280%29" as the child's name.
+TEST(DatabaseKey, APathSegmentKeepsParenthesesAndEncodesTheRest) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"CityLevelMissionCompleted(3)(9)(2)", "CityLevelMissionCompleted(3)(9)(2)"},
+        {"CarName(0)", "CarName(0)"},
+        {"a b%(c)", "a%20b%25(c)"},
+        {"a?b&c=d+e", "a%3Fb%26c%3Dd%2Be"},
+        {"\xc3\x96", "%C3%96"},
+    };
+    for (const auto& [key, segment] : cases) {
+        std::string url = "db/";
+        AppendPathSegment(url, key);
+        EXPECT_EQ(url, "db/" + segment) << key;
+    }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 
 #include "PollUntil.hpp"
 #include "TestCloudServer.hpp"
+#include "platform/services/backends/RestCloudDatabase.hpp"
 
 namespace rd::test {
 namespace {
@@ -94,6 +95,49 @@ TEST(HttpClient, ABurstBeyondTheTransfersAtOnceIsAllCalledBackOnce) {
     EXPECT_EQ(server.Tree()["Users"]["uid-7"]["Child(" + std::to_string(kRequests - 1) + ")"],
               kRequests - 1);
     EXPECT_LE(server.connections(), static_cast<std::size_t>(HttpClient::kConnectionsPerHost));
+}
+
+// A read of megabytes is parsed where it arrives, and the frame's callback finds it done.
+TEST(HttpClient, ADigestWorksOnTheReplyOnTheTransferThreadBeforeTheCallback) {
+    TestCloudServer server;
+    server.SetTree({{"Users", {{"uid-7", {{"CarSel", 3}}}}}});
+    HttpClient client;
+    std::thread::id digestedOn;
+    std::optional<HttpResponse> reply;
+    HttpRequest request = Get(CarSelUrl(server));
+    request.digest = [&](HttpResponse& arrived) {
+        digestedOn = std::this_thread::get_id();
+        arrived.body = "digested " + arrived.body;
+    };
+    client.Start(std::move(request), [&](const HttpResponse& response) { reply = response; });
+    ASSERT_TRUE(PollUntil([&] { client.Poll(); }, [&] { return reply.has_value(); }));
+    EXPECT_EQ(reply->status, 200);
+    EXPECT_EQ(reply->body, "digested 3");
+    EXPECT_NE(digestedOn, std::thread::id{});
+    EXPECT_NE(digestedOn, std::this_thread::get_id());
+}
+
+// The database's reads go through both: parsed on the transfer thread, freed on the database's
+// own, and whole in a snapshot kept after the database has gone.
+TEST(HttpClient, ADatabaseReadIsParsedAndFreedOffThePollingThread) {
+    TestCloudServer server;
+    nlohmann::json node = {{"CarSel", 2}};
+    for (int i = 0; i < 500; ++i)
+        node["Note(" + std::to_string(i) + ")"] = std::string(1000, 'n');
+    server.SetTree({{"Users", {{"uid-7", node}}}});
+    std::optional<RestCloudDatabase> database;
+    database.emplace(server.Settings(), [] { return Token("id-1"); });
+    TaskPtr<DataSnapshot> read;
+    for (int i = 0; i < 3; ++i) {
+        read = database->Get({"Users", "uid-7"});
+        ASSERT_TRUE(PollUntil([&] { database->Poll(); }, [&] { return read->IsCompleted(); }));
+        ASSERT_TRUE(read->IsCompletedSuccessfully()) << read->Exception();
+        EXPECT_EQ(read->Result().Child("Note(499)").ValueText(), std::string(1000, 'n'));
+    }
+    const DataSnapshot kept = read->Result().Child("CarSel");
+    read.reset();
+    database.reset();
+    EXPECT_EQ(kept.ValueText(), "2");
 }
 
 TEST(HttpClient, DroppingTheClientMidReplyCallsNothingBack) {

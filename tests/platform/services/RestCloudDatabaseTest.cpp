@@ -39,6 +39,13 @@ class RestDatabase : public ::testing::Test {
     bool Finish(const TaskPtr<T>& task) {
         return Finish(std::vector<TaskPtr<T>>{task});
     }
+    // One write answered: from the first reply on, curl knows the server does not multiplex and
+    // opens more connections instead of keeping requests for the one in progress.
+    void Connect() {
+        ASSERT_TRUE(
+            Finish(database->Set({"Users", "uid-7", "IsAuto"}, CloudValue{std::int32_t{1}})));
+        ASSERT_EQ(server.puts() + server.patches(), 1);
+    }
     // A profile-sized save: 297 children of one user's node.
     std::vector<TaskPtr<Done>> Save297() {
         std::vector<TaskPtr<Done>> tasks;
@@ -76,6 +83,16 @@ TEST_F(RestDatabase, ValuesArePutAsTheirJsonTypesAndReadBackTheSame) {
     ASSERT_TRUE(read->IsCompletedSuccessfully()) << read->Exception();
     EXPECT_EQ(read->Result().Child("CurSpeed(0)").ValueText(), "4.3");
     EXPECT_EQ(read->Result().Child("CarSel").ValueText(), "3");
+}
+
+// A name read from a damaged store is still written, not thrown out of the frame.
+TEST_F(RestDatabase, ATextThatIsNotUtf8IsWrittenWithReplacementCharacters) {
+    Open();
+    const auto write =
+        database->Set({"Users", "uid-7", "CarName(0)"}, CloudValue{std::string{"Fire\xff Truck"}});
+    ASSERT_TRUE(Finish(write));
+    EXPECT_TRUE(write->IsCompletedSuccessfully()) << write->Exception();
+    EXPECT_EQ(server.Tree()["Users"]["uid-7"]["CarName(0)"], "Fire\xef\xbf\xbd Truck");
 }
 
 TEST_F(RestDatabase, A297ChildSaveSharesAFewKeptAliveConnections) {
@@ -138,6 +155,23 @@ TEST_F(RestDatabase, AMissingNodeReadsAsASnapshotWithoutValue) {
     EXPECT_FALSE(read->Result().Exists());
 }
 
+// Parsed on the transfer thread, freed on the database's own: the snapshot still reads whole
+// after the database has gone.
+TEST_F(RestDatabase, ANodeOfMegabytesReadsBackWholeAndOutlivesTheDatabase) {
+    nlohmann::json node = {{"CarSel", 4}};
+    for (int i = 0; i < 4000; ++i)
+        node["Note(" + std::to_string(i) + ")"] = std::string(1000, 'n');
+    server.SetTree({{"Users", {{"uid-7", node}}}});
+    Open();
+    const TaskPtr<DataSnapshot> read = database->Get({"Users", "uid-7"});
+    ASSERT_TRUE(Finish(read));
+    ASSERT_TRUE(read->IsCompletedSuccessfully()) << read->Exception();
+    const DataSnapshot kept = read->Result();
+    database.reset();
+    EXPECT_EQ(kept.Child("CarSel").ValueText(), "4");
+    EXPECT_EQ(kept.Child("Note(3999)").ValueText(), std::string(1000, 'n'));
+}
+
 TEST_F(RestDatabase, TheUserIdIsOneEncodedPathSegment) {
     Open();
     const std::string id = "a b%c(d)";
@@ -146,6 +180,25 @@ TEST_F(RestDatabase, TheUserIdIsOneEncodedPathSegment) {
     ASSERT_TRUE(Finish(write));
     ASSERT_TRUE(write->IsCompletedSuccessfully()) << write->Exception();
     EXPECT_EQ(server.Tree()["Users"][id]["CarSel"], 1);
+}
+
+// A server that keeps the names as sent still finds the layout's children under their own
+// names: parentheses travel as they are, while a space is still encoded.
+TEST_F(RestDatabase, TheLayoutsChildNamesArriveAsTheyAre) {
+    Open();
+    server.keepsEncodedNames = true;
+    const Path names{"CarName(0)", "CityLevelMissionCompleted(3)(9)(2)", "CarSel"};
+    std::vector<TaskPtr<Done>> writes;
+    for (const std::string& name : names)
+        writes.push_back(database->Set({"Users", "uid-7", name}, CloudValue{std::int32_t{1}}));
+    writes.push_back(database->Set({"Users", "a b", "CarSel"}, CloudValue{std::int32_t{2}}));
+    ASSERT_TRUE(Finish(writes));
+    for (const auto& write : writes)
+        ASSERT_TRUE(write->IsCompletedSuccessfully()) << write->Exception();
+    const nlohmann::json users = server.Tree()["Users"];
+    for (const std::string& name : names)
+        EXPECT_EQ(users["uid-7"][name], 1) << name << " in " << users.dump();
+    EXPECT_EQ(users["a%20b"]["CarSel"], 2) << users.dump();
 }
 
 // The database keeps the encoded token between writes: a renewed one must still be sent from
@@ -169,6 +222,79 @@ TEST_F(RestDatabase, WithoutASignInNothingIsSent) {
     ASSERT_TRUE(Finish(write));
     EXPECT_TRUE(write->IsFaulted());
     EXPECT_EQ(server.puts(), 0);
+}
+
+// Two saves overlap, and the older one's write of CarSel is held up on its way: the newer
+// values must wait for it, and only the newest of them follow it.
+class RestDatabaseOrder : public RestDatabase,
+                          public ::testing::WithParamInterface<CloudWriteMode> {};
+
+TEST_P(RestDatabaseOrder, AHeldOlderWriteIsNeverOvertakenByANewerOne) {
+    Open(std::chrono::milliseconds{5000}, GetParam());
+    Connect();
+    server.HoldNextWrite();
+    const Path carSel{"Users", "uid-7", "CarSel"};
+    std::vector<TaskPtr<Done>> writes{database->Set(carSel, CloudValue{std::int32_t{1}})};
+    ASSERT_TRUE(PollUntil([&] { database->Poll(); }, [&] { return server.holdingAWrite(); }));
+    for (std::int32_t newer : {2, 3}) {
+        writes.push_back(database->Set(carSel, CloudValue{newer}));
+        // Frames go by while the first write is held.
+        PollUntil([&] { database->Poll(); }, [] { return false; }, std::chrono::milliseconds{30});
+    }
+    EXPECT_TRUE(server.WritesOf("CarSel").empty()) << "a newer value overtook the held one";
+    server.ReleaseHeldWrite();
+    ASSERT_TRUE(Finish(writes));
+    for (const auto& write : writes)
+        EXPECT_TRUE(write->IsCompletedSuccessfully()) << write->Exception();
+    EXPECT_EQ(server.WritesOf("CarSel"), (std::vector<nlohmann::json>{1, 3}))
+        << "the held value, then only the newest";
+    EXPECT_EQ(server.Tree()["Users"]["uid-7"]["CarSel"], 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, RestDatabaseOrder,
+                         ::testing::Values(CloudWriteMode::PerChild, CloudWriteMode::Batched),
+                         [](const auto& info) {
+                             return info.param == CloudWriteMode::PerChild ? "PerChild" : "Batched";
+                         });
+
+// Only the same child waits: the rest of a save is not held up behind one slow write.
+TEST_F(RestDatabase, AHeldWriteHoldsUpNoOtherChild) {
+    Open();
+    Connect();
+    server.HoldNextWrite();
+    const auto held = database->Set({"Users", "uid-7", "CarSel"}, CloudValue{std::int32_t{1}});
+    ASSERT_TRUE(PollUntil([&] { database->Poll(); }, [&] { return server.holdingAWrite(); }));
+    const auto save = Save297();
+    ASSERT_TRUE(Finish(save));
+    for (const auto& write : save)
+        ASSERT_TRUE(write->IsCompletedSuccessfully()) << write->Exception();
+    EXPECT_FALSE(held->IsCompleted());
+    server.ReleaseHeldWrite();
+    ASSERT_TRUE(Finish(held));
+    EXPECT_TRUE(held->IsCompletedSuccessfully()) << held->Exception();
+    EXPECT_EQ(server.Tree()["Users"]["uid-7"].size(), 299u);
+}
+
+// A value replaced before it was sent shares the fate of the write that carried its successor,
+// which takes the token of its own moment.
+TEST_F(RestDatabase, AReplacedValuesTaskTakesTheOutcomeOfTheWriteThatReplacedIt) {
+    Open();
+    server.HoldNextWrite();
+    const Path carSel{"Users", "uid-7", "CarSel"};
+    const auto first = database->Set(carSel, CloudValue{std::int32_t{1}});
+    ASSERT_TRUE(PollUntil([&] { database->Poll(); }, [&] { return server.holdingAWrite(); }));
+    const auto replaced = database->Set(carSel, CloudValue{std::int32_t{2}});
+    const auto newest = database->Set(carSel, CloudValue{std::int32_t{3}});
+    token.reset();  // signed out while the first write is on its way
+    server.ReleaseHeldWrite();
+    ASSERT_TRUE(Finish(std::vector<TaskPtr<Done>>{first, replaced, newest}));
+    EXPECT_TRUE(first->IsCompletedSuccessfully()) << first->Exception();
+    for (const auto& task : {replaced, newest}) {
+        ASSERT_TRUE(task->IsFaulted());
+        EXPECT_EQ(task->Exception(), "not signed in to the cloud");
+    }
+    EXPECT_EQ(server.puts(), 1);
+    EXPECT_EQ(server.Tree()["Users"]["uid-7"]["CarSel"], 1);
 }
 
 struct FaultCase {

@@ -1,5 +1,5 @@
 // ServiceSettings: what services.json must say, and the warning for one others can read.
-#include "platform/services/ServiceSettings.hpp"
+#include "platform/services/backends/ServiceSettingsFile.hpp"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -69,16 +69,48 @@ TEST(ServiceSettings, AWrongFileNamesTheFieldButNoValue) {
     }
 }
 
+struct UrlCase {
+    const char* url;
+    bool allowed;
+    const char* why;
+};
+
+// The host is the one curl sends to, wherever the text puts this machine's name.
 TEST(ServiceSettings, HttpIsAllowedOnlyToThisMachine) {
-    EXPECT_TRUE(IsAllowedServiceUrl("http://127.0.0.1:8080"));
-    EXPECT_TRUE(IsAllowedServiceUrl("http://localhost/db"));
-    EXPECT_FALSE(IsAllowedServiceUrl("http://localhost.evil.test"));
-    EXPECT_FALSE(IsAllowedServiceUrl("http://127.0.0.1.evil.test"));
-    EXPECT_FALSE(IsAllowedServiceUrl("ftp://example.test"));
-    EXPECT_TRUE(IsAllowedServiceUrl("https://example.test"));
-    // Shorter than the local addresses: refused, not thrown out of the settings' parse.
-    EXPECT_FALSE(IsAllowedServiceUrl("http://12tched"));
-    EXPECT_FALSE(IsAllowedServiceUrl("http://"));
+    const UrlCase cases[] = {
+        {"http://127.0.0.1:8080", true, "the loopback address with a port"},
+        {"http://localhost/db", true, "localhost with a path"},
+        {"http://LOCALHOST:9000", true, "host names ignore case"},
+        {"http://[::1]:8080/db", true, "the IPv6 loopback"},
+        {"https://example.test", true, "https to anywhere"},
+        {"https://example.test:8443/db", true, "https with a port and path"},
+        {"http://127.0.0.1:1@example.org", false, "this machine only as user and password"},
+        {"http://localhost@example.org/db", false, "this machine only as a user"},
+        {"http://localhost:x@example.org:80", false, "a user name and a port that is not one"},
+        {"http://localhost.evil.test", false, "a longer host name"},
+        {"http://127.0.0.1.evil.test", false, "a host name starting with the address"},
+        {"http://example.test/http://127.0.0.1", false, "this machine in the path"},
+        {"ftp://example.test", false, "another scheme"},
+        {"http://12tched", false, "shorter than the local names"},
+        {"http://", false, "no host"},
+        {"https://", false, "no host"},
+        {"127.0.0.1:8080", false, "no scheme"},
+        {"", false, "empty"},
+    };
+    for (const UrlCase& c : cases)
+        EXPECT_EQ(IsAllowedServiceUrl(c.url), c.allowed) << c.url << ": " << c.why;
+    const char withNul[] = "http://127.0.0.1\0@example.org";
+    EXPECT_FALSE(IsAllowedServiceUrl(std::string(withNul, sizeof withNul - 1)))
+        << "a NUL that curl would stop at";
+}
+
+// What the file says goes through the same check.
+TEST(ServiceSettings, AnAddressWhoseHostIsElsewhereIsRefused) {
+    const auto parsed = ParseServiceSettings(
+        R"({"app_id":"a","client_token":"c","api_key":"k","database_url":"http://127.0.0.1:1@example.org"})");
+    ASSERT_FALSE(parsed);
+    EXPECT_EQ(parsed.error(),
+              "\"database_url\" must be an https address (http only to this machine)");
 }
 
 TEST(ServiceSettings, NoFileMeansNoSettingsAndAReadableOneIsWarnedAbout) {

@@ -64,6 +64,7 @@ TestCloudServer::TestCloudServer() : server_(std::make_unique<httplib::Server>()
 }
 
 TestCloudServer::~TestCloudServer() {
+    ReleaseHeldWrite();  // or the connection's thread would never end
     server_->stop();
     thread_.join();
 }
@@ -100,6 +101,42 @@ void TestCloudServer::ScriptDeviceLogin(std::deque<int> answers) {
 void TestCloudServer::Refuse(std::set<std::string> children) {
     const std::lock_guard lock(mutex_);
     refused_ = std::move(children);
+}
+
+void TestCloudServer::HoldNextWrite() {
+    const std::lock_guard lock(holdMutex_);
+    holdNext_ = true;
+}
+
+void TestCloudServer::ReleaseHeldWrite() {
+    {
+        const std::lock_guard lock(holdMutex_);
+        holdNext_ = false;
+        holding_ = false;
+    }
+    holdReleased_.notify_all();
+}
+
+bool TestCloudServer::holdingAWrite() const {
+    const std::lock_guard lock(holdMutex_);
+    return holding_;
+}
+
+void TestCloudServer::HoldIfAsked() {
+    std::unique_lock lock(holdMutex_);
+    if (!holdNext_) return;
+    holdNext_ = false;
+    holding_ = true;
+    holdReleased_.wait(lock, [this] { return !holding_; });
+}
+
+std::vector<nlohmann::json> TestCloudServer::WritesOf(const std::string& child) const {
+    const std::lock_guard lock(mutex_);
+    std::vector<nlohmann::json> values;
+    for (const auto& [name, value] : applied_) {
+        if (name == child) values.push_back(value);
+    }
+    return values;
 }
 
 nlohmann::json TestCloudServer::Tree() const {
@@ -228,7 +265,13 @@ void TestCloudServer::Routes() {
     // The database: /db/<path>.json?auth=<ID token>.
     auto database = [this](const Request& req, Response& res) {
         const std::string token = req.get_param_value("auth");
-        std::vector<std::string> keys = Split(req.matches[1].str());
+        std::string path = req.matches[1].str();
+        if (keepsEncodedNames) {
+            // The target as it came: "/db/<path>.json?auth=...".
+            const std::string raw = req.target.substr(0, req.target.find('?'));
+            path = raw.substr(4, raw.size() - 4 - 5);
+        }
+        std::vector<std::string> keys = Split(path);
         {
             const std::lock_guard lock(mutex_);
             clientPorts_.insert(req.remote_port);
@@ -236,6 +279,7 @@ void TestCloudServer::Routes() {
         }
         if (Faulted(&req, &res)) return;
         if (!kIdTokens.count(token)) return Json(res, 401, {{"error", "Permission denied"}});
+        if (req.method != "GET") HoldIfAsked();
         const std::lock_guard lock(mutex_);
         if (req.method == "GET") {
             ++gets_;
@@ -251,14 +295,17 @@ void TestCloudServer::Routes() {
                 return Json(res, 401, {{"error", "Permission denied"}});
             }
             *Walk(tree_, keys, true) = value;
+            if (!keys.empty()) applied_.emplace_back(keys.back(), value);
         } else {
             ++patches_;
             for (const auto& [child, childValue] : value.items()) {
                 if (refused_.count(child)) return Json(res, 401, {{"error", "Permission denied"}});
             }
             nlohmann::json& node = *Walk(tree_, keys, true);
-            for (const auto& [child, childValue] : value.items())
+            for (const auto& [child, childValue] : value.items()) {
                 node[child] = childValue;
+                applied_.emplace_back(child, childValue);
+            }
         }
         Json(res, 200, value);
     };

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -11,6 +12,8 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "platform/services/CloudAuth.hpp"
 #include "platform/services/ServiceSettings.hpp"
@@ -56,9 +59,20 @@ class TestCloudServer {
     void ScriptDeviceLogin(std::deque<int> answers);
     // Writes to these children of a user's node are refused with 401.
     void Refuse(std::set<std::string> children);
+    // Stores children under their names as sent, %XX and all, as one widely used database
+    // server does, instead of decoding the address.
+    std::atomic<bool> keepsEncodedNames{false};
+    // The next write that arrives is held back, neither applied nor answered, until
+    // ReleaseHeldWrite: a write delayed on its way, as over a busy network.
+    void HoldNextWrite();
+    void ReleaseHeldWrite();
+    bool holdingAWrite() const;
 
     nlohmann::json Tree() const;
     void SetTree(nlohmann::json tree);
+    // The bodies of the writes to this child of a user's node, in the order they were applied
+    // (for a PATCH, the child's value in it).
+    std::vector<nlohmann::json> WritesOf(const std::string& child) const;
     int puts() const { return puts_; }
     int patches() const { return patches_; }
     int gets() const { return gets_; }
@@ -70,6 +84,7 @@ class TestCloudServer {
   private:
     void Routes();
     bool Faulted(const void* request, void* response);
+    void HoldIfAsked();
 
     std::unique_ptr<httplib::Server> server_;
     std::thread thread_;
@@ -81,6 +96,11 @@ class TestCloudServer {
     std::deque<int> deviceAnswers_;
     std::set<int> clientPorts_;
     std::string lastIdToken_;
+    std::vector<std::pair<std::string, nlohmann::json>> applied_;  // child, value
+    mutable std::mutex holdMutex_;
+    std::condition_variable holdReleased_;
+    bool holdNext_ = false;
+    bool holding_ = false;
     std::atomic<int> puts_{0};
     std::atomic<int> patches_{0};
     std::atomic<int> gets_{0};

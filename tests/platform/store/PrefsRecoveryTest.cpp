@@ -189,7 +189,11 @@ INSTANTIATE_TEST_SUITE_P(
                                                   bytes.begin() + static_cast<long>(a) + 6,
                                                   bytes.begin() + static_cast<long>(b));
                              },
-                             1000, 1000}),
+                             1000, 1000},
+                      // The header's write version says no program of this format may write it:
+                      // every row reads, but the store could never save again.
+                      Damage{"TheHeadersWriteVersionRaised",
+                             [](std::string& bytes) { bytes[18] = 3; }, 1000, 1000}),
     [](const auto& info) { return std::string{info.param.label}; });
 
 TEST_F(StoreTest, AnEmptyFileIsAFreshStoreNotADamagedOne) {

@@ -26,6 +26,7 @@ void InitCurlOnce() {
 struct Transfer {
     HttpRequest request;  // until curl has taken its own copies
     HttpClient::Callback done;
+    std::function<void(HttpResponse&)> digest;  // the transfer thread's
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
     HttpResponse response;
@@ -201,6 +202,7 @@ void HttpClient::State::Activate() {
         TransferPtr transfer = std::move(waiting.front());
         waiting.pop_front();
         transfer->easy = NewEasyHandle(*transfer, trustedAuthoritiesPem);
+        transfer->digest = std::move(transfer->request.digest);
         transfer->request = {};  // a batch's body, the token in the address: kept no longer
         curl_multi_add_handle(multi, transfer->easy);
         active.emplace(transfer->easy, std::move(transfer));
@@ -226,6 +228,10 @@ void HttpClient::State::Collect(std::vector<TransferPtr>& finished) {
                 transfer.tooLong ? "the reply is too long" : curl_easy_strerror(code);
         }
         Release(transfer, multi);
+        if (transfer.digest) {
+            transfer.digest(transfer.response);
+            transfer.digest = nullptr;  // and what it holds, here
+        }
         finished.push_back(std::move(found->second));
         active.erase(found);
     }

@@ -11,6 +11,12 @@
 
 namespace rd {
 
+struct HttpResponse {
+    int status = 0;  // 0 when no complete reply came
+    std::string body;
+    std::string error;  // the transport's reason when status is 0; never names the address
+};
+
 struct HttpRequest {
     std::string method = "GET";         // GET, POST, PUT, PATCH
     std::string url;                    // may carry secrets: never logged
@@ -20,12 +26,10 @@ struct HttpRequest {
     // Appended to the url on the transfer thread: a long part that many requests share (an ID
     // token), so the frame loop neither copies nor builds it into each of them.
     std::shared_ptr<const std::string> urlEnd{};
-};
-
-struct HttpResponse {
-    int status = 0;  // 0 when no complete reply came
-    std::string body;
-    std::string error;  // the transport's reason when status is 0; never names the address
+    // Called with the complete reply on the transfer thread, before it is handed over: work on
+    // a reply too long for a frame (parsing a body of megabytes) is done there, and the frame's
+    // callback only takes its result. It may change the reply (let go of a body it has read).
+    std::function<void(HttpResponse&)> digest{};
 };
 
 // One per service: its connections are kept alive between requests (up to 16 per host: a save's
@@ -35,7 +39,8 @@ struct HttpResponse {
 // Sending and receiving happen on the client's transfer thread, started with the first request:
 // on this machine each exchange costs some 45 µs of system calls, so a save's 297 writes done
 // from the frame loop would take 13 ms or more of frame time. Start, Poll and inFlight belong to
-// the owner's thread; callbacks run inside Poll, on that thread, and may start new requests.
+// the owner's thread; callbacks run inside Poll, on that thread, and may start new requests. A
+// request's digest runs on the transfer thread.
 class HttpClient {
   public:
     using Callback = std::function<void(const HttpResponse&)>;

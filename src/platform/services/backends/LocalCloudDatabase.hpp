@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/GameFiles.hpp"
 #include "platform/services/CloudDatabase.hpp"
 
 struct sqlite3;
@@ -14,10 +15,12 @@ namespace rd {
 
 // One row per value that is not an object: (path "Users/u/CarSel", its JSON). The requests
 // made in a frame are carried out together, in one transaction, at the next poll, where their
-// tasks complete. A file that cannot be opened makes every request fail with the reason.
+// tasks complete. A file that is not a store of ours (damaged, a link, a pipe) is moved aside as
+// cloud.sqlite3.corrupt-<tick stamp> with one warning, and a fresh store takes its place; a file
+// that cannot be opened at all makes every request fail with the reason.
 class LocalCloudDatabase : public CloudDatabase {
   public:
-    static constexpr const char* kFileName = "cloud.sqlite3";
+    static constexpr const char* kFileName = game_file::kCloudStore;
 
     explicit LocalCloudDatabase(const std::filesystem::path& dataFolder);
     ~LocalCloudDatabase() override;
@@ -35,10 +38,15 @@ class LocalCloudDatabase : public CloudDatabase {
         TaskPtr<Done> write;
         TaskPtr<DataSnapshot> read;
     };
+    enum class Opened { Ok, Unusable, Unopenable };
+    Opened Open(const std::filesystem::path& file, std::string& problem);
+    void Abandon();
     bool Exec(const char* sql);
     std::string Write(const Request& request);
     std::string Read(const std::string& path, std::string& json);
+    void WarnSkipped(const std::vector<std::string>& paths) const;
 
+    std::filesystem::path file_;
     sqlite3* db_ = nullptr;
     std::string openError_;
     std::vector<Request> queue_;

@@ -7,6 +7,7 @@
 #include "platform/services/backends/LocalAccount.hpp"
 #include "platform/services/backends/LocalCloudDatabase.hpp"
 #include "platform/services/backends/RestCloudDatabase.hpp"
+#include "platform/services/backends/ServiceSettingsFile.hpp"
 
 namespace rd {
 

@@ -1,11 +1,12 @@
-// ServiceSettings: reading services.json and checking what it says.
-#include "platform/services/ServiceSettings.hpp"
+// ServiceSettingsFile: reading services.json and checking what it says; addresses parsed with
+// curl's URL API.
+#include "platform/services/backends/ServiceSettingsFile.hpp"
 
+#include <curl/curl.h>
 #include <sys/stat.h>
 
-#include <fstream>
+#include <memory>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string_view>
 
 #include "platform/core/Debug.hpp"
@@ -13,10 +14,6 @@
 namespace rd {
 
 namespace {
-
-bool StartsWith(std::string_view text, std::string_view prefix) {
-    return text.substr(0, prefix.size()) == prefix;
-}
 
 struct TextField {
     const char* name;
@@ -49,16 +46,35 @@ bool NamesAnOnlineService(const nlohmann::json& json) {
     return false;
 }
 
+// One part of a parsed address as curl has it; empty when the address has none.
+std::string UrlPart(CURLU* url, CURLUPart part) {
+    char* text = nullptr;
+    if (curl_url_get(url, part, &text, 0) != CURLUE_OK || text == nullptr) return {};
+    std::string copy{text};
+    curl_free(text);
+    return copy;
+}
+
+bool IsThisMachine(std::string host) {
+    for (char& c : host)
+        c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return host == "127.0.0.1" || host == "localhost" || host == "[::1]";
+}
+
 }  // namespace
 
+// Not a test of the text's beginning: in "http://127.0.0.1:1@example.org" the host is
+// example.org, and 127.0.0.1:1 only a user name and password.
 bool IsAllowedServiceUrl(const std::string& url) {
-    if (StartsWith(url, "https://")) return url.size() > 8;
-    for (const char* local : {"http://127.0.0.1", "http://localhost", "http://[::1]"}) {
-        if (!StartsWith(url, local)) continue;  // also when the address is shorter
-        const std::string_view rest = std::string_view{url}.substr(std::string_view{local}.size());
-        if (rest.empty() || rest[0] == ':' || rest[0] == '/') return true;
+    if (url.find('\0') != std::string::npos) return false;  // curl would read up to it
+    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), &curl_url_cleanup);
+    if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) {
+        return false;
     }
-    return false;
+    const std::string scheme = UrlPart(parsed.get(), CURLUPART_SCHEME);
+    const std::string host = UrlPart(parsed.get(), CURLUPART_HOST);
+    if (host.empty()) return false;
+    return scheme == "https" || (scheme == "http" && IsThisMachine(host));
 }
 
 Result<std::optional<ServiceSettings>> ParseServiceSettings(const std::string& text) {
@@ -111,17 +127,16 @@ Result<std::optional<ServiceSettings>> LoadServiceSettings(const std::filesystem
     using Loaded = Result<std::optional<ServiceSettings>>;
     const std::filesystem::path path = folder / kServiceSettingsFile;
     struct stat info {};
-    if (folder.empty() || ::stat(path.c_str(), &info) != 0) return Loaded::Success(std::nullopt);
+    if (folder.empty() || ::lstat(path.c_str(), &info) != 0) return Loaded::Success(std::nullopt);
+    const Result<std::optional<std::string>> text = ReadGameFile(path, kMaxSettingsFileBytes);
+    if (!text) return Loaded::Failure(text.error());
+    if (!text.value()) return Loaded::Success(std::nullopt);
     if ((info.st_mode & (S_IRGRP | S_IROTH)) != 0) {
         Debug::LogWarning("Online services: ", kServiceSettingsFile,
                           " can be read by other users of this machine; it holds keys: make it "
                           "private (chmod 600)");
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return Loaded::Failure(std::string{kServiceSettingsFile} + " cannot be read");
-    std::ostringstream text;
-    text << in.rdbuf();
-    Loaded parsed = ParseServiceSettings(text.str());
+    Loaded parsed = ParseServiceSettings(*text.value());
     if (!parsed) return Loaded::Failure(std::string{kServiceSettingsFile} + ": " + parsed.error());
     return parsed;
 }
