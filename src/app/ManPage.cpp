@@ -110,7 +110,7 @@ void WriteFiles(std::ostream& page) {
         << "), the embedded cloud save (" << Roff(game_file::kCloudStore) << "), reminders ("
         << Roff(game_file::kReminders) << ", " << Roff(game_file::kReminderIds) << "), the log ("
         << Roff(game_file::kLog) << "), the lock (" << Roff(game_file::kLock)
-        << ") and pictures/.\n"
+        << "), the best endless run (" << Roff(game_file::kEndlessBest) << ") and pictures/.\n"
         << ".TP\n"
         << "\\fI$XDG_CONFIG_HOME/rescue\\-drive\\fR (usually \\fI~/.config/rescue\\-drive\\fR)\n"
         << "Settings (" << Roff(game_file::kServiceSettings) << ").\n"

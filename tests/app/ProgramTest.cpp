@@ -203,8 +203,9 @@ TEST_F(ProgramTest, OutputFilesAreNeverTheGamesOwnFiles) {
     const auto store = dataDir / "prefs.sqlite3";
     std::filesystem::create_symlink(store, dataDir.parent_path() / "link-to-the-store");
     // The game's other files, as a session of play leaves them.
-    for (const char* name : {"cloud.sqlite3", "cloud.sqlite3-wal", "reminders.json",
-                             "reminders.json.new", "reminder-ids", "services.json"}) {
+    for (const char* name :
+         {"cloud.sqlite3", "cloud.sqlite3-wal", "reminders.json", "reminders.json.new",
+          "reminder-ids", "services.json", "endless-best.ghost"}) {
         WriteText(dataDir / name, "kept");
     }
     const char* cache = std::getenv("XDG_CACHE_HOME");
@@ -218,7 +219,7 @@ TEST_F(ProgramTest, OutputFilesAreNeverTheGamesOwnFiles) {
               dataDir / "rescue-drive.lock", dataDir.parent_path() / "link-to-the-store",
               dataDir / "cloud.sqlite3", dataDir / "cloud.sqlite3-wal", dataDir / "reminders.json",
               dataDir / "reminders.json.new", dataDir / "reminder-ids", dataDir / "services.json",
-              clip}) {
+              dataDir / "endless-best.ghost", clip}) {
             SCOPED_TRACE(std::string{flag} + " " + target.string());
             const auto storeBefore = std::filesystem::file_size(store);
             const FolderFiles before = FilesIn(dataDir);

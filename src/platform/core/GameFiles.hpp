@@ -25,6 +25,7 @@ inline constexpr const char* kLock = "rescue-drive.lock";
 inline constexpr const char* kReminders = "reminders.json";
 inline constexpr const char* kReminderIds = "reminder-ids";  // appended to by the user's timers
 inline constexpr const char* kServiceSettings = "services.json";
+inline constexpr const char* kEndlessBest = "endless-best.ghost";  // the best endless run's path
 }  // namespace game_file
 
 enum class GameFolder { Data, Settings, Cache };
