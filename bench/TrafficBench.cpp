@@ -125,11 +125,10 @@ void BM_EndlessFrameWithGhost(benchmark::State& state) {
         DrivingRun drive(0, GameShop::kEndlessMode);
         for (int i = 0; i < 600; ++i)
             drive.engine->RunFrame(kFrame);
-        M::mDistance = 12600;
+        M::mDistance = 12600;  // and on: an endless run has no site to stop at
         double active = 0;
         for (auto _ : state) {
             drive.engine->RunFrame(kFrame);
-            if (M::mDistance > 15000) M::mDistance = 12600;
             active += drive.ActiveVehicles();
         }
         state.counters["active"] = benchmark::Counter(active, benchmark::Counter::kAvgIterations);

@@ -39,6 +39,7 @@ void EndlessGhost::NewRun() {
     current_ = GhostPath{};
     lastDistance_ = 0;
     ended_ = false;
+    shownGap_ = kNoGap;
     Show(model, false);
     if (gapText) Show(gapText->gameObject(), false);
 }
@@ -69,8 +70,9 @@ void EndlessGhost::Place() {
     if (!shown) return;
     const Vector2 ghost = best_->points[frame];
     if (model) model->transform()->SetPosition({ghost.x, 0, ghost.y});
-    if (gapText) {
-        const int gap = ToIntClamped(std::round(ghost.y - current_.points[frame].y));
+    const int gap = ToIntClamped(std::round(ghost.y - current_.points[frame].y));
+    if (gapText && gap != shownGap_) {  // a new text lays the HUD out again
+        shownGap_ = gap;
         gapText->SetText("GHOST " + std::string(gap > 0 ? "+" : "") + std::to_string(gap) + " M");
     }
 }

@@ -40,6 +40,8 @@ class EndlessGhost : public Behaviour {
     GhostPath current_;
     float lastDistance_ = 0;
     bool ended_ = false;  // the game-over screen of this run has been seen
+    static constexpr int kNoGap = -2147483647 - 1;
+    int shownGap_ = kNoGap;
 };
 
 }  // namespace rd
