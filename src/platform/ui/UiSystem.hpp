@@ -2,7 +2,9 @@
 #pragma once
 
 #include "platform/core/EngineSystem.hpp"
+#include "platform/core/Ref.hpp"
 #include "platform/ui/EventSystem.hpp"
+#include "platform/ui/FocusNavigator.hpp"
 #include "platform/ui/PointerFrame.hpp"
 #include "platform/ui/UiDrawList.hpp"
 #include "platform/ui/UiLayout.hpp"
@@ -15,7 +17,8 @@ class Engine;
 // the frame's input (install it after InstallInput), it lays the canvases out and dispatches
 // the pointer and typing events, so button calls run before the frame's Update sees their
 // results. In Present, after LateUpdate, it lays out again and makes the draw list for the
-// renderer. Widget animations run in their own Update hooks.
+// renderer. Widget animations run in their own Update hooks. The keys' focus moves after the
+// pointer events, so a click hides it in the same frame.
 class UiSystem final : public EngineSystem {
   public:
     UiSystem();
@@ -33,6 +36,8 @@ class UiSystem final : public EngineSystem {
     void Dispatch(const PointerFrame& frame);
 
     EventSystem& events() { return events_; }
+    FocusNavigator& navigator() { return navigator_; }
+    const FocusNavigator& navigator() const { return navigator_; }
     const UiLayout& layout() const { return layout_; }
     UiLayout& layout() { return layout_; }
     // Made in Present; valid until the next frame's Present.
@@ -47,8 +52,11 @@ class UiSystem final : public EngineSystem {
 
     UiLayout layout_;
     EventSystem events_;
+    FocusNavigator navigator_;
     PointerFrame frame_;
     UiDrawList drawList_;
+    Ref<GameObject> hovered_;  // the control under the mouse, for its look
+    Vector2 lastMouse_{-1, -1};
 };
 
 UiSystem* InstallUi(Engine& engine);
