@@ -281,6 +281,10 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
     if (options.scene.empty()) options.scene = kSignInScene;
     options.autoplay.fromQuickStart = options.scene == kQuickStartScene;
     options.autoplay.fromSignIn = options.scene == kSignInScene;
+    if (options.autoplay.endless && !options.autoplay.fromSignIn && options.scene != kMenuScene) {
+        return Fail("--endless starts from the menu's GAME MODE: --scene " + options.scene +
+                    " does not lead there");
+    }
     GameUi::developerCommands = options.dev;
     const bool drivenRun = options.autoplay.enabled || !options.replay.empty();
     if (drivenRun && !options.screenshot.empty() && options.frames <= 0) {

@@ -51,11 +51,20 @@ TEST_F(EndlessAutoplay, TwoRunsPrintTheirLinesAndTheLongerOneIsTheStoredBest) {
     EXPECT_FALSE(PlayerPrefs::HasKey("FbEndlessBestDistance"));
 }
 
-TEST_F(EndlessAutoplay, EndlessIsRefusedWithoutTheDriver) {
+TEST_F(EndlessAutoplay, EndlessIsRefusedWithoutTheDriverOrAWayToTheMenu) {
     TempFolder folder("endless");
-    const ProgramRun run = RunRescueDrive({"--headless", "--endless"}, folder.path() / "data");
-    EXPECT_EQ(run.exitCode, 2);
-    EXPECT_NE(run.err.find("--endless works only with --autoplay"), std::string::npos) << run.err;
+    const ProgramRun alone = RunRescueDrive({"--headless", "--endless"}, folder.path() / "data");
+    EXPECT_EQ(alone.exitCode, 2);
+    EXPECT_NE(alone.err.find("--endless works only with --autoplay"), std::string::npos)
+        << alone.err;
+    for (const char* scene : {"QuickStart", "GamePlay"}) {
+        const ProgramRun run = RunRescueDrive(
+            {"--headless", "--autoplay", "--endless", "--scene", scene}, folder.path() / "data");
+        EXPECT_EQ(run.exitCode, 2) << scene;
+        EXPECT_NE(run.err.find("--endless starts from the menu's GAME MODE"), std::string::npos)
+            << run.err;
+    }
+    EXPECT_FALSE(fs::exists(folder.path() / "data" / "prefs.sqlite3")) << "nothing written";
 }
 
 TEST_F(EndlessAutoplay, AnEndlessRunReplaysToTheSameResultAndTrace) {
