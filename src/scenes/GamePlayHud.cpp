@@ -276,6 +276,7 @@ void BuildGameOverPanel(UiNode canvas, GamePlayUI& run) {
             .Size(700, 56)
             .At(0, -70)
             .Tint(kGold)
+            .Shadow(kShadow)
             .Closed()
             .Get<Text>();
     UiNode result = Indexed(over.AddEmpty("Result"), GameOverPanelChild::Result).Size(700, 460);

@@ -30,6 +30,7 @@ constexpr OwnedName kOwnedNames[] = {
     {GameFolder::Data, game_file::kEndlessBest},
     {GameFolder::Settings, game_file::kServiceSettings},
     {GameFolder::Cache, ""},
+    {GameFolder::State, game_file::kLog},
 };
 
 const char* KindOf(mode_t mode) {

@@ -28,7 +28,8 @@ inline constexpr const char* kServiceSettings = "services.json";
 inline constexpr const char* kEndlessBest = "endless-best.ghost";  // the best endless run's path
 }  // namespace game_file
 
-enum class GameFolder { Data, Settings, Cache };
+// State is the log's own folder; with --data-dir the log is kept in the data folder.
+enum class GameFolder { Data, Settings, Cache, State };
 
 // A folder and the kind of files the game keeps in it (--data-dir is both data and settings).
 struct GameFolderOf {
