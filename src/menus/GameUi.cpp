@@ -25,6 +25,8 @@
 #include "platform/ui/Text.hpp"
 #include "profile/GameShop.hpp"
 #include "profile/Missions.hpp"
+#include "profile/SoundSwitches.hpp"
+#include "profile/SteeringChoice.hpp"
 
 namespace rd {
 
@@ -71,12 +73,15 @@ enum class MenuCommand {
     GameMode,
     Tilt,
     Manual,
+    Music,
+    Sound,
     MainMenu,
     ShopCar,
     ExitYes,
     ExitNo,
     BuyCoins,
     BuyDiamonds,
+    Endless,
     None,
 };
 
@@ -86,7 +91,7 @@ struct CommandName {
 };
 
 // The texts the buttons send, compared exactly.
-constexpr std::array<CommandName, 15> kCommands{{
+constexpr std::array<CommandName, 18> kCommands{{
     {"FuelInfo", MenuCommand::FuelInfo},
     {"CityMap", MenuCommand::CityMap},
     {"Location", MenuCommand::Location},
@@ -96,12 +101,15 @@ constexpr std::array<CommandName, 15> kCommands{{
     {"GameMode", MenuCommand::GameMode},
     {"Tilt", MenuCommand::Tilt},
     {"Manual", MenuCommand::Manual},
+    {"Music", MenuCommand::Music},
+    {"Sound", MenuCommand::Sound},
     {"MainMenu", MenuCommand::MainMenu},
     {"ShopCar", MenuCommand::ShopCar},
     {"E_Yes", MenuCommand::ExitYes},
     {"E_No", MenuCommand::ExitNo},
     {"BuyCoins", MenuCommand::BuyCoins},
     {"BuyDiamonds", MenuCommand::BuyDiamonds},
+    {"Endless", MenuCommand::Endless},
 }};
 
 MenuCommand CommandOf(std::string_view text) {
@@ -126,6 +134,7 @@ GameUi::GameUi() {
 }
 
 void GameUi::Awake() {
+    GameShop::IS().mGameMode = GameShop::kCareerMode;  // until ENDLESS starts a run
     HideTopBarPanel = false;
     isUpdateMissionScreen = false;
     Show(NotEnoughCoinsDiamondsPanel, false);
@@ -134,7 +143,8 @@ void GameUi::Awake() {
 // Start-up, in the order the rest of the game relies on: the profile is whole and saved before
 // any screen shows, and the first screen replaces whatever the driving scene left.
 void GameUi::Start() {
-    Screen::SetSleepTimeout(SleepTimeout::NeverSleep);
+    // Only a run keeps the screen awake; an idle menu lets it lock as the desktop decides.
+    Screen::SetSleepTimeout(SleepTimeout::SystemSetting);
     if (!PlayerPrefs::HasKey(kWonLastGameKey)) PlayerPrefs::SetInt(kWonLastGameKey, 0);
     Missions::IM().InitMissions();
     GameShop& shop = GameShop::IS();
@@ -290,6 +300,18 @@ void GameUi::OnClick(const std::string& str) {
             ShowModeLabels();
             shop.Save();
             break;
+        case MenuCommand::Music:
+            shop.isMusic = !shop.isMusic;
+            if (MusicBG && shop.isMusic) MusicBG->Play();
+            if (MusicBG && !shop.isMusic) MusicBG->Stop();
+            ShowModeLabels();
+            StoreSoundSwitches(shop);
+            break;
+        case MenuCommand::Sound:  // the click below already follows the new switch
+            shop.isSound = !shop.isSound;
+            ShowModeLabels();
+            StoreSoundSwitches(shop);
+            break;
         case MenuCommand::MainMenu:
         case MenuCommand::ExitNo:
             setScreen(Scr::MenuScr);
@@ -308,6 +330,10 @@ void GameUi::OnClick(const std::string& str) {
             ShowStoreSubPanel(store::kDiamonds);
             OpenOverlay(Scr::GameInAppScr);
             break;
+        case MenuCommand::Endless:
+            shop.mGameMode = GameShop::kEndlessMode;
+            OnStartGamePlay();
+            return;  // it clicks itself
         case MenuCommand::None:
             break;
     }
@@ -399,8 +425,10 @@ void GameUi::TestButtonClicked() {
 
 void GameUi::ShowModeLabels() {
     const GameShop& shop = GameShop::IS();
-    SetText(SteeringText, shop.isSenser ? "TILT" : "TOUCH");
+    SetText(SteeringText, rd::SteeringText(shop.isSenser));
     SetText(AccelerationText, shop.isAuto ? "AUTO" : "MANUAL");
+    SetText(MusicText, shop.isMusic ? "ON" : "OFF");
+    SetText(SoundText, shop.isSound ? "ON" : "OFF");
 }
 
 void GameUi::ShowCounters() {

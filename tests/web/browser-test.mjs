@@ -13,44 +13,67 @@ const root = path.resolve(path.dirname(new URL(import.meta.url).pathname), "../.
 const folder = path.join(root, "build/web");
 const desktopProgram = process.env.RD_DESKTOP_PROGRAM || path.join(root, "build/release/src/app/rescue-drive");
 const kViewport = { width: 1280, height: 720 };
-// Where the screens' buttons are at 1280x720, and the colour each one is drawn in.
-const kGuestButton = { x: 680, y: 400, color: [59, 181, 88] };
-const kNickNameField = { x: 1080, y: 360, color: [255, 255, 255] };
-const kStartButton = { x: 680, y: 480, color: [59, 181, 88] };
-const kPlayButton = { x: 560, y: 420, color: [239, 126, 32] };
+// The screens' colours, searched for rather than placed, so the test follows the layout: the
+// green of the sign-in's guest button and of START, the white of the nickname field, the orange
+// of the menu's PLAY.
+const kGreen = [59, 181, 88];
+const kWhite = [255, 255, 255];
+const kOrange = [239, 126, 32];
+const kRightHalf = { left: 640 };
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 let failures = 0;
 let passes = 0;
 
-async function PixelAt(page, { x, y }) {
-  const png = await page.screenshot({ clip: { x, y, width: 1, height: 1 }, encoding: "base64" });
-  return page.evaluate(async (data) => {
+// The middle of the pixels near this colour (every fourth pixel each way, within `where`), or
+// null when fewer than 200 of them show.
+async function FindColor(page, color, where = {}) {
+  const png = await page.screenshot({ encoding: "base64" });
+  return page.evaluate(async (data, color, where) => {
     const image = new Image();
     image.src = "data:image/png;base64," + data;
     await image.decode();
     const canvas = document.createElement("canvas");
-    canvas.width = canvas.height = 1;
+    canvas.width = image.width;
+    canvas.height = image.height;
     const context = canvas.getContext("2d");
     context.drawImage(image, 0, 0);
-    return Array.from(context.getImageData(0, 0, 1, 1).data.slice(0, 3));
-  }, png);
+    const pixels = context.getImageData(0, 0, image.width, image.height).data;
+    let count = 0, sumX = 0, sumY = 0;
+    for (let y = 0; y < image.height; y += 4) {
+      for (let x = where.left || 0; x < image.width; x += 4) {
+        const i = (y * image.width + x) * 4;
+        if ([0, 1, 2].every((k) => Math.abs(pixels[i + k] - color[k]) <= 12)) {
+          ++count;
+          sumX += x;
+          sumY += y;
+        }
+      }
+    }
+    return count < 200 ? null : { x: Math.round(sumX / count), y: Math.round(sumY / count) };
+  }, png, color, where);
 }
 
-// Waits up to 10 s for the spot to show its colour (within a little, for blending).
-async function Expect(page, what, spot) {
-  let seen = [];
+// Waits up to 10 s for the colour to show; counts a failure when it does not.
+async function Expect(page, what, color, where) {
   for (const end = Date.now() + 10000; Date.now() < end; await sleep(200)) {
-    seen = await PixelAt(page, spot);
-    if (seen.every((value, i) => Math.abs(value - spot.color[i]) <= 24)) {
+    const found = await FindColor(page, color, where);
+    if (found) {
       ++passes;
       console.log(`ok: ${what}`);
-      return;
+      return found;
     }
   }
   ++failures;
-  console.log(`FAILED: ${what}: at ${spot.x},${spot.y} the colour is ${seen}, not ${spot.color}`);
+  console.log(`FAILED: ${what}: no ${color} on the screen`);
   await page.screenshot({ path: path.join(os.tmpdir(), `rd-web-${failures}.png`) });
+  return null;
+}
+
+async function TapOn(page, what, color, where) {
+  const found = await Expect(page, what, color, where);
+  if (found) await page.touchscreen.tap(found.x, found.y);
+  return found;
 }
 
 // Mean and share of strongly different pixels between two PNG pictures of the same size,
@@ -127,22 +150,19 @@ const browser = await Launch(fs.mkdtempSync(path.join(os.tmpdir(), "rd-web-test-
 try {
   const { page, msToFirstFrame } = await OpenGame(browser, origin, "seed=7", kViewport);
   console.log(`the first frame came ${msToFirstFrame} ms after the page's load`);
-  await Expect(page, "the sign-in screen offers to play as a guest", kGuestButton);
-  await page.touchscreen.tap(kGuestButton.x, kGuestButton.y);
-  await Expect(page, "a new guest is asked for a nickname", kNickNameField);
-  await page.touchscreen.tap(kNickNameField.x, kNickNameField.y);
+  await TapOn(page, "the sign-in screen offers to play as a guest", kGreen);
+  await TapOn(page, "a new guest is asked for a nickname", kWhite, kRightHalf);
   await sleep(300);
   await page.keyboard.type("Tester");
-  await page.touchscreen.tap(kStartButton.x, kStartButton.y);
-  await Expect(page, "the nickname leads to the menu", kPlayButton);
+  await TapOn(page, "the nickname panel has its START", kGreen);
+  await Expect(page, "the nickname leads to the menu", kOrange);
   await sleep(1000);  // the store writes at the end of the frame, then the page copies it
 
   await page.reload();
   await page.waitForSelector("#start");
   await page.tap("#start");
-  await Expect(page, "after a reload the sign-in screen shows again", kGuestButton);
-  await page.touchscreen.tap(kGuestButton.x, kGuestButton.y);
-  await Expect(page, "the kept nickname goes straight to the menu", kPlayButton);
+  await TapOn(page, "after a reload the sign-in screen shows again", kGreen);
+  await Expect(page, "the kept nickname goes straight to the menu", kOrange);
 } finally {
   await browser.close();
 }
