@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "platform/core/Debug.hpp"
+#include "platform/core/NumberChars.hpp"
 
 namespace rd {
 
@@ -22,7 +23,7 @@ bool ReadNumber(std::string_view text, std::size_t& at, Number& value) {
         ++at;
     const char* first = text.data() + at;
     const char* last = text.data() + text.size();
-    const auto [end, error] = std::from_chars(first, last, value);
+    const auto [end, error] = NumberFromChars(first, last, value);
     if (error != std::errc{}) return false;
     at += static_cast<std::size_t>(end - first);
     return true;
