@@ -1,8 +1,11 @@
 // UiSystem: plugs the user interface into the frame: layout, pointer events, the draw list.
 #pragma once
 
+#include <memory>
+
 #include "platform/core/EngineSystem.hpp"
 #include "platform/ui/EventSystem.hpp"
+#include "platform/ui/FontMetrics.hpp"
 #include "platform/ui/PointerFrame.hpp"
 #include "platform/ui/UiDrawList.hpp"
 #include "platform/ui/UiLayout.hpp"
@@ -18,13 +21,18 @@ class Engine;
 // renderer. Widget animations run in their own Update hooks.
 class UiSystem final : public EngineSystem {
   public:
-    UiSystem();
+    // Texts are measured with the font; approximate metrics without one.
+    explicit UiSystem(std::unique_ptr<FontMetrics> font = nullptr);
     ~UiSystem() override;
     UiSystem(const UiSystem&) = delete;
     UiSystem& operator=(const UiSystem&) = delete;
 
     // The installed system, or null.
     static UiSystem* active() { return active_; }
+    // The font of the installed system; approximate metrics when there is none.
+    static FontMetrics& ActiveFont();
+
+    FontMetrics& font() const { return *font_; }
 
     void BeginFrame() override;
     void Present() override;
@@ -45,12 +53,13 @@ class UiSystem final : public EngineSystem {
   private:
     static inline UiSystem* active_ = nullptr;
 
+    std::unique_ptr<FontMetrics> font_;
     UiLayout layout_;
     EventSystem events_;
     PointerFrame frame_;
     UiDrawList drawList_;
 };
 
-UiSystem* InstallUi(Engine& engine);
+UiSystem* InstallUi(Engine& engine, std::unique_ptr<FontMetrics> font = nullptr);
 
 }  // namespace rd

@@ -15,6 +15,7 @@
 #include "platform/input/ScriptedInput.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/UiSystem.hpp"
+#include "platform/ui/backends/SystemFont.hpp"
 
 namespace rd::test {
 
@@ -27,7 +28,7 @@ class UiTest : public ::testing::Test {
         auto source = std::make_unique<ScriptedInput>();
         script = source.get();
         InstallInput(*engine, std::move(source));
-        ui = InstallUi(*engine);
+        ui = InstallUi(*engine, OpenSystemFont());
     }
 
     // Builds the scene and runs the frame that loads it.
