@@ -201,7 +201,9 @@ TEST_F(ProgramTest, PreferencesPersistAcrossRunsInTheDataFolder) {
 TEST_F(ProgramTest, OutputFilesAreNeverTheGamesOwnFiles) {
     ASSERT_EQ(Run({"--headless", "--frames", "2", "--scene", "Prefs"}), 0);
     const auto store = dataDir / "prefs.sqlite3";
-    std::filesystem::create_symlink(store, dataDir.parent_path() / "link-to-the-store");
+    // Beside the data folder, named after it: other runs of the tests share the parent folder.
+    const auto link = dataDir.parent_path() / (dataDir.filename().string() + "-link-to-the-store");
+    std::filesystem::create_symlink(store, link);
     // The game's other files, as a session of play leaves them.
     for (const char* name : {"cloud.sqlite3", "cloud.sqlite3-wal", "reminders.json",
                              "reminders.json.new", "reminder-ids", "services.json"}) {
@@ -215,8 +217,8 @@ TEST_F(ProgramTest, OutputFilesAreNeverTheGamesOwnFiles) {
     for (const char* flag : {"--trace", "--record", "--screenshot"}) {
         for (const std::filesystem::path& target :
              {store, dataDir / "prefs.sqlite3-wal", dataDir / "rescue-drive.log",
-              dataDir / "rescue-drive.lock", dataDir.parent_path() / "link-to-the-store",
-              dataDir / "cloud.sqlite3", dataDir / "cloud.sqlite3-wal", dataDir / "reminders.json",
+              dataDir / "rescue-drive.lock", link, dataDir / "cloud.sqlite3",
+              dataDir / "cloud.sqlite3-wal", dataDir / "reminders.json",
               dataDir / "reminders.json.new", dataDir / "reminder-ids", dataDir / "services.json",
               clip}) {
             SCOPED_TRACE(std::string{flag} + " " + target.string());
@@ -234,7 +236,7 @@ TEST_F(ProgramTest, OutputFilesAreNeverTheGamesOwnFiles) {
             EXPECT_EQ(ReadText(clip), "kept");
         }
     }
-    std::filesystem::remove(dataDir.parent_path() / "link-to-the-store");
+    std::filesystem::remove(link);
     report = {};
     ASSERT_EQ(Run({"--headless", "--frames", "2", "--scene", "Prefs"}), 0);
     EXPECT_EQ(report.runs, 2) << "the saves are whole";
