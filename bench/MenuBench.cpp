@@ -68,6 +68,33 @@ void BM_MenuFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_MenuFrame);
 
+// The city map with the keys' focus shown, an arrow key each frame moving it along the levels:
+// the reachable controls found, the nearest one that way chosen, its frame drawn.
+void BM_MenuFrameWithFocus(benchmark::State& state) {
+    MenuRig rig;
+    rig.OpenOn(Scr::CityMapScr);
+    rig.pointer->Tap(KeyCode::DownArrow);  // shows the focus
+    rig.Frames(1);
+    int i = 0;
+    for (auto _ : state) {
+        rig.pointer->Tap((i / 4) % 2 == 0 ? KeyCode::RightArrow : KeyCode::LeftArrow);
+        rig.engine->RunFrame(kFrame);
+        ++i;
+    }
+}
+BENCHMARK(BM_MenuFrameWithFocus);
+
+// The same with the focus shown and left alone: what every frame costs while it shows.
+void BM_MenuFrameFocusShown(benchmark::State& state) {
+    MenuRig rig;
+    rig.OpenOn(Scr::CityMapScr);
+    rig.pointer->Tap(KeyCode::DownArrow);
+    rig.Frames(1);
+    for (auto _ : state)
+        rig.engine->RunFrame(kFrame);
+}
+BENCHMARK(BM_MenuFrameFocusShown);
+
 // Whole frames of one screen, nothing pressed.
 void WholeFramesOn(benchmark::State& state, Scr screen) {
     MenuRig rig;

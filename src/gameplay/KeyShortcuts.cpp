@@ -18,14 +18,8 @@ bool Reachable(GameObject& object) {
     auto* button = object.GetComponent<Button>();
     if (!button || !button->IsInteractable()) return false;
     const UiSystem* ui = UiSystem::active();
-    const auto* rect = object.GetComponent<RectTransform>();
-    if (!ui || !rect) return true;  // no screen to cover it
-    for (GameObject* hit = ui->layout().Raycast(rect->screenRect().center()); hit;) {
-        if (hit == &object) return true;
-        Transform* parent = hit->transform()->parent();
-        hit = parent ? parent->gameObject() : nullptr;
-    }
-    return false;
+    if (!ui || !object.GetComponent<RectTransform>()) return true;  // no screen to cover it
+    return ui->layout().ClickReaches(object);
 }
 
 }  // namespace

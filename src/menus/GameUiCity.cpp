@@ -2,6 +2,8 @@
 // cards, and what a locked level tells the player.
 #include "menus/GameUi.hpp"
 
+#include <algorithm>
+
 #include "menus/CityLocks.hpp"
 #include "menus/MenuObjects.hpp"
 #include "menus/UpperCase.hpp"
@@ -10,6 +12,7 @@
 #include "menus/layout/StoreLayout.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/ui/Animation.hpp"
+#include "platform/ui/Selectable.hpp"
 #include "platform/ui/Text.hpp"
 #include "profile/GameShop.hpp"
 
@@ -36,6 +39,11 @@ void SetPulse(GameObject* button, bool playing) {
     } else {
         pulse->Stop();
     }
+}
+
+void MarkMain(GameObject* button, bool main) {
+    if (auto* control = button ? button->GetComponent<Selectable>() : nullptr)
+        control->SetMain(main);
 }
 
 // The city map's line on the free rule: how far this city is from opening the next one.
@@ -126,6 +134,10 @@ void GameUi::UpdateStarsInCityMapScreen() {
     }
     // With every level won there is no next level to mark.
     if (next < citymap::kLevelCount) SetPulse(ChildOf(levels, next), true);
+    // The keys' focus first shows on the level played next (the last one once all are won).
+    for (int level = 0; level < citymap::kLevelCount; ++level) {
+        MarkMain(ChildOf(levels, level), level == std::min(next, citymap::kLevelCount - 1));
+    }
     for (int level = next + 1; level < citymap::kLevelCount; ++level) {
         GameObject* button = ChildOf(levels, level);
         Show(ChildOf(button, citymap::kLockMark), true);
@@ -167,6 +179,12 @@ void GameUi::RefreshCitySelection() {
         }
         Show(ChildOf(card, cityselection::kLockMark), locked);
         Show(ChildOf(card, cityselection::kPriceTag), locked);
+    }
+    // The keys' focus first shows on the city played now.
+    for (int city = 0; city < cityselection::kCities; ++city) {
+        GameObject* card = ChildOf(row, city);
+        Transform* button = card ? card->transform()->Find("Button") : nullptr;
+        MarkMain(button ? button->gameObject() : nullptr, city == shop.mGameLoc);
     }
 }
 

@@ -32,8 +32,6 @@ int CarCount(const GameObject* showcase) {
 
 // The button codes the keys press, as the menu's buttons pass them.
 constexpr int kDriveButton = 0;
-constexpr int kPreviousCarButton = 2;
-constexpr int kNextCarButton = 3;
 constexpr int kClosePanelsButton = 4;
 
 bool AnyKeyDown(std::initializer_list<KeyCode> keys) {
@@ -77,16 +75,8 @@ bool Splash::PanelOpen() const {
 }
 
 void Splash::Update() {
-    // Keys step on their own presses (a tap inside one frame too); the stick steps when it is
-    // pushed past halfway, once until it comes back.
-    int step = AnyKeyDown({KeyCode::LeftArrow, KeyCode::A}) ? -1 : 0;
-    if (AnyKeyDown({KeyCode::RightArrow, KeyCode::D})) step = 1;
-    const bool keyHeld = Input::GetKey(KeyCode::LeftArrow) || Input::GetKey(KeyCode::A) ||
-                         Input::GetKey(KeyCode::RightArrow) || Input::GetKey(KeyCode::D);
-    const float horizontal = Input::GetAxisRaw("Horizontal");
-    const int side = horizontal > 0.5f ? 1 : (horizontal < -0.5f ? -1 : 0);
-    if (step == 0 && !keyHeld && side != 0 && side != stickSide_) step = side;
-    stickSide_ = side;
+    // Left and right (keys, stick, shoulder buttons) press the arrows through the focus
+    // navigation, which knows their buttons as steppers.
     if (AnyKeyDown({KeyCode::Escape, KeyCode::JoystickButton1, KeyCode::JoystickButton6})) {
         if (PanelOpen()) {
             OnClick(kClosePanelsButton);
@@ -96,7 +86,6 @@ void Splash::Update() {
         return;
     }
     if (PanelOpen()) return;
-    if (step != 0) OnClick(step < 0 ? kPreviousCarButton : kNextCarButton);
     if (AnyKeyDown({KeyCode::Return, KeyCode::JoystickButton0, KeyCode::JoystickButton7})) {
         OnClick(kDriveButton);
     }

@@ -33,10 +33,11 @@ class Splash : public Behaviour {
     static constexpr int Code(Button button) { return static_cast<int>(button); }
 
     void Start() override;
-    // Keys and a pad work the menu's buttons: left/right (arrows, A/D, the stick) step through
-    // the cars, Return or the pad's south or start button drives, Escape or the pad's east or
-    // back button closes an open panel, and with none open quits. Behind an open panel only
-    // the closing keys act.
+    // Keys and a pad work the menu's buttons: left/right (arrows, A/D, the stick, the shoulder
+    // buttons) press the car arrows through the focus navigation; Return or the pad's south or
+    // start button drives (unless the focus shows on another button, which it then presses),
+    // Escape or the pad's east or back button closes an open panel, and with none open quits.
+    // Behind an open panel only the closing keys act.
     void Update() override;
     void SelectCar();
     void OnClick(int Val);
@@ -44,8 +45,6 @@ class Splash : public Behaviour {
   private:
     void ShowSettingTexts();
     bool PanelOpen() const;
-
-    int stickSide_ = 0;  // the Horizontal axis' last sign, so a held stick steps once
 };
 
 }  // namespace rd

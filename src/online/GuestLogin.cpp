@@ -6,6 +6,7 @@
 #include "platform/core/Application.hpp"
 #include "platform/core/Debug.hpp"
 #include "platform/core/GameObject.hpp"
+#include "platform/input/Input.hpp"
 #include "platform/store/PlayerPrefs.hpp"
 
 namespace rd {
@@ -18,6 +19,13 @@ void GuestLogin::GuestLoginClicked() {
         return;
     }
     ShowNickNamePanel(LoginPanel, EnterNickNamePanel);
+}
+
+void GuestLogin::Update() {
+    if (!EnterNickNamePanel || !EnterNickNamePanel->activeSelf()) return;
+    if (!Input::GetKeyDown(KeyCode::Escape)) return;
+    EnterNickNamePanel->SetActive(false);
+    if (LoginPanel) LoginPanel->SetActive(true);
 }
 
 void GuestLogin::QuitGame() {

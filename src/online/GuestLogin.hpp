@@ -15,6 +15,9 @@ class GuestLogin : public Behaviour {
     // asked for it.
     void GuestLoginClicked();
     void QuitGame();
+    // The back key (Escape, a pad's east or back button) on the nickname card goes back to the
+    // sign-in choices.
+    void Update() override;
 };
 
 }  // namespace rd

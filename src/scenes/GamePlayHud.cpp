@@ -132,21 +132,24 @@ void BuildControls(UiNode canvas, GamePlayUI& run, Player& player) {
     pedals.AddButton("Brake", "BRAKE")
         .Size(110, 130)
         .At(-65, 0)
+        .Navigable(false)
         .OnPress(Send(player, Driving::BrakePressed))
         .OnRelease(Send(player, Driving::BrakeReleased));
     pedals.AddButton("Race", "RACE")
         .Size(110, 130)
         .At(65, 0)
+        .Navigable(false)
         .OnPress(Send(player, Driving::RacePressed))
         .OnRelease(Send(player, Driving::RaceReleased));
 
     // On the right edge, within the thumb's reach and clear of the vehicle and the pedals.
     UiNode siren =
         Indexed(controls.AddEmpty("Siren"), C::Siren).Anchor({1, 0.5f}).Size(130, 130).At(-110, 20);
-    UiNode hornOn = siren.AddButton("HornOn").Stretch();
+    // The keys drive these themselves (arrows, Space, P): the focus never lands on them.
+    UiNode hornOn = siren.AddButton("HornOn").Stretch().Navigable(false);
     hornOn.AddImage("Icon", "siren_off").Stretch(10);
     hornOn.OnClick(Bind(&player, &Player::TurnOnHorn));
-    UiNode hornOff = siren.AddButton("HornOff").Stretch();
+    UiNode hornOff = siren.AddButton("HornOff").Stretch().Navigable(false);
     hornOff.AddImage("Icon", "siren_on").Stretch(10);
     hornOff.OnClick(Bind(&player, &Player::TurnOffHorn));
     player.HornTurnOnGo = run.HornTurnOnButton = hornOn.object();
@@ -156,10 +159,10 @@ void BuildControls(UiNode canvas, GamePlayUI& run, Player& player) {
                           .Anchor({0, 0})
                           .Size(280, 160)
                           .At(160, 100);
-    UiNode left = steering.AddButton("Left").Size(120, 130).At(-70, 0);
+    UiNode left = steering.AddButton("Left").Size(120, 130).At(-70, 0).Navigable(false);
     left.AddImage("Icon", "arrow_left").Stretch(20);
     left.OnPress(Send(player, Driving::LeftPressed)).OnRelease(Send(player, Driving::LeftReleased));
-    UiNode right = steering.AddButton("Right").Size(120, 130).At(70, 0);
+    UiNode right = steering.AddButton("Right").Size(120, 130).At(70, 0).Navigable(false);
     right.AddImage("Icon", "arrow_right").Stretch(20);
     right.OnPress(Send(player, Driving::RightPressed))
         .OnRelease(Send(player, Driving::RightReleased));
@@ -172,6 +175,7 @@ void BuildControls(UiNode canvas, GamePlayUI& run, Player& player) {
                             .Anchor({1, 1})
                             .Size(90, 90)
                             .At(-70, -60)
+                            .Navigable(false)
                             .OnClick(Send(run, Over::Pause))
                             .object();
     // The traffic writes the score; the bonus shows beside its digits.
@@ -188,7 +192,7 @@ void BuildPauseMenu(UiNode canvas, GamePlayUI& run) {
     run.PauseTitleText = pause.AddLabel("Title", "PAUSED", 56).At(0, 200).Get<Text>();
     UiNode offer = pause.AddLabel("OfferInfo", kUnwritten, 30).Size(640, 40).At(0, 145).Closed();
     run.OfferInfoText = offer.Get<Text>();
-    UiNode resume = pause.AddButton("Continue", "Continue").Size(300, 60).At(0, 90);
+    UiNode resume = pause.AddButton("Continue", "Continue").Size(300, 60).At(0, 90).Main();
     resume.OnClick(Send(run, Pause::Continue));
     run.ContinueButton = resume.object();
     run.ResumeContinueText = resume.Child(0).Get<Text>();
@@ -238,7 +242,7 @@ GameObject* BuildStartPanel(UiNode canvas, GamePlayUI& run) {
     UiNode start = Indexed(canvas.AddPanel("StartPanel"), DrivingCanvasChild::StartPanel);
     start.AddLabel("Title", "REACH THE ACCIDENT SITE", 48).At(0, 150);
     run.TimeLimitText = start.AddLabel("TimeLimit", kUnwritten, 64).At(0, 40).Get<Text>();
-    UiNode button = start.AddButton("Start", "START").Size(300, 80).At(0, -120);
+    UiNode button = start.AddButton("Start", "START").Size(300, 80).At(0, -120).Main();
     button.OnClick(Bind(&run, &GamePlayUI::HideStartScreen));
     run.StartPanel = start.object();
     return button.object();
@@ -263,6 +267,7 @@ void BuildGameOverPanel(UiNode canvas, GamePlayUI& run) {
         .At(0, 40);
     UiNode main =
         Indexed(result.AddButton("Main", kUnwritten), R::MainButton).Size(280, 64).At(-160, -180);
+    main.Main();
     Indexed(main.Child(R::kMainButtonLabel), R::kMainButtonLabel);
     main.OnClick(Send(run, Over::Menu));
     UiNode missions =
@@ -305,6 +310,7 @@ void BuildCoinsMessage(UiNode canvas, GamePlayUI& run) {
     run.CoinsNeededText =
         message.AddLabel("Needed", kUnwritten, 30).Size(900, 44).At(0, 5).Tint(kGold).Get<Text>();
     message.AddButton("Ok", "BACK")
+        .Main()
         .Size(240, 60)
         .At(-270, -80)
         .OnClick(Bind(&run, &GamePlayUI::HideCoinsNotAvailable));

@@ -170,6 +170,7 @@ UiNode BuildWelcome(UiNode canvas, GameUi& menu) {
         .At(0, -25)
         .Tint(kGold);
     ActionButton(board, "Go", "LET'S GO", 260, 72, kOrange)
+        .Main()
         .Anchor({0.5f, 0})
         .At(0, 40)
         .OnClick(Bind(&menu, &GameUi::OnClick, std::string{"CityMap"}));
@@ -184,6 +185,7 @@ UiNode BuildCityMap(UiNode canvas, GameUi& menu) {
         UiNode button =
             ActionButton(levels, "Level" + std::to_string(level + 1), "", 112, 112, kOrange)
                 .At(spot.x, spot.y)
+                .TabOrder(level + 1)  // along the road
                 .ExpectIndex(level);
         button.Get<Image>()->SetSprite(SpriteId::Circle);
         button.OnClick(Bind(&menu, &GameUi::OnClickLevel, level + 1));
@@ -259,6 +261,7 @@ UiNode BuildMissions(UiNode canvas, GameUi& menu) {
                                             .Get<Text>();
     }
     ActionButton(panel, "Start", "START", 300, 84, kOrange, 42)
+        .Main()
         .Anchor({0.5f, 0})
         .At(120, 50)
         .OnClick(Bind(&menu, &GameUi::OnStartGamePlay));

@@ -106,6 +106,7 @@ UiNode BuildMainMenu(UiNode canvas, GameUi& menu) {
     };
     ActionButton(panel, "Play", "PLAY", 380, 96, kOrange, 48)
         .At(0, -40)
+        .Main()
         .OnClick(command("Location"));
     ActionButton(panel, "Garage", "GARAGE", 260, 70, kBlue, 28)
         .At(-140, -160)
@@ -240,6 +241,7 @@ UiNode BuildExit(UiNode canvas, GameUi& menu) {
         .OnClick(Bind(&menu, &GameUi::OnClick, std::string{"E_Yes"}));
     ActionButton(card, "No", "NO", 200, 70, kGreen)
         .At(120, -70)
+        .Main()
         .OnClick(Bind(&menu, &GameUi::OnClick, std::string{"E_No"}));
     return panel;
 }
@@ -251,6 +253,7 @@ UiNode BuildCoinsDiamondsMessage(UiNode canvas, GameUi& menu) {
     board.AddLabel("Message", "NOT ENOUGH COINS/DIAMONDS AVAILABLE", 32).Size(700, 120).At(0, 40);
     ActionButton(board, "Close", "OK", 200, 64, kOrange)
         .At(0, -90)
+        .Main()
         .OnClick(Bind(&menu, &GameUi::HideNotEnoughCoinsDiamondsPanel));
     panel.Closed();
     return panel;

@@ -111,6 +111,7 @@ UiNode Arrow(UiNode panel, const char* name, std::string_view icon, float x, int
     UiNode arrow = ActionButton(panel, name, "", 84, 84, Color::Bytes(18, 28, 48, 200));
     arrow.Get<Image>()->SetSprite(SpriteId::Circle);
     arrow.At(x, -40).ExpectIndex(index).OnClick(Bind(&menu, &GameUi::SelectCar, step));
+    arrow.Steps(step < 0 ? NavStep::Previous : NavStep::Next);
     NoPointer(arrow.AddImage("Icon", icon).Size(48, 48));
     return arrow;
 }

@@ -98,15 +98,21 @@ void BuildQuickStartScene() {
     UiNode menu = canvas.AddEmpty("Menu").Stretch();
     menu.AddLabel("Title", "RESCUE DRIVE", 72).Anchor({0.5f, 1}).At(0, -80);
     menu.AddButton("Previous")
+        .Steps(NavStep::Previous)
         .Size(100, 100)
         .Anchor({0, 0.5f})
         .At(90, 0)
         .OnClick(Bind(&splash, &Splash::OnClick, Splash::Code(Splash::Button::PreviousCar)));
     menu.Find("Previous").AddImage("Icon", "arrow_left").Stretch(20);
-    menu.AddButton("Next").Size(100, 100).Anchor({1, 0.5f}).At(-90, 0).OnClick(
-        Bind(&splash, &Splash::OnClick, Splash::Code(Splash::Button::NextCar)));
+    menu.AddButton("Next")
+        .Steps(NavStep::Next)
+        .Size(100, 100)
+        .Anchor({1, 0.5f})
+        .At(-90, 0)
+        .OnClick(Bind(&splash, &Splash::OnClick, Splash::Code(Splash::Button::NextCar)));
     menu.Find("Next").AddImage("Icon", "arrow_right").Stretch(20);
     menu.AddButton("Drive", "DRIVE")
+        .Main()
         .Size(320, 90)
         .Anchor({0.5f, 0})
         .At(0, 110)

@@ -13,6 +13,7 @@
 #include "platform/render/Camera.hpp"
 #include "platform/render/Light.hpp"
 #include "platform/ui/InputField.hpp"
+#include "platform/ui/ScreenKeyboard.hpp"
 #include "platform/ui/UiBuilder.hpp"
 #include "scenes/CarModels.hpp"
 #include "scenes/ModelKit.hpp"
@@ -54,6 +55,7 @@ void BuildLoginPanel(UiNode canvas, FacebookAuth& social, GuestLogin& guest) {
     AddWideButton(card, "Facebook", "SIGN IN WITH FACEBOOK", kSocialBlue, 110)
         .OnClick(Bind(&social, &FacebookAuth::Facebook_Login));
     AddWideButton(card, "Guest", "PLAY AS GUEST", popup::kGreen, 0)
+        .Main()
         .OnClick(Bind(&guest, &GuestLogin::GuestLoginClicked));
     card.AddButton("Quit", "QUIT")
         .Size(220, 64)
@@ -66,14 +68,18 @@ void BuildLoginPanel(UiNode canvas, FacebookAuth& social, GuestLogin& guest) {
 void BuildNickNamePanel(UiNode canvas, GuestLogin& guest) {
     UiNode panel = canvas.AddEmpty("EnterNickName").Stretch().Closed();
     EnterNickName& nick = *panel.object()->AddComponent<EnterNickName>();
-    UiNode card = panel.AddImage("Card", "panel", popup::kCard).Size(620, 380).At(250, -40);
+    UiNode card = panel.AddImage("Card", "panel", popup::kCard).Size(640, 620).At(250, 30);
     popup::AddHeader(card, "ENTER YOUR NICKNAME", popup::kBlue);
     UiNode field = card.AddInputField("NickName", "Your nickname", kNickNameLimit)
                        .Size(460, 72)
-                       .At(0, 20)
+                       .At(0, 170)
                        .FontSize(34);
     nick.UserNickName = field.Get<InputField>();
-    AddWideButton(card, "Start", "START", popup::kGreen, -110)
+    // The pad (or a mouse alone) types on the keys on screen; the count shows the limit.
+    AddCharacterCount(card, *nick.UserNickName, popup::kMuted, popup::kGold).At(0, 116);
+    AddScreenKeyboard(card, *nick.UserNickName).At(0, -40);
+    AddWideButton(card, "Start", "START", popup::kGreen, -235)
+        .Main()
         .OnClick(Bind(&nick, &EnterNickName::OnStartButtonClicked));
     Ref<EnterNickName> confirm = &nick;
     nick.UserNickName->onSubmit.AddListener(
@@ -102,7 +108,9 @@ void BuildDevicePanel(UiNode canvas, DeviceLoginPanel& device) {
         .Size(240, 64)
         .At(0, -160)
         .Tint(popup::kRed)
-        .OnClick(Bind(&device, &DeviceLoginPanel::CancelLogin));
+        .OnClick(Bind(&device, &DeviceLoginPanel::CancelLogin))
+        .Get<Selectable>()
+        ->SetCancel(true);  // the back key cancels too
     device.Panel = screen.object();
 }
 

@@ -8,6 +8,7 @@
 #include "platform/store/PlayerPrefs.hpp"
 #include "platform/ui/CanvasGroup.hpp"
 #include "platform/ui/Text.hpp"
+#include "platform/ui/UiSystem.hpp"
 
 namespace rd::test {
 namespace {
@@ -539,6 +540,41 @@ TEST_F(RunFlow, KeysPressOnlyTheButtonsOfTheScreenInFront) {
         EXPECT_FALSE(Player::isHornOn) << "the siren button is behind the game-over screen";
         EXPECT_FALSE(IsShown("GamePlayCanvas/PauseMenu"));
     }
+}
+
+// While driving no panel is up and the focus has nothing to land on: the arrows steer and Space
+// sounds the siren. The crash offer is a panel: there the keys move the focus and press.
+TEST_F(RunFlow, DrivingKeysStayTheDriversAndTheCrashOfferTakesTheKeys) {
+    Load();
+    const FocusNavigator& focus = ui->navigator();
+    const float x = player->transform()->position().x;
+    script->Press(KeyCode::UpArrow);
+    script->Press(KeyCode::RightArrow);
+    Frame(60);
+    script->ReleaseAllKeys();
+    EXPECT_GT(player->transform()->position().x, x + 0.1f) << "the arrows drove and steered";
+    script->Tap(KeyCode::Space);
+    Frame();
+    EXPECT_TRUE(Player::isHornOn);
+    EXPECT_EQ(focus.shown(), nullptr);
+
+    Crash();
+    Frame(20);
+    ASSERT_EQ(GameUi::GameScr, Scr::GamePauseScr);
+    script->Tap(KeyCode::DownArrow);
+    Frame();
+    ASSERT_NE(focus.shown(), nullptr);
+    EXPECT_EQ(focus.shown()->name(), "Continue") << "the offer's main button first";
+    script->Tap(KeyCode::DownArrow);
+    Frame();
+    EXPECT_EQ(focus.shown()->name(), "Settings");
+    script->Tap(KeyCode::UpArrow);
+    Frame();
+    script->Tap(KeyCode::Return);
+    Frame();
+    EXPECT_EQ(GameUi::GameScr, Scr::GamePlayScr) << "the resume was taken";
+    Frame(90);
+    EXPECT_EQ(focus.shown(), nullptr) << "driving again: nothing to focus, the focus hides";
 }
 
 TEST(ResumePrices, FollowTheCrashCount) {

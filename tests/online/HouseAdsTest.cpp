@@ -56,6 +56,33 @@ TEST_F(HouseInterstitial, CountsDownFiveSecondsThenClosesWithItsButton) {
     EXPECT_EQ(GameObject::Find("HouseAdInterstitial"), nullptr);
 }
 
+// Keys reach nothing behind the advertisement: the back key neither moves the menu under it nor
+// closes it early; once the close shows, the back key closes the advertisement and only that.
+TEST_F(HouseInterstitial, KeysBehindItChangeNothingAndTheBackKeyClosesItOnceItsCloseShows) {
+    OpenStoreCoins();
+    Frame(30);
+    Tap("GameUi/Store/BuyCoins/FREE VIDEOS/Watch");
+    ASSERT_TRUE(house->interstitialShowing());
+    const int coins = GameShop::IS().mTotalCoins;
+    for (const KeyCode key :
+         {KeyCode::Escape, KeyCode::JoystickButton1, KeyCode::Tab, KeyCode::DownArrow,
+          KeyCode::Return, KeyCode::Space, KeyCode::JoystickButton0, KeyCode::JoystickButton6}) {
+        Key(key);
+        EXPECT_EQ(GameUi::GameScr, Scr::GameInAppScr) << static_cast<int>(key);
+    }
+    Frame(200);
+    Key(KeyCode::Return);
+    EXPECT_EQ(GameShop::IS().mTotalCoins, coins) << "no reward watched twice behind it";
+    EXPECT_TRUE(house->interstitialShowing()) << "not closed before its close shows";
+    Frame(120);
+    ASSERT_TRUE(house->closeOffered());
+    Key(KeyCode::Escape);
+    EXPECT_FALSE(house->interstitialShowing());
+    EXPECT_EQ(GameUi::GameScr, Scr::GameInAppScr) << "the same key did not reach the store";
+    Key(KeyCode::Escape);
+    EXPECT_EQ(GameUi::GameScr, Scr::MenuScr) << "with the advertisement gone, back goes back";
+}
+
 TEST_F(HouseInterstitial, OneJustRequestedIsNotReadyUntilItsMoment) {
     OpenStoreCoins();
     AdManager& ads = *AdManager::Instance();

@@ -59,6 +59,28 @@ TEST_F(SignIn, AGuestWithoutANicknameOrWithAnEmptyOneIsAskedForIt) {
     }
 }
 
+// The card says how many of its characters are used, in gold once it is full; the back key
+// returns to the sign-in choices.
+TEST_F(SignIn, TheNicknameCardCountsItsCharactersAndTheBackKeyLeavesIt) {
+    Open();
+    Tap(kGuestButton);
+    const std::string count = std::string{kNickNamePanel} + "/Card/Count";
+    EXPECT_EQ(Label(count), "0/16");
+    script->Type("Kim");
+    Frame();
+    EXPECT_EQ(Label(count), "3/16");
+    const Color notFull = GameObject::Find(count)->GetComponent<Text>()->color();
+    script->Paste("the Fastest Driver Of All");
+    Frame();
+    EXPECT_EQ(Label(count), "16/16");
+    EXPECT_NE(GameObject::Find(count)->GetComponent<Text>()->color(), notFull);
+    script->Tap(KeyCode::JoystickButton1);
+    Frame();
+    EXPECT_TRUE(Shown(kLoginPanel));
+    EXPECT_FALSE(Shown(kNickNamePanel));
+    EXPECT_EQ(SceneName(), kSignInScene);
+}
+
 TEST_F(SignIn, TheNicknameIsTypedPastedCutToItsLimitAndKept) {
     Open();
     Tap(kGuestButton);

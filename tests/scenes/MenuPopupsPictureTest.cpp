@@ -58,6 +58,8 @@ TEST_F(MenuPopupsPictureTest, TheNotEnoughDiamondsPanelCoversThePopup) {
     Tap("Menu/Shop/UpgradeSPEED");
     Frame(30);
     Tap("Menu/Shop/UpgradeInfoPopup/Card/UpgradeNow");
+    // The pointer leaves the OK button that opened under it, which it would light up.
+    script->PointerMove({1, 1});
     Frame(30);
     const PixelImage image = CaptureToPng("not-enough-diamonds");
     // Its blue header where the popup's orange one was, and its green OK button.

@@ -78,6 +78,11 @@ bool Input::GetKey(KeyCode key) {
     return ValidKey(key) && Frame().state.keysHeld.test(KeyIndex(key));
 }
 
+Vector2 Input::gamepadStick() {
+    const GamepadState& pad = Frame().state.gamepad;
+    return pad.connected ? pad.leftStick : Vector2::zero();
+}
+
 bool Input::GetKeyDown(KeyCode key) {
     return ValidKey(key) && Frame().keysDown.test(KeyIndex(key));
 }

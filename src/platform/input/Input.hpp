@@ -25,6 +25,9 @@ class Input {
     // The same without the keyboard ramp: keys give −1, 0 or 1.
     static float GetAxisRaw(std::string_view axisName);
 
+    // The gamepad's left stick alone, −1 … 1 each with +y up; zero with no pad connected.
+    static Vector2 gamepadStick();
+
     static bool GetKey(KeyCode key);      // held
     static bool GetKeyDown(KeyCode key);  // went down this frame
     static bool GetKeyUp(KeyCode key);    // went up this frame

@@ -19,6 +19,29 @@ float KeyPair(const std::bitset<kKeyCodeCount>& held, KeyCode negative, KeyCode 
     return value;
 }
 
+// Gamepad buttons that also stand for a keyboard key, whatever the source: the south button
+// presses what Space presses, east and back are the back key, start pauses.
+struct PadAlias {
+    KeyCode button;
+    KeyCode key;
+};
+constexpr PadAlias kPadAliases[] = {
+    {KeyCode::JoystickButton0, KeyCode::Space},
+    {KeyCode::JoystickButton1, KeyCode::Escape},
+    {KeyCode::JoystickButton6, KeyCode::Escape},
+    {KeyCode::JoystickButton7, KeyCode::P},
+};
+
+void ApplyPadAliases(InputState& state) {
+    for (const PadAlias& alias : kPadAliases) {
+        const std::size_t button = KeyIndex(alias.button);
+        const std::size_t key = KeyIndex(alias.key);
+        if (state.keysHeld[button]) state.keysHeld[key] = true;
+        if (state.keysPressed[button]) state.keysPressed[key] = true;
+        if (state.keysReleased[button]) state.keysReleased[key] = true;
+    }
+}
+
 }  // namespace
 
 InputSystem::InputSystem(std::unique_ptr<InputSource> source)
@@ -34,6 +57,7 @@ void InputSystem::BeginFrame() {
     const InputState before = frame_.state;
     frame_.state.ClearTransient();
     source_->Poll(frame_.state);
+    ApplyPadAliases(frame_.state);
     UpdateEdges(before);
     UpdateTouches(before.fingers);
     // Called before the engine stores this frame's times, so unscaledDeltaTime is the time
@@ -108,6 +132,10 @@ void InputSystem::UpdateAxes(float dt) {
     } else {
         frame_.acceleration = *now.acceleration;
     }
+}
+
+void InputSystem::ConsumeKey(KeyCode key) {
+    frame_.keysDown.reset(KeyIndex(key));
 }
 
 InputSystem* InstallInput(Engine& engine, std::unique_ptr<InputSource> source) {

@@ -30,6 +30,9 @@ class InputSystem final : public EngineSystem {
     void BeginFrame() override;
 
     const InputFrame& frame() const { return frame_; }
+    // Takes key's press of this frame away from everything that asks later in the frame: the
+    // user interface uses it for a key it has acted on, so no game code acts on it as well.
+    void ConsumeKey(KeyCode key);
     InputSource& source() { return *source_; }
 
   private:

@@ -6,6 +6,7 @@
 namespace rd {
 
 // Escape doubles as the phone's back key: the window backend maps the back button onto it.
+// Some gamepad buttons also stand for a keyboard key (see PadAliases.hpp).
 enum class KeyCode : unsigned char {
     None,
     Backspace,
@@ -85,6 +86,10 @@ enum class KeyCode : unsigned char {
     JoystickButton5,  // right shoulder
     JoystickButton6,  // back / select
     JoystickButton7,  // start
+    DpadUp,           // gamepad direction pad
+    DpadDown,
+    DpadLeft,
+    DpadRight,
     Count,
 };
 

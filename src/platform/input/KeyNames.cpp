@@ -86,6 +86,10 @@ constexpr std::string_view kNames[] = {
     "JoystickButton5",
     "JoystickButton6",
     "JoystickButton7",
+    "DpadUp",
+    "DpadDown",
+    "DpadLeft",
+    "DpadRight",
 };
 static_assert(std::size(kNames) == kKeyCodeCount, "one name per key code");
 

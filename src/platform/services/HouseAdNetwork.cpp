@@ -8,6 +8,7 @@
 #include "platform/core/Object.hpp"
 #include "platform/core/Ref.hpp"
 #include "platform/core/Time.hpp"
+#include "platform/ui/Canvas.hpp"
 #include "platform/ui/Graphic.hpp"
 #include "platform/ui/Text.hpp"
 #include "platform/ui/UiBuilder.hpp"
@@ -85,6 +86,8 @@ struct HouseAdNetwork::Core {
         if (interstitial) return;
         const HouseAd& ad = NextAd();
         UiNode canvas = MakeCanvas("HouseAdInterstitial", kInterstitialOrder);
+        // Keys reach nothing behind it either; the back key closes it once the close shows.
+        canvas.Get<Canvas>()->SetModal(true);
         // Full screen and opaque to the pointer, so nothing under it takes a tap.
         UiNode dim = canvas.AddImage("Dim", "none", Color::Bytes(4, 8, 16)).Stretch();
         UiNode card = dim.AddImage("Card", "panel", Color::Bytes(20, 30, 52)).Size(900, 500);
@@ -104,6 +107,8 @@ struct HouseAdNetwork::Core {
                                 if (auto core = weak.lock()) core->CloseInterstitial();
                             },
                             "close"});
+        x.Get<Selectable>()->SetCancel(true);
+        x.Main();
         close = x.object();
         x.object()->SetActive(false);
         interstitial = canvas.object();

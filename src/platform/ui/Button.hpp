@@ -20,6 +20,7 @@ class Button : public Selectable,
     UiEvent<> onRelease;
 
     bool isPressed() const { return pressed_; }
+    bool isPressedNow() const override { return pressed_; }
 
     void OnPointerDown(const PointerEventData& event) override;
     void OnPointerUp(const PointerEventData& event) override;

@@ -12,7 +12,10 @@ Canvas::Canvas() {
 }
 
 Canvas::Canvas(const Canvas& other)
-    : Component(other), reference_(other.reference_), sortingOrder_(other.sortingOrder_) {
+    : Component(other),
+      reference_(other.reference_),
+      sortingOrder_(other.sortingOrder_),
+      modal_(other.modal_) {
     all_.push_back(this);
 }
 

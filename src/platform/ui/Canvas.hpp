@@ -23,6 +23,10 @@ class Canvas : public Component {
 
     int sortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order) { sortingOrder_ = order; }
+    // A modal canvas (an advertisement) takes every key of the screens behind it: the back key
+    // reaches only its cancel control, and only once that shows.
+    bool modal() const { return modal_; }
+    void SetModal(bool on) { modal_ = on; }
     Vector2 referenceResolution() const { return reference_; }
     void SetReferenceResolution(Vector2 size) { reference_ = size; }
 
@@ -39,6 +43,7 @@ class Canvas : public Component {
 
     Vector2 reference_ = kReferenceResolution;
     int sortingOrder_ = 0;
+    bool modal_ = false;
 };
 
 }  // namespace rd

@@ -5,6 +5,7 @@
 
 #include "platform/core/GameObject.hpp"
 #include "platform/ui/PointerEvents.hpp"
+#include "platform/ui/Selectable.hpp"
 #include "platform/ui/UiLayout.hpp"
 
 namespace rd {
@@ -158,6 +159,11 @@ void EventSystem::Up(Press& pressRef, Vector2 position, const UiLayout& layout, 
 
 void EventSystem::FocusFromPress(GameObject* hit) {
     GameObject* target = HandlerAbove<FocusHandler>(hit);
+    if (!target) {
+        // On-screen keys type into the field that has the focus: a press on one keeps it.
+        const auto* control = HandlerOn<Selectable>(HandlerAbove<Selectable>(hit));
+        if (control && control->keepsTextFocus() && control->IsInteractable()) return;
+    }
     if (target) {
         const auto* handler = HandlerOn<FocusHandler>(target);
         if (!handler->CanFocus()) target = nullptr;

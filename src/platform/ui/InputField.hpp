@@ -36,6 +36,11 @@ class InputField : public Selectable, public FocusHandler {
     void SetCaretPosition(std::size_t position);
     bool isFocused() const { return focused_; }
 
+    // What an on-screen key does: types at the caret as much as the limit allows, or erases the
+    // character before the caret.
+    void Type(const std::string& text) { Insert(text); }
+    void Backspace() { EraseBefore(); }
+
     // Takes or gives up the keyboard focus from code.
     void ActivateInputField();
     void DeactivateInputField();

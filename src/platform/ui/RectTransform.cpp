@@ -7,6 +7,7 @@
 #include "platform/ui/CanvasGroup.hpp"
 #include "platform/ui/Graphic.hpp"
 #include "platform/ui/Mask.hpp"
+#include "platform/ui/Selectable.hpp"
 
 namespace rd {
 
@@ -55,6 +56,7 @@ void RectTransform::ResolveComponents() {
     mask_ = gameObject()->GetComponent<Mask>();
     canvas_ = gameObject()->GetComponent<Canvas>();
     animator_ = gameObject()->GetComponent<Animator>();
+    selectable_ = gameObject()->GetComponent<Selectable>();
 }
 
 }  // namespace rd

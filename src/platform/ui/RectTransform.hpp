@@ -15,6 +15,7 @@ class Canvas;
 class CanvasGroup;
 class Graphic;
 class Mask;
+class Selectable;
 
 // Added to every user-interface object next to its Transform. The rect is worked out from the
 // parent's rect: the anchors pick a box inside the parent (0..1 on each axis), sizeDelta is what
@@ -61,6 +62,8 @@ class RectTransform : public Component {
     bool blocksRaycasts() const { return blocksRaycasts_; }
     bool interactableInHierarchy() const { return interactable_; }
     unsigned laidOutPass() const { return pass_; }
+    // The control on this object, as of the last layout pass.
+    Selectable* selectable() const { return selectable_; }
 
   private:
     friend class UiLayout;
@@ -90,6 +93,7 @@ class RectTransform : public Component {
     Mask* mask_ = nullptr;
     Canvas* canvas_ = nullptr;
     Animator* animator_ = nullptr;
+    Selectable* selectable_ = nullptr;
 };
 
 }  // namespace rd

@@ -126,6 +126,26 @@ UiNode& UiNode::Interactable(bool on) {
     return *this;
 }
 
+UiNode& UiNode::Main() {
+    if (Selectable* control = object_ ? Get<Selectable>() : nullptr) control->SetMain(true);
+    return *this;
+}
+
+UiNode& UiNode::Steps(NavStep step) {
+    if (Selectable* control = object_ ? Get<Selectable>() : nullptr) control->SetStep(step);
+    return *this;
+}
+
+UiNode& UiNode::Navigable(bool on) {
+    if (Selectable* control = object_ ? Get<Selectable>() : nullptr) control->SetNavigable(on);
+    return *this;
+}
+
+UiNode& UiNode::TabOrder(int order) {
+    if (Selectable* control = object_ ? Get<Selectable>() : nullptr) control->SetTabOrder(order);
+    return *this;
+}
+
 UiNode& UiNode::OnClick(UiCall call) {
     if (!object_) return *this;
     if (Button* button = Get<Button>()) button->onClick.AddListener(std::move(call));

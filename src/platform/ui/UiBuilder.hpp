@@ -8,6 +8,7 @@
 #include "platform/math/Vector2.hpp"
 #include "platform/ui/Color.hpp"
 #include "platform/ui/RectTransform.hpp"
+#include "platform/ui/Selectable.hpp"
 #include "platform/ui/Text.hpp"
 #include "platform/ui/UiEvent.hpp"
 
@@ -59,7 +60,12 @@ class UiNode {
     UiNode& Align(TextAnchor anchor);
     UiNode& Closed();               // inactive until opened ("isOpen" true, or SetActive)
     UiNode& Interactable(bool on);  // of the object's control
-    UiNode& OnClick(UiCall call);   // of the object's button
+    // How the keys and the pad treat the object's control (see Selectable).
+    UiNode& Main();
+    UiNode& Steps(NavStep step);
+    UiNode& Navigable(bool on);
+    UiNode& TabOrder(int order);
+    UiNode& OnClick(UiCall call);  // of the object's button
     UiNode& OnPress(UiCall call);
     UiNode& OnRelease(UiCall call);
 

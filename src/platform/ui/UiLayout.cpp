@@ -11,6 +11,7 @@
 #include "platform/ui/Graphic.hpp"
 #include "platform/ui/Mask.hpp"
 #include "platform/ui/RectTransform.hpp"
+#include "platform/ui/Selectable.hpp"
 #include "platform/ui/UiDrawList.hpp"
 
 namespace rd {
@@ -18,6 +19,7 @@ namespace rd {
 void UiLayout::Run() {
     ++pass_;
     graphics_.clear();
+    controls_.clear();
     visited_ = 0;
 
     std::vector<Canvas*> roots;
@@ -84,6 +86,7 @@ void UiLayout::Visit(RectTransform& rt, const Rect& local, const Mapping& parent
     rt.pass_ = pass_;
 
     if (Graphic* graphic = rt.graphic_; graphic && graphic->enabled()) graphics_.push_back(&rt);
+    if (rt.selectable_) controls_.push_back(&rt);
 
     for (Transform* child : rt.transform()->children()) {
         GameObject* object = child->gameObject();
@@ -107,11 +110,69 @@ GameObject* UiLayout::Raycast(Vector2 point) const {
     return nullptr;
 }
 
-void UiLayout::BuildDrawList(UiDrawList& list) const {
+bool UiLayout::ClickReaches(const GameObject& object) const {
+    if (!object.activeInHierarchy()) return false;
+    const auto* rt = object.GetComponent<RectTransform>();
+    if (!rt || rt->pass_ != pass_ || rt->screenRect_.empty()) return false;
+    for (GameObject* hit = Raycast(rt->screenRect_.center()); hit;) {
+        if (hit == &object) return true;
+        Transform* parent = hit->transform()->parent();
+        hit = parent ? parent->gameObject() : nullptr;
+    }
+    return false;
+}
+
+namespace {
+
+constexpr float kPressedShade = 0.72f;  // what a pressed control keeps of its colour
+constexpr float kHoverLight = 0.22f;    // how far a hovered or focused one goes to white
+constexpr float kFocusFrame = 4;        // pixels of the focus frame
+
+Color Shaded(Color c, float keep) {
+    return {c.r * keep, c.g * keep, c.b * keep, c.a};
+}
+
+void AddFrame(UiDrawList& list, const Rect& around, const Rect& clip) {
+    const float t = kFocusFrame;
+    const Rect r{around.x - t, around.y - t, around.width + 2 * t, around.height + 2 * t};
+    const Rect edges[] = {{r.x, r.y, r.width, t},
+                          {r.x, r.yMax() - t, r.width, t},
+                          {r.x, r.y, t, r.height},
+                          {r.xMax() - t, r.y, t, r.height}};
+    for (const Rect& edge : edges) {
+        UiDrawItem item;
+        item.rect = edge;
+        item.clip = clip;
+        item.color = UiHighlights::kFocusColour;
+        list.items.push_back(item);
+    }
+}
+
+}  // namespace
+
+void UiLayout::BuildDrawList(UiDrawList& list, const UiHighlights& highlights) const {
     list.Clear();
     for (RectTransform* rt : graphics_) {
         if (rt->alpha_ <= 0 || rt->screenRect_.empty() || rt->clipRect_.empty()) continue;
+        const std::size_t first = list.items.size();
         rt->graphic_->Draw(list, *rt);
+        const Selectable* control = rt->selectable_;
+        if (!control || first == list.items.size()) continue;
+        const GameObject* object = rt->gameObject();
+        // Only a control that answers now changes its look.
+        if (!control->IsInteractable()) continue;
+        UiDrawItem& item = list.items[first];
+        if (control->isPressedNow()) {
+            item.color = Shaded(item.color, kPressedShade);
+        } else if (object == highlights.hovered || object == highlights.focused) {
+            item.color =
+                Color::Lerp(item.color, Color::white().WithAlpha(item.color.a), kHoverLight);
+        }
+    }
+    const RectTransform* focused =
+        highlights.focused ? highlights.focused->GetComponent<RectTransform>() : nullptr;
+    if (focused && focused->pass_ == pass_) {
+        AddFrame(list, focused->screenRect_, focused->clipRect_);
     }
 }
 

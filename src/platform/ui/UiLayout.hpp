@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/math/Vector2.hpp"
+#include "platform/ui/Color.hpp"
 #include "platform/ui/Rect.hpp"
 
 namespace rd {
@@ -11,6 +12,15 @@ namespace rd {
 class GameObject;
 class RectTransform;
 struct UiDrawList;
+
+// What the draw list marks on the controls: the one under the mouse and the keys' focus, which
+// gets a frame of this colour around it.
+struct UiHighlights {
+    static constexpr Color kFocusColour = Color::Bytes(255, 214, 10);
+
+    const GameObject* hovered = nullptr;
+    const GameObject* focused = nullptr;  // null while the focus is hidden
+};
 
 // Owned by the user-interface system, which runs it before dispatching events and again before
 // drawing. Only active objects are visited, so nothing inactive is drawn or hit.
@@ -21,10 +31,17 @@ class UiLayout {
     // The topmost object whose enabled, raycast-target graphic contains the point (screen
     // pixels), skipping subtrees that block no hits (closing panels, groups); null if none.
     GameObject* Raycast(Vector2 screenPoint) const;
-    void BuildDrawList(UiDrawList& list) const;
+    // Whether a click at the centre of object's rect would land on it or inside it: the object
+    // is on screen, laid out this pass and not covered.
+    bool ClickReaches(const GameObject& object) const;
+    // Pressed controls draw darker, the hovered and the focused one lighter, and the focus gets a
+    // frame drawn over everything.
+    void BuildDrawList(UiDrawList& list, const UiHighlights& highlights = {}) const;
 
     // Rect transforms carrying an enabled graphic, back to front, as of the last Run.
     const std::vector<RectTransform*>& graphics() const { return graphics_; }
+    // Rect transforms carrying a control, in draw order, as of the last Run.
+    const std::vector<RectTransform*>& controls() const { return controls_; }
     int visitedCount() const { return visited_; }
     unsigned pass() const { return pass_; }
 
@@ -44,6 +61,7 @@ class UiLayout {
     void Visit(RectTransform& rt, const Rect& local, const Mapping& parent, Inherited state);
 
     std::vector<RectTransform*> graphics_;
+    std::vector<RectTransform*> controls_;
     unsigned pass_ = 0;
     int visited_ = 0;
 };

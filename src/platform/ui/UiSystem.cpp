@@ -5,8 +5,10 @@
 
 #include "platform/core/Debug.hpp"
 #include "platform/core/Engine.hpp"
+#include "platform/core/GameObject.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/input/InputSystem.hpp"
+#include "platform/ui/Selectable.hpp"
 
 namespace rd {
 
@@ -16,6 +18,16 @@ namespace {
 FontMetrics& Approximate() {
     static ApproximateFontMetrics approximate;
     return approximate;
+}
+
+// The control a pointer over hit would press: the nearest one at or above it.
+GameObject* HoveredControl(GameObject* hit) {
+    for (GameObject* object = hit; object;) {
+        if (object->GetComponent<Selectable>()) return object;
+        Transform* parent = object->transform()->parent();
+        object = parent ? parent->gameObject() : nullptr;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -67,11 +79,24 @@ void UiSystem::Dispatch(const PointerFrame& frame) {
 void UiSystem::BeginFrame() {
     ReadInput(frame_);
     Dispatch(frame_);
+    navigator_.Process(navigator_.ReadInput(events_), layout_, events_);
 }
 
 void UiSystem::Present() {
     layout_.Run();
-    if (!Engine::exists() || Engine::current().drawsThisFrame()) layout_.BuildDrawList(drawList_);
+    if (Engine::exists() && !Engine::current().drawsThisFrame()) return;
+    UiHighlights highlights;
+    // Looked up again only while the mouse moves or rests on a control, so a still mouse over
+    // nothing costs nothing.
+    const Vector3 mouse3 = Input::mousePosition();
+    const Vector2 mouse{mouse3.x, mouse3.y};
+    if (mouse != lastMouse_ || hovered_) {
+        hovered_ = HoveredControl(layout_.Raycast(mouse));
+        lastMouse_ = mouse;
+    }
+    highlights.hovered = hovered_.get();
+    highlights.focused = navigator_.shown();
+    layout_.BuildDrawList(drawList_, highlights);
 }
 
 UiSystem* InstallUi(Engine& engine, std::unique_ptr<FontMetrics> font) {

@@ -4,7 +4,9 @@
 #include <memory>
 
 #include "platform/core/EngineSystem.hpp"
+#include "platform/core/Ref.hpp"
 #include "platform/ui/EventSystem.hpp"
+#include "platform/ui/FocusNavigator.hpp"
 #include "platform/ui/FontMetrics.hpp"
 #include "platform/ui/PointerFrame.hpp"
 #include "platform/ui/UiDrawList.hpp"
@@ -18,7 +20,8 @@ class Engine;
 // the frame's input (install it after InstallInput), it lays the canvases out and dispatches
 // the pointer and typing events, so button calls run before the frame's Update sees their
 // results. In Present, after LateUpdate, it lays out again and makes the draw list for the
-// renderer. Widget animations run in their own Update hooks.
+// renderer. Widget animations run in their own Update hooks. The keys' focus moves after the
+// pointer events, so a click hides it in the same frame.
 class UiSystem final : public EngineSystem {
   public:
     // Texts are measured with the font; approximate metrics without one.
@@ -41,6 +44,8 @@ class UiSystem final : public EngineSystem {
     void Dispatch(const PointerFrame& frame);
 
     EventSystem& events() { return events_; }
+    FocusNavigator& navigator() { return navigator_; }
+    const FocusNavigator& navigator() const { return navigator_; }
     const UiLayout& layout() const { return layout_; }
     UiLayout& layout() { return layout_; }
     // Made in Present; valid until the next frame's Present.
@@ -56,8 +61,11 @@ class UiSystem final : public EngineSystem {
     std::unique_ptr<FontMetrics> font_;
     UiLayout layout_;
     EventSystem events_;
+    FocusNavigator navigator_;
     PointerFrame frame_;
     UiDrawList drawList_;
+    Ref<GameObject> hovered_;  // the control under the mouse, for its look
+    Vector2 lastMouse_{-1, -1};
 };
 
 UiSystem* InstallUi(Engine& engine, std::unique_ptr<FontMetrics> font = nullptr);

@@ -19,6 +19,36 @@ KeyReading ReadKey(KeyCode key) {
     return {Input::GetKey(key), Input::GetKeyDown(key), Input::GetKeyUp(key)};
 }
 
+// The pad's buttons stand for their keys whatever the source, so a script presses the pad as
+// the window's pad does: south for Space, east and back for Escape, start for P.
+TEST_F(InputTest, PadButtonsAlsoReadAsTheKeysTheyStandFor) {
+    struct Alias {
+        KeyCode button, key;
+    };
+    for (const Alias& alias : {Alias{KeyCode::JoystickButton0, KeyCode::Space},
+                               Alias{KeyCode::JoystickButton1, KeyCode::Escape},
+                               Alias{KeyCode::JoystickButton6, KeyCode::Escape},
+                               Alias{KeyCode::JoystickButton7, KeyCode::P}}) {
+        SCOPED_TRACE(static_cast<int>(alias.button));
+        script->Press(alias.button);
+        Frame();
+        EXPECT_EQ(ReadKey(alias.key), (KeyReading{true, true, false}));
+        script->Release(alias.button);
+        Frame();
+        EXPECT_EQ(ReadKey(alias.key), (KeyReading{false, false, true}));
+        script->Tap(alias.button);
+        Frame();
+        EXPECT_EQ(ReadKey(alias.key), (KeyReading{false, true, true}));
+    }
+    // The D-pad and the shoulder buttons are keys of their own: no arrow is pressed.
+    script->Press(KeyCode::DpadLeft);
+    script->Press(KeyCode::JoystickButton4);
+    Frame();
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::DpadLeft));
+    EXPECT_FALSE(Input::GetKey(KeyCode::LeftArrow));
+    EXPECT_EQ(Input::GetAxisRaw("Horizontal"), 0);
+}
+
 TEST_F(InputTest, ScriptedHoldReportsDownOnceAndUpOnce) {
     script->HoldKey(KeyCode::Space, 2, 5);
     const std::vector<KeyReading> expected = {

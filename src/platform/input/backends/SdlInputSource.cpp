@@ -225,25 +225,27 @@ void SdlInputSource::CloseController(int instanceId) {
 }
 
 void SdlInputSource::OnControllerButton(int button, bool down) {
+    // What a button also stands for on the keyboard is the input system's business.
     struct Mapping {
         int button;
-        KeyCode joystick;
-        KeyCode key;  // the keyboard key it also stands for
+        KeyCode key;
     };
     static constexpr Mapping kButtons[] = {
-        {SDL_CONTROLLER_BUTTON_A, KeyCode::JoystickButton0, KeyCode::Space},
-        {SDL_CONTROLLER_BUTTON_B, KeyCode::JoystickButton1, KeyCode::Escape},
-        {SDL_CONTROLLER_BUTTON_X, KeyCode::JoystickButton2, KeyCode::None},
-        {SDL_CONTROLLER_BUTTON_Y, KeyCode::JoystickButton3, KeyCode::None},
-        {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, KeyCode::JoystickButton4, KeyCode::None},
-        {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, KeyCode::JoystickButton5, KeyCode::None},
-        {SDL_CONTROLLER_BUTTON_BACK, KeyCode::JoystickButton6, KeyCode::Escape},
-        {SDL_CONTROLLER_BUTTON_START, KeyCode::JoystickButton7, KeyCode::P},
+        {SDL_CONTROLLER_BUTTON_A, KeyCode::JoystickButton0},
+        {SDL_CONTROLLER_BUTTON_B, KeyCode::JoystickButton1},
+        {SDL_CONTROLLER_BUTTON_X, KeyCode::JoystickButton2},
+        {SDL_CONTROLLER_BUTTON_Y, KeyCode::JoystickButton3},
+        {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, KeyCode::JoystickButton4},
+        {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, KeyCode::JoystickButton5},
+        {SDL_CONTROLLER_BUTTON_BACK, KeyCode::JoystickButton6},
+        {SDL_CONTROLLER_BUTTON_START, KeyCode::JoystickButton7},
+        {SDL_CONTROLLER_BUTTON_DPAD_UP, KeyCode::DpadUp},
+        {SDL_CONTROLLER_BUTTON_DPAD_DOWN, KeyCode::DpadDown},
+        {SDL_CONTROLLER_BUTTON_DPAD_LEFT, KeyCode::DpadLeft},
+        {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, KeyCode::DpadRight},
     };
     for (const Mapping& m : kButtons) {
-        if (m.button != button) continue;
-        SetKey(m.joystick, down);
-        SetKey(m.key, down);
+        if (m.button == button) SetKey(m.key, down);
     }
 }
 
