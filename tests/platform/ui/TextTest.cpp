@@ -122,6 +122,23 @@ TEST(FontTest, DejaVuSansMeasuresHeadlessAndScalesWithTheSize) {
     EXPECT_FLOAT_EQ(font.Advance(0x1F692, 40), 40);
 }
 
+// The engine's interface measures with the font plugged into it, and nothing outlives it.
+class MonoFontTest : public UiTest {
+  protected:
+    MonoFontTest() : UiTest(std::make_unique<MonoMetrics>()) {}
+};
+
+TEST_F(MonoFontTest, TextsAreMeasuredWithThePluggedInFontAndOnlyWhileItsEngineLives) {
+    Text* label = nullptr;
+    Build(
+        [&] { label = MakeCanvas().AddLabel("Details", "ABC DE", 30).Size(600, 100).Get<Text>(); });
+    EXPECT_FLOAT_EQ(label->preferredWidth(), 6 * 30.0f);
+    EXPECT_FLOAT_EQ(label->preferredHeight(), 45.0f);
+    EXPECT_EQ(UiSystem::ActiveFont().description(), "mono");
+    engine.reset();
+    EXPECT_EQ(UiSystem::ActiveFont().description(), "approximate");
+}
+
 TEST_F(UiTest, ALabelMeasuresItsTextAndWrapsInsideItsRect) {
     Text* label = nullptr;
     Build([&] {
