@@ -3,24 +3,36 @@
 
 #include "gameplay/Player.hpp"
 #include "platform/core/GameObject.hpp"
+#include "platform/render/GroundLight.hpp"
 #include "platform/render/MeshRenderer.hpp"
 
 namespace rd {
 
 namespace {
 
-void Collect(Transform* node, const std::string& name, std::vector<MeshRenderer*>& out) {
+// An unlit lamp is its coloured glass in daylight: a third of its glow.
+constexpr float kUnlit = 0.35f;
+// The siren's light on the road is a wash of colour, not a floodlight.
+constexpr float kPoolStrength = 0.75f;
+
+template <class Lamp>
+void Collect(Transform* node, const std::string& name, std::vector<Lamp>& out) {
     for (Transform* child : node->children()) {
         if (child->gameObject()->name() == name) {
-            if (auto* lamp = child->GetComponent<MeshRenderer>()) out.push_back(lamp);
+            if (auto* lamp = child->GetComponent<MeshRenderer>())
+                out.push_back({lamp, lamp->color()});
         }
         Collect(child, name, out);
     }
 }
 
-void Glow(const std::vector<MeshRenderer*>& lamps, bool on) {
-    for (MeshRenderer* lamp : lamps)
-        lamp->SetEmissive(on);
+template <class Lamp>
+void Glow(const std::vector<Lamp>& lamps, bool on) {
+    for (const Lamp& lamp : lamps) {
+        lamp.renderer->SetEmissive(on);
+        const Color c = lamp.lit;
+        lamp.renderer->SetColor(on ? c : Color{c.r * kUnlit, c.g * kUnlit, c.b * kUnlit, c.a});
+    }
 }
 
 }  // namespace
@@ -29,6 +41,7 @@ void Flasher::FindLamps() {
     found_ = true;
     Collect(transform(), first_, firstLamps_);
     Collect(transform(), second_, secondLamps_);
+    pool_ = GetComponent<GroundLight>();
 }
 
 void Flasher::Update() {
@@ -37,6 +50,13 @@ void Flasher::Update() {
     frames_ = flashing ? frames_ + 1 : 0;
     Glow(firstLamps_, Glowing(true));
     Glow(secondLamps_, Glowing(false));
+    if (!pool_) return;
+    const auto& lit = Glowing(true) ? firstLamps_ : secondLamps_;
+    if (!flashing || lit.empty()) {
+        pool_->SetColor(Color::clear());
+    } else {
+        pool_->SetColor(lit.front().lit.WithAlpha(kPoolStrength));
+    }
 }
 
 bool Flasher::Glowing(bool firstGroup) const {

@@ -5,15 +5,18 @@
 #include <vector>
 
 #include "platform/core/Component.hpp"
+#include "platform/ui/Color.hpp"
 
 namespace rd {
 
+class GroundLight;
 class MeshRenderer;
 
 // Sits on the object whose parts flash (the vehicle, the accident site) and finds them by name
 // among its descendants when it first runs, so a copy of a template flashes its own parts. The
 // two groups glow in turn, each for `period` frames; with onlyWithSiren they glow only while
-// the vehicle's siren is on and are plain dark lamps otherwise.
+// the vehicle's siren is on and are dim unlit lamps otherwise. A GroundLight on the same object
+// takes the colour of the group that glows, so the road round the vehicle flashes with it.
 class Flasher : public Behaviour {
   public:
     Flasher() = default;
@@ -42,8 +45,13 @@ class Flasher : public Behaviour {
     int period_ = 8;
     bool found_ = false;
     int frames_ = 0;
-    std::vector<MeshRenderer*> firstLamps_;
-    std::vector<MeshRenderer*> secondLamps_;
+    struct Lamp {
+        MeshRenderer* renderer;
+        Color lit;  // its colour as built
+    };
+    std::vector<Lamp> firstLamps_;
+    std::vector<Lamp> secondLamps_;
+    GroundLight* pool_ = nullptr;
 };
 
 }  // namespace rd

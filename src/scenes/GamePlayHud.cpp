@@ -258,6 +258,7 @@ void BuildGameOverPanel(UiNode canvas, GamePlayUI& run) {
         .Size(700, 56)
         .At(0, -70)
         .Tint(kGold)
+        .Shadow(kShadow)
         .Closed();
     UiNode result = Indexed(over.AddEmpty("Result"), GameOverPanelChild::Result).Size(700, 460);
     run.GameOverText =

@@ -12,6 +12,7 @@
 #include "platform/render/BlobShadow.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/CameraShake.hpp"
+#include "platform/render/GroundLight.hpp"
 #include "platform/render/Light.hpp"
 #include "platform/render/RenderSettings.hpp"
 #include "profile/GameShop.hpp"
@@ -40,10 +41,10 @@ Transform* BuildCamera(Color sky) {
     return camera->transform();
 }
 
-void BuildLight() {
+Light* BuildLight() {
     GameObject* sun = GameObject::Create("Directional Light");
     sun->transform()->SetRotation(Quaternion::Euler(50, -30, 0));
-    sun->AddComponent<Light>();
+    return sun->AddComponent<Light>();
 }
 
 // Held inactive: templates never run, show or collide; copies are activated where needed.
@@ -60,10 +61,10 @@ void BuildGamePlayScene() {
     // ratings the vehicle could not drive: build it here as the menus would.
     GameShop& shop = GameShop::IS();
     if (shop.CurSpeed.empty()) shop.InitShop();
-    const Color sky = ApplyCityAir(shop.mGameLoc);
+    Light* sun = BuildLight();
+    const Color sky = ApplyCityAir(shop.mGameLoc, sun);
     GameObject::Create("LevelParameters")->AddComponent<LevelParameters>();
     Transform* camera = BuildCamera(sky);
-    BuildLight();
 
     GameObject* carModels = InactiveHolder("mGOCarPre");
     BuildCarModels(carModels->transform());
@@ -76,6 +77,9 @@ void BuildGamePlayScene() {
     body->SetIsKinematic(true);  // placed by its own code every frame
     vehicle->AddComponent<BlobShadow>(Vector2{2.4f, 5.4f});
     auto* player = vehicle->AddComponent<Player>();
+    // The siren's light on the road round the vehicle, coloured by the lamp that glows (the
+    // flasher takes the first pool of its object).
+    vehicle->AddComponent<GroundLight>(Vector2{5, 6.5f}, Vector3{0, 0, 0.5f}, Color::clear());
     vehicle->AddComponent<Flasher>("SirenLeft", "SirenRight", true);
     player->mCamera = camera;
     player->mGOCarPre = carModels;

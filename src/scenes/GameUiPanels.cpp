@@ -92,14 +92,16 @@ UiNode BuildMainMenu(UiNode canvas, GameUi& menu) {
                     .Size(620, 100)
                     .Anchor({0, 1})
                     .At(40, -90)
-                    .Align(TextAnchor::MiddleLeft),
+                    .Align(TextAnchor::MiddleLeft)
+                    .Shadow(),
                 0.1f);
     AppearAfter(panel.AddLabel("Tagline", "EVERY SECOND COUNTS", 28)
                     .Size(620, 44)
                     .Anchor({0, 1})
                     .At(44, -190)
                     .Align(TextAnchor::MiddleLeft)
-                    .Tint(kGold),
+                    .Tint(kGold)
+                    .Shadow(Color::Bytes(0, 0, 0, 220)),
                 0.35f);
     const auto command = [&menu](const char* text) {
         return Bind(&menu, &GameUi::OnClick, std::string{text});

@@ -128,13 +128,15 @@ void DrawLandmark(UiNode picture, const CityLook& look) {
 
 }  // namespace
 
-void DrawCityPicture(UiNode picture, int city) {
+void DrawCityPicture(UiNode picture, int city, bool withSun) {
     const CityLook& look = kLooks[static_cast<std::size_t>(city)];
     picture.Tint(look.sky);
     Block(picture, "Glow", {0, kGround}, {1, 0.42f}, look.glow.WithAlpha(0.55f));
     const float sun = look.sunSize;
-    Block(picture, "Sun", {look.sunAt.x - sun * 0.3f, look.sunAt.y - sun / 2},
-          {look.sunAt.x + sun * 0.3f, look.sunAt.y + sun / 2}, look.sun, "circle");
+    if (withSun) {
+        Block(picture, "Sun", {look.sunAt.x - sun * 0.3f, look.sunAt.y - sun / 2},
+              {look.sunAt.x + sun * 0.3f, look.sunAt.y + sun / 2}, look.sun, "circle");
+    }
     DrawLandmark(picture, look);
     SceneryDice dice(static_cast<std::uint32_t>(11 + city));
     const float width = 1.0f / static_cast<float>(look.buildingCount);
@@ -168,14 +170,18 @@ void BuildBackdrop(const GameUi& menu) {
     for (int city = 0; city <= MenuBackdrop::kHome; ++city) {
         UiNode picture = canvas.AddImage("Picture" + std::to_string(city), "none").Stretch();
         picture.ExpectIndex(city);
-        DrawCityPicture(picture, city);
+        // No sun or moon behind the screens: its disc, the brightest thing there, showed
+        // through the see-through cards and sat on their edges wherever a screen's cards
+        // reached its spot (they are placed from the middle, the disc by shares of the screen).
+        DrawCityPicture(picture, city, false);
         const char* title = kLooks[static_cast<std::size_t>(city)].title;
         if (*title) {
             picture.AddLabel("CityName", title, 44)
                 .Size(600, 60)
                 .Anchor({0, 1})
                 .At(40, -100)
-                .Align(TextAnchor::MiddleLeft);
+                .Align(TextAnchor::MiddleLeft)
+                .Shadow();
         }
         if (city != MenuBackdrop::kHome) picture.Closed();
     }

@@ -53,6 +53,34 @@ GameObject* Showcase(const char* name, Vector3 at, float heading) {
     return showcase;
 }
 
+// Walls all round and a ceiling with lamp panels, so that however the shop's orbit turns the
+// view there is no open sky or edge of the world to see.
+void BuildGarageRoom(Transform* room) {
+    constexpr Color kWall = Color::Bytes(44, 52, 72);
+    constexpr float kHeight = 12;
+    struct Wall {
+        Vector3 at;
+        Vector3 size;
+    };
+    constexpr Wall kWalls[] = {
+        {{0, kHeight / 2, 14}, {60, kHeight, 0.2f}},    // behind the car, as the camera starts
+        {{0, kHeight / 2, -30}, {60, kHeight, 0.2f}},   // behind the camera
+        {{-30, kHeight / 2, -8}, {0.2f, kHeight, 44}},  // left
+        {{30, kHeight / 2, -8}, {0.2f, kHeight, 44}},   // right
+    };
+    for (const Wall& wall : kWalls)
+        Part(room, "Wall", PrimitiveType::Box, wall.at, wall.size, kWall);
+    Part(room, "Ceiling", PrimitiveType::Box, {0, kHeight, -8}, {60, 0.2f, 44},
+         Color::Bytes(36, 42, 58));
+    for (float x : {-12.0f, 0.0f, 12.0f}) {
+        Part(room, "CeilingLamp", PrimitiveType::Box, {x, kHeight - 0.15f, 0}, {6, 0.1f, 1.2f},
+             Color::Bytes(235, 240, 255), true);
+    }
+    // A skirting strip where the walls meet the floor.
+    Part(room, "Skirting", PrimitiveType::Box, {0, 0.2f, 13.85f}, {60, 0.4f, 0.1f},
+         Color::Bytes(28, 32, 44));
+}
+
 // The garage seen through the shop screen: the car on its stand, lit from the front left.
 void BuildShowroom(GameUi& menu) {
     GameObject* camera = GameObject::Create("Main Camera");
@@ -68,8 +96,7 @@ void BuildShowroom(GameUi& menu) {
          Color::Bytes(60, 64, 76));
     Part(room->transform(), "Stand", PrimitiveType::Cylinder, {0, 0.05f, 0}, {8, 0.1f, 8},
          Color::Bytes(210, 210, 220));
-    Part(room->transform(), "BackWall", PrimitiveType::Box, {0, 5, 14}, {60, 10, 0.2f},
-         Color::Bytes(44, 52, 72));
+    BuildGarageRoom(room->transform());
     // The stand's turntable ring, hidden by the menu every frame (the road scenery replaces it).
     menu.PlatformObject = Part(room->transform(), "Platform", PrimitiveType::Cylinder,
                                {0, 0.12f, 0}, {9, 0.02f, 9}, kOrange);

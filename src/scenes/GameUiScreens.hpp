@@ -54,8 +54,9 @@ UiNode BuildStore(UiNode canvas, GameUi& menu, AdManager& ads);
 UiNode BuildShop(UiNode canvas, GameUi& menu, UpgradeCars& upgrades);
 UiNode BuildCoinsDiamondsMessage(UiNode canvas, GameUi& menu);
 
-// The picture of a city (0 to 3), or the home picture (4), drawn to fill `parent`.
-void DrawCityPicture(UiNode parent, int city);
+// The picture of a city (0 to 3), or the home picture (4), drawn to fill `parent`; with its sun
+// or moon on a city's card, without it behind the screens.
+void DrawCityPicture(UiNode parent, int city, bool withSun = true);
 // The canvas behind every panel: the city pictures and the road between the map's levels.
 void BuildBackdrop(const GameUi& menu);
 // Where level button L (0 to 9) sits on the city map, from the middle of the screen.

@@ -39,8 +39,11 @@ void BuildVariant(Transform* segment, int segmentIndex, int variant) {
     holder->SetActive(false);
 }
 
-// The garage's turning beacon on the right wall, seen through the shop clear of its texts.
+// The garage's turning beacon on the back wall, seen through the shop clear of its texts,
+// held by a bracket out of the wall.
 void BuildBeacon(Vector3 stand) {
+    Part(nullptr, "BeaconBracket", PrimitiveType::Box, stand + Vector3{24, 3.1f, 13.8f},
+         {0.3f, 0.3f, 0.4f}, Color::Bytes(90, 94, 104));
     GameObject* beacon = Group(nullptr, "Beacon", stand + Vector3{24, 3.5f, 13.7f});
     Part(beacon->transform(), "Lamp", PrimitiveType::Box, {0, 0, 0}, {2.4f, 0.5f, 0.5f},
          Color::Bytes(255, 120, 40), true);

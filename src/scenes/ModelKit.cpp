@@ -28,6 +28,16 @@ GameObject* TurnedPart(Transform* parent, std::string name, PrimitiveType mesh,
     return part;
 }
 
+GameObject* Painted(GameObject* part, const SurfaceMapping& surface) {
+    if (auto* renderer = part->GetComponent<MeshRenderer>()) renderer->SetSurface(surface);
+    return part;
+}
+
+GameObject* InBackground(GameObject* part) {
+    if (auto* renderer = part->GetComponent<MeshRenderer>()) renderer->SetBackground(true);
+    return part;
+}
+
 float SceneryDice::Between(float low, float high) {
     state_ ^= state_ << 13;
     state_ ^= state_ >> 17;

@@ -7,6 +7,7 @@
 #include "platform/core/GameObject.hpp"
 #include "platform/math/Vector3.hpp"
 #include "platform/render/PrimitiveType.hpp"
+#include "platform/render/SurfaceTextures.hpp"
 #include "platform/ui/Color.hpp"
 
 namespace rd {
@@ -27,6 +28,13 @@ GameObject* Part(Transform* parent, std::string name, PrimitiveType mesh, Vector
 GameObject* TurnedPart(Transform* parent, std::string name, PrimitiveType mesh,
                        Vector3 localPosition, Vector3 size, Vector3 eulerDegrees, Color color,
                        bool emissive = false);
+
+// Lays a painted layer on a part made by Part or TurnedPart; returns the part.
+GameObject* Painted(GameObject* part, const SurfaceMapping& surface);
+
+// Marks a part as background (wide ground, far landmarks: drawn after what stands in front of
+// them); returns the part.
+GameObject* InBackground(GameObject* part);
 
 // A small deterministic generator for scenery, so that building a scene never draws from the
 // game's shared random sequence (a run stays reproducible for its seed).

@@ -6,8 +6,10 @@
 #include <string>
 
 #include "gameplay/Track.hpp"
+#include "platform/render/Light.hpp"
 #include "platform/render/RenderSettings.hpp"
 #include "scenes/ModelKit.hpp"
+#include "scenes/SceneryTextures.hpp"
 
 namespace rd {
 
@@ -16,9 +18,13 @@ namespace {
 using P = PrimitiveType;
 
 constexpr float kHalf = 30;  // half a segment
-constexpr Color kAsphalt = Color::Bytes(58, 60, 66);
 constexpr Color kMarking = Color::Bytes(235, 235, 225);
 constexpr Color kKerb = Color::Bytes(170, 168, 160);
+
+struct Place {
+    const char* name;
+    int kilometres;
+};
 
 enum class Scenery {
     Towers,
@@ -43,6 +49,10 @@ struct CityLook {
     std::array<Scenery, 5> styles;  // by style number
     int styleCount;
     int transitionCount;
+    Facade towers;  // the walls of the tall buildings
+    // What the signs point to, two a gantry or bridge (left lanes, right lanes), in the order
+    // of the transitions that carry them.
+    std::array<Place, 6> places;
 };
 
 const std::array<CityLook, 4> kCities{{
@@ -57,7 +67,14 @@ const std::array<CityLook, 4> kCities{{
      Color::Bytes(250, 200, 20),
      {Scenery::Towers, Scenery::MidRise, Scenery::Park, Scenery::Waterfront, Scenery::Industrial},
      5,
-     2},
+     2,
+     Facade::Glass,
+     {{{"BROOKLYN", 3},
+       {"QUEENS", 6},
+       {"MANHATTAN", 2},
+       {"BRONX", 9},
+       {"HARLEM", 5},
+       {"SOHO", 1}}}},
     // Dubai: sand, slim desert towers with spires, palms, gold.
     {Color::Bytes(226, 198, 140),
      Color::Bytes(212, 175, 55),
@@ -70,7 +87,14 @@ const std::array<CityLook, 4> kCities{{
      {Scenery::DesertTowers, Scenery::Desert, Scenery::DesertTowers, Scenery::Waterfront,
       Scenery::Towers},
      4,
-     2},
+     2,
+     Facade::Glass,
+     {{{"DUBAI MARINA", 12},
+       {"DEIRA", 5},
+       {"JUMEIRAH", 4},
+       {"AL BARSHA", 8},
+       {"KARAMA", 7},
+       {"SHARJAH", 21}}}},
     // Toronto: brick, autumn trees, the lake shore, a tall tower on the skyline.
     {Color::Bytes(120, 125, 70),
      Color::Bytes(120, 40, 35),
@@ -82,7 +106,14 @@ const std::array<CityLook, 4> kCities{{
      Color::Bytes(200, 30, 40),
      {Scenery::LakeShore, Scenery::MidRise, Scenery::Park, Scenery::LakeShore, Scenery::MidRise},
      4,
-     2},
+     2,
+     Facade::Brick,
+     {{{"SCARBOROUGH", 14},
+       {"NORTH YORK", 9},
+       {"ETOBICOKE", 11},
+       {"DOWNTOWN", 3},
+       {"YORKVILLE", 4},
+       {"LESLIEVILLE", 6}}}},
     // Cape Town: colourful low houses, a flat-topped mountain behind.
     {Color::Bytes(120, 150, 90),
      Color::Bytes(235, 235, 235),
@@ -94,38 +125,50 @@ const std::array<CityLook, 4> kCities{{
      Color::Bytes(30, 110, 200),
      {Scenery::Houses, Scenery::Waterfront, Scenery::Park, Scenery::Houses, Scenery::Houses},
      4,
-     4},
+     4,
+     Facade::Plaster,
+     {{{"SEA POINT", 4},
+       {"CAMPS BAY", 9},
+       {"WOODSTOCK", 2},
+       {"CLAREMONT", 7},
+       {"GREEN POINT", 3},
+       {"OBSERVATORY", 5}}}},
 }};
 
-void Road(Transform* v, const CityLook& look) {
-    Part(v, "Asphalt", P::Box, {0, -0.05f, 0}, {15.6f, 0.1f, 60}, kAsphalt);
-    for (float x : {-3.9f, 0.0f, 3.9f}) {
-        for (int dash = 0; dash < 5; ++dash) {
-            const float z = -kHalf + 6 + static_cast<float>(dash) * 12;
-            Part(v, "LaneDash", P::Box, {x, 0.01f, z}, {0.15f, 0.02f, 4}, kMarking);
-        }
-    }
+constexpr Color kStreetLamp = Color::Bytes(255, 214, 150);
+
+// A lamp on a post at night, its head glowing over the road.
+void StreetLamp(Transform* v, float side, float z, float height) {
+    Part(v, "LampArm", P::Box, {side * 7.9f, height, z}, {1.4f, 0.12f, 0.12f},
+         Color::Bytes(70, 74, 80));
+    Part(v, "LampHead", P::Box, {side * 7.3f, height - 0.1f, z}, {0.5f, 0.12f, 0.3f}, kStreetLamp,
+         true);
+}
+
+void Road(Transform* v, const CityLook& look, bool night) {
+    // The markings are painted on the asphalt: four lanes of 3.9, a dash every 12 units.
+    Painted(Part(v, "Asphalt", P::Box, {0, -0.05f, 0}, {15.6f, 0.1f, 60}, kMarking),
+            AsphaltSurface(15.6f, 12));
     for (float side : {-1.0f, 1.0f}) {
-        Part(v, "EdgeLine", P::Box, {side * 7.65f, 0.01f, 0}, {0.2f, 0.02f, 60}, kMarking);
         Part(v, "Kerb", P::Box, {side * 8.0f, 0.1f, 0}, {0.4f, 0.3f, 60}, kKerb);
+        // Plain: its paving is what the frame's budget for painted pixels could not afford.
         Part(v, "Sidewalk", P::Box, {side * 9.7f, 0.08f, 0}, {3, 0.16f, 60}, look.sidewalk);
-        Part(v, "Ground", P::Box, {side * 36, -0.1f, 0}, {50, 0.1f, 60}, look.ground);
+        InBackground(Part(v, "Ground", P::Box, {side * 36, -0.1f, 0}, {50, 0.1f, 60}, look.ground));
         // Close to the road and every 12 units, so that they stream past at speed.
         for (int post = 0; post < 5; ++post) {
             const float z = -kHalf + 6 + static_cast<float>(post) * 12;
             Part(v, "Post", P::Box, {side * 8.6f, look.postHeight / 2, z},
                  {0.18f, look.postHeight, 0.18f}, look.roadside);
+            if (night && post % 2 == 0) StreetLamp(v, side, z, look.postHeight);
         }
     }
 }
 
+// The windows are painted on the walls, lit at night.
 void Building(Transform* v, float x, float z, float width, float depth, float height, Color wall,
-              Color windows) {
-    Part(v, "Building", P::Box, {x, height / 2, z}, {width, height, depth}, wall);
-    const float face = x < 0 ? x + width / 2 + 0.02f : x - width / 2 - 0.02f;
-    for (float level = 3; level < height - 1; level += 6) {
-        Part(v, "Windows", P::Box, {face, level, z}, {0.04f, 1.2f, depth * 0.8f}, windows, true);
-    }
+              Facade facade) {
+    Painted(Part(v, "Building", P::Box, {x, height / 2, z}, {width, height, depth}, wall),
+            FacadeSurface(facade));
 }
 
 void Tree(Transform* v, float x, float z, float height, bool palm, Color crown) {
@@ -142,7 +185,6 @@ void Tree(Transform* v, float x, float z, float height, bool palm, Color crown) 
 }
 
 void AddScenery(Transform* v, const CityLook& look, Scenery kind, SceneryDice& dice) {
-    const Color windows = Color::Bytes(255, 236, 170);
     for (float side : {-1.0f, 1.0f}) {
         for (int slot = 0; slot < 3; ++slot) {
             const float z = -20 + static_cast<float>(slot) * 20;
@@ -151,10 +193,10 @@ void AddScenery(Transform* v, const CityLook& look, Scenery kind, SceneryDice& d
             switch (kind) {
                 case Scenery::Towers:
                     Building(v, side * dice.Between(16, 20), z, 10, 14, dice.Between(35, 80), wall,
-                             windows);
+                             look.towers);
                     break;
                 case Scenery::MidRise:
-                    Building(v, side * 15, z, 8, 16, dice.Between(12, 24), wall, windows);
+                    Building(v, side * 15, z, 8, 16, dice.Between(12, 24), wall, Facade::Brick);
                     break;
                 case Scenery::Park:
                     Tree(v, side * dice.Between(12, 16), z + dice.Between(-4, 4),
@@ -162,12 +204,13 @@ void AddScenery(Transform* v, const CityLook& look, Scenery kind, SceneryDice& d
                     break;
                 case Scenery::Desert:
                     Tree(v, side * 12.5f, z, dice.Between(5, 7), true, crown);
-                    Part(v, "Dune", P::Sphere, {side * 30, -3, z}, {18, 8, 16}, look.ground);
+                    InBackground(
+                        Part(v, "Dune", P::Sphere, {side * 30, -3, z}, {18, 8, 16}, look.ground));
                     break;
                 case Scenery::Waterfront:
                     if (slot == 0) {
-                        Part(v, "Water", P::Box, {side * 40, -0.02f, 0}, {56, 0.06f, 60},
-                             Color::Bytes(40, 110, 170));
+                        InBackground(Part(v, "Water", P::Box, {side * 40, -0.02f, 0},
+                                          {56, 0.06f, 60}, Color::Bytes(40, 110, 170)));
                         Part(v, "Railing", P::Box, {side * 11.4f, 0.6f, 0}, {0.1f, 0.1f, 60},
                              look.accent);
                     }
@@ -175,19 +218,22 @@ void AddScenery(Transform* v, const CityLook& look, Scenery kind, SceneryDice& d
                          look.accent);
                     break;
                 case Scenery::Industrial:
-                    Part(v, "Warehouse", P::Box, {side * 18, 4, z}, {12, 8, 18}, wall);
+                    Painted(Part(v, "Warehouse", P::Box, {side * 18, 4, z}, {12, 8, 18}, wall),
+                            FacadeSurface(Facade::Corrugated));
                     TurnedPart(v, "Roof", P::Wedge, {side * 18, 9, z}, {12, 2, 18}, {0, 90, 0},
                                look.accent);
                     break;
                 case Scenery::DesertTowers: {
                     const float height = dice.Between(45, 95);
                     const float x = side * dice.Between(17, 22);
-                    Part(v, "Tower", P::Cylinder, {x, height / 2, z}, {7, height, 7}, wall);
+                    Painted(Part(v, "Tower", P::Cylinder, {x, height / 2, z}, {7, height, 7}, wall),
+                            FacadeSurface(Facade::Glass));
                     Part(v, "Crown", P::Cylinder, {x, height + 2, z}, {4, 4, 4}, look.accent);
                     Part(v, "Spire", P::Cylinder, {x, height + 10, z}, {0.5f, 14, 0.5f},
                          Color::Bytes(220, 220, 225));
                     if (slot == 1) {
-                        Part(v, "Dune", P::Sphere, {side * 34, -3, z}, {20, 8, 30}, look.ground);
+                        InBackground(Part(v, "Dune", P::Sphere, {side * 34, -3, z}, {20, 8, 30},
+                                          look.ground));
                     }
                     break;
                 }
@@ -196,8 +242,8 @@ void AddScenery(Transform* v, const CityLook& look, Scenery kind, SceneryDice& d
                         if (slot == 0) {
                             Part(v, "Beach", P::Box, {-13.5f, -0.04f, 0}, {4.6f, 0.08f, 60},
                                  Color::Bytes(215, 200, 160));
-                            Part(v, "Lake", P::Box, {-44, -0.03f, 0}, {58, 0.06f, 60},
-                                 Color::Bytes(60, 120, 160));
+                            InBackground(Part(v, "Lake", P::Box, {-44, -0.03f, 0}, {58, 0.06f, 60},
+                                              Color::Bytes(60, 120, 160)));
                         }
                         Part(v, "Buoy", P::Sphere, {-22 - dice.Between(0, 10), 0.3f, z},
                              {0.6f, 0.6f, 0.6f}, look.accent);
@@ -208,7 +254,8 @@ void AddScenery(Transform* v, const CityLook& look, Scenery kind, SceneryDice& d
                     }
                     break;
                 case Scenery::Houses:
-                    Part(v, "House", P::Box, {side * 14, 2, z}, {7, 4, 9}, wall);
+                    Painted(Part(v, "House", P::Box, {side * 14, 2, z}, {7, 4, 9}, wall),
+                            FacadeSurface(Facade::Plaster));
                     TurnedPart(v, "HouseRoof", P::Wedge, {side * 14, 4.75f, z}, {7, 1.5f, 9},
                                {0, 90, 0}, Color::Bytes(150, 60, 40));
                     break;
@@ -219,22 +266,26 @@ void AddScenery(Transform* v, const CityLook& look, Scenery kind, SceneryDice& d
 
 void Landmark(Transform* v, int city) {
     if (city == 2) {  // the tall tower on Toronto's skyline, across the lake
-        Part(v, "TowerShaft", P::Cylinder, {-130, 95, 0}, {6, 190, 6}, Color::Bytes(200, 200, 205));
-        Part(v, "TowerPod", P::Sphere, {-130, 120, 0}, {16, 9, 16}, Color::Bytes(150, 150, 160));
-        Part(v, "TowerMast", P::Cylinder, {-130, 205, 0}, {1.5f, 30, 1.5f},
-             Color::Bytes(220, 220, 225));
+        InBackground(Part(v, "TowerShaft", P::Cylinder, {-130, 95, 0}, {6, 190, 6},
+                          Color::Bytes(200, 200, 205)));
+        InBackground(Part(v, "TowerPod", P::Sphere, {-130, 120, 0}, {16, 9, 16},
+                          Color::Bytes(150, 150, 160)));
+        InBackground(Part(v, "TowerMast", P::Cylinder, {-130, 205, 0}, {1.5f, 30, 1.5f},
+                          Color::Bytes(220, 220, 225)));
     } else if (city == 3) {  // the flat-topped mountain behind Cape Town, standing on the ground
         const Color rock = Color::Bytes(128, 140, 150);  // blue-grey with the distance
-        Part(v, "Mountain", P::Box, {150, 22, 0}, {70, 44, 61}, rock);
+        InBackground(Part(v, "Mountain", P::Box, {150, 22, 0}, {70, 44, 61}, rock));
         for (float side : {-1.0f, 1.0f}) {  // slopes down to the ground at either flank
-            TurnedPart(v, "Slope", P::Wedge, {150 + side * 55, 22, 0}, {61, 44, 40},
-                       {0, side * 90, 0}, rock);
+            InBackground(TurnedPart(v, "Slope", P::Wedge, {150 + side * 55, 22, 0}, {61, 44, 40},
+                                    {0, side * 90, 0}, rock));
         }
-        Part(v, "Tablecloth", P::Box, {150, 44.6f, 0}, {70, 1.2f, 61}, Color::Bytes(240, 240, 245));
+        InBackground(Part(v, "Tablecloth", P::Box, {150, 44.6f, 0}, {70, 1.2f, 61},
+                          Color::Bytes(240, 240, 245)));
     } else if (city == 1) {  // the tallest tower, a needle over Dubai's skyline
-        Part(v, "Needle", P::Cylinder, {120, 150, 0}, {9, 300, 9}, Color::Bytes(200, 205, 215));
-        Part(v, "NeedleTip", P::Cylinder, {120, 320, 0}, {1.5f, 40, 1.5f},
-             Color::Bytes(230, 230, 235));
+        InBackground(Part(v, "Needle", P::Cylinder, {120, 150, 0}, {9, 300, 9},
+                          Color::Bytes(200, 205, 215)));
+        InBackground(Part(v, "NeedleTip", P::Cylinder, {120, 320, 0}, {1.5f, 40, 1.5f},
+                          Color::Bytes(230, 230, 235)));
     }
 }
 
@@ -245,42 +296,60 @@ void Transition(Transform* v, const CityLook& look, int which) {
     for (float side : {-1.0f, 1.0f}) {
         Part(v, "Pillar", P::Box, {side * 9, height / 2, 0}, {1.2f, height, 1.2f}, frame);
     }
-    Part(v, "Beam", P::Box, {0, height, 0}, {19.2f, 1.2f, which == 1 ? 8.0f : 1.5f}, frame);
-    if (which == 0 || which == 2) {
-        Part(v, "Sign", P::Box, {3.9f, height - 1.6f, -0.8f}, {5, 1.8f, 0.1f},
-             Color::Bytes(30, 110, 60));
+    const float beamDepth = which == 1 ? 8.0f : 1.5f;  // a bridge, or a gantry
+    Part(v, "Beam", P::Box, {0, height, 0}, {19.2f, 1.2f, beamDepth}, frame);
+    if (which <= 2) {  // one sign over each pair of lanes; the tunnel portal has none
+        for (int half = 0; half < 2; ++half) {
+            const Place& place = look.places[static_cast<std::size_t>(which * 2 + half)];
+            Painted(Part(v, "Sign", P::Box,
+                         {half == 0 ? -3.9f : 3.9f, height - 1.7f, -beamDepth / 2 - 0.06f},
+                         {6, 2, 0.1f}, Color::white()),
+                    SignSurface(place.name, place.kilometres));
+        }
     }
     if (which == 3) {  // a tunnel portal
         Part(v, "Portal", P::Box, {0, height + 3, 0}, {24, 6, 3}, Color::Bytes(110, 105, 95));
     }
 }
 
-// Sky, haze and ambient light by city.
+// Sky, haze, ambient light and sun by city; New York is driven at night, under its lit windows.
 struct CityAir {
     Color sky;  // the horizon and the fog
     Color skyTop;
     Color ambient;
     float fogStart;
     float fogEnd;
+    Color sun;
+    float sunIntensity;
+    Color windowGlow;   // black by day
+    float groundLight;  // how strongly lamps light the road
 };
 
+constexpr Color kDaySun = Color::Bytes(255, 244, 214);
+constexpr float kDayLamps = 0.35f;
+
 constexpr std::array<CityAir, 4> kAir{{
-    {Color::Bytes(150, 195, 235), Color::Bytes(66, 128, 214), Color::Bytes(120, 128, 146), 180,
-     410},
+    // New York by night: a deep blue sky, pale moonlight, warm windows and street lamps.
+    {Color::Bytes(34, 44, 78), Color::Bytes(8, 12, 34), Color::Bytes(58, 64, 92), 150, 400,
+     Color::Bytes(150, 170, 230), 0.35f, Color::Bytes(200, 150, 84), 1.0f},
     // Dubai: a warm desert haze that swallows the distance early.
-    {Color::Bytes(228, 214, 184), Color::Bytes(120, 160, 205), Color::Bytes(150, 138, 120), 90,
-     360},
+    {Color::Bytes(228, 214, 184), Color::Bytes(120, 160, 205), Color::Bytes(150, 138, 120), 90, 360,
+     kDaySun, 1, Color::black(), kDayLamps},
     // Toronto: a clear, cool autumn light.
-    {Color::Bytes(165, 200, 230), Color::Bytes(70, 125, 200), Color::Bytes(135, 125, 120), 200,
-     415},
+    {Color::Bytes(165, 200, 230), Color::Bytes(70, 125, 200), Color::Bytes(135, 125, 120), 200, 415,
+     kDaySun, 1, Color::black(), kDayLamps},
     // Cape Town: a bright sea sky.
-    {Color::Bytes(140, 200, 245), Color::Bytes(40, 120, 225), Color::Bytes(125, 135, 150), 200,
-     415},
+    {Color::Bytes(140, 200, 245), Color::Bytes(40, 120, 225), Color::Bytes(125, 135, 150), 200, 415,
+     kDaySun, 1, Color::black(), kDayLamps},
 }};
 
 }  // namespace
 
-Color ApplyCityAir(int city) {
+bool IsNightCity(int city) {
+    return city == 0;
+}
+
+Color ApplyCityAir(int city, Light* sun) {
     const CityAir& air = kAir[static_cast<std::size_t>(city < 0 || city > 3 ? 0 : city)];
     RenderSettings& look = RenderSettings::current();
     look.fogColor = look.skyHorizonColor = air.sky;
@@ -288,6 +357,12 @@ Color ApplyCityAir(int city) {
     look.ambientLight = air.ambient;
     look.fogStartDistance = air.fogStart;
     look.fogEndDistance = air.fogEnd;
+    look.surfaceGlow = air.windowGlow;
+    look.groundLightStrength = air.groundLight;
+    if (sun) {
+        sun->SetColor(air.sun);
+        sun->SetIntensity(air.sunIntensity);
+    }
     return air.sky;
 }
 
@@ -299,7 +374,7 @@ int RoadVariantCount(int city) {
 void BuildRoadPiece(Transform* piece, int city, int variant, std::uint32_t seed) {
     const CityLook& look = kCities[static_cast<std::size_t>(city)];
     SceneryDice dice(seed);
-    Road(piece, look);
+    Road(piece, look, IsNightCity(city));
     if (variant < look.styleCount) {
         AddScenery(piece, look, look.styles[static_cast<std::size_t>(variant)], dice);
     } else {

@@ -6,6 +6,7 @@
 namespace rd {
 
 class GameObject;
+class Light;
 class Transform;
 struct Color;
 
@@ -14,9 +15,12 @@ inline constexpr int kRoadSegments = 8;  // 480 units: the far end hides in the 
 // How many variant children each segment of a city has: the styles, then the transitions.
 int RoadVariantCount(int city);
 
-// Sets the sky, the haze and the ambient light of a city (Dubai's desert haze, Toronto's
-// autumn light) into RenderSettings and returns the sky colour for the camera.
-Color ApplyCityAir(int city);
+// Sets the sky, the haze, the ambient light and the night's lights of a city (New York's
+// night, Dubai's desert haze, Toronto's autumn light) into RenderSettings and onto the sun when
+// given, and returns the sky colour for the camera.
+Color ApplyCityAir(int city, Light* sun = nullptr);
+// Whether the city is driven at night (its street lamps and the vehicles' lamps light the road).
+bool IsNightCity(int city);
 
 // One 60-unit piece of a city's road, centred on piece: the road and, by variant, a style's
 // scenery or a transition over the first style's (RoadVariantCount variants in all).

@@ -3,6 +3,7 @@
 
 #include "ScenePictureFixture.hpp"
 #include "platform/core/GameObject.hpp"
+#include "platform/math/Mathf.hpp"
 #include "profile/GameShop.hpp"
 #include "scenes/GamePlayScene.hpp"
 
@@ -13,7 +14,16 @@ struct CityRun {
     const char* name;
     int city;
     int car;
+    bool night;  // New York is driven at night
 };
+
+// Asphalt: grey by day; at night dark grey, or warmed where the lamps and headlamps light it.
+bool IsRoad(Color c, bool night) {
+    if (!night) return IsGreyish(c);
+    const float hi = Mathf::Max(c.r, Mathf::Max(c.g, c.b));
+    const float lo = Mathf::Min(c.r, Mathf::Min(c.g, c.b));
+    return hi < 0.8f && lo > 0.02f && (hi - lo < 0.1f || (hi - lo < 0.25f && c.r >= c.b));
+}
 
 void PrintTo(const CityRun& c, std::ostream* os) {
     *os << c.name;
@@ -51,10 +61,14 @@ TEST_P(GamePlayPictureTest, ShowsRoadSkyAndHudWhileDriving) {
     ASSERT_EQ(image.height, kHeight);
     EXPECT_GT(ColourCount(image), 300u) << "a blank or flat picture";
     // The road runs ahead of the vehicle: the lower middle, just above the car, is asphalt.
-    EXPECT_GT(Share(image, 0.38f, 0.42f, 0.62f, 0.53f, IsGreyish), 0.6f) << "no road ahead";
-    // The sky: light blue over the middle of the top edge, between the buildings.
-    auto sky = [](Color c) { return c.b > c.r + 0.08f && c.b > 0.6f; };
-    EXPECT_GT(Share(image, 0.475f, 0.0f, 0.515f, 0.1f, sky), 0.8f) << "no sky";
+    auto road = [&run](Color c) { return IsRoad(c, run.night); };
+    EXPECT_GT(Share(image, 0.38f, 0.42f, 0.62f, 0.53f, road), 0.6f) << "no road ahead";
+    // The sky over the middle of the top edge, between the buildings: light blue by day,
+    // deep blue at night.
+    auto daySky = [](Color c) { return c.b > c.r + 0.08f && c.b > 0.6f; };
+    auto nightSky = [](Color c) { return c.b > c.r + 0.05f && c.b < 0.45f; };
+    EXPECT_GT(Share(image, 0.475f, 0.0f, 0.515f, 0.1f, run.night ? +nightSky : +daySky), 0.8f)
+        << "no sky";
 
     // HUD text: hiding the labels takes their pixels away.
     const int withText = LabelColourPixels(image);
@@ -66,8 +80,10 @@ TEST_P(GamePlayPictureTest, ShowsRoadSkyAndHudWhileDriving) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cities, GamePlayPictureTest,
-                         ::testing::Values(CityRun{"NewYork", 0, 0}, CityRun{"Dubai", 1, 5},
-                                           CityRun{"Toronto", 2, 10}, CityRun{"CapeTown", 3, 15}),
+                         ::testing::Values(CityRun{"NewYork", 0, 0, true},
+                                           CityRun{"Dubai", 1, 5, false},
+                                           CityRun{"Toronto", 2, 10, false},
+                                           CityRun{"CapeTown", 3, 15, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

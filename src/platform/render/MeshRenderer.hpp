@@ -7,6 +7,7 @@
 #include "platform/core/Component.hpp"
 #include "platform/render/PrimitiveType.hpp"
 #include "platform/render/Registry.hpp"
+#include "platform/render/SurfaceTextures.hpp"
 #include "platform/ui/Color.hpp"
 
 namespace rd {
@@ -25,7 +26,9 @@ class MeshRenderer final : public Behaviour, public Registry<MeshRenderer> {
           Registry<MeshRenderer>(other),
           mesh_(other.mesh_),
           color_(other.color_),
-          emissive_(other.emissive_) {}
+          emissive_(other.emissive_),
+          background_(other.background_),
+          surface_(other.surface_) {}
 
     PrimitiveType mesh() const { return mesh_; }
     void SetMesh(PrimitiveType mesh) { mesh_ = mesh; }
@@ -33,6 +36,13 @@ class MeshRenderer final : public Behaviour, public Registry<MeshRenderer> {
     void SetColor(Color color) { color_ = color; }
     bool emissive() const { return emissive_; }
     void SetEmissive(bool emissive) { emissive_ = emissive; }
+    // Background parts (wide ground, far mountains) are drawn plain after the other solid
+    // parts, so the pixels that what stands in front of them covers are never shaded.
+    bool background() const { return background_; }
+    void SetBackground(bool background) { background_ = background; }
+    // A painted layer on the faces (solid parts only; a see-through part stays plain).
+    const SurfaceMapping& surface() const { return surface_; }
+    void SetSurface(const SurfaceMapping& surface) { surface_ = surface; }
 
     // The renderers between their OnEnable and OnDisable, in no order: the few hundred the
     // frame draws, without walking the thousands held inactive in templates and pools.
@@ -51,6 +61,8 @@ class MeshRenderer final : public Behaviour, public Registry<MeshRenderer> {
     PrimitiveType mesh_ = PrimitiveType::Box;
     Color color_ = Color::white();
     bool emissive_ = false;
+    bool background_ = false;
+    SurfaceMapping surface_;
 };
 
 }  // namespace rd

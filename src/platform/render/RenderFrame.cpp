@@ -7,6 +7,7 @@
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Transform.hpp"
 #include "platform/render/BlobShadow.hpp"
+#include "platform/render/GroundLight.hpp"
 #include "platform/render/Light.hpp"
 #include "platform/render/MeshRenderer.hpp"
 #include "platform/render/PrimitiveMesh.hpp"
@@ -25,6 +26,13 @@ Matrix4x4 WorldMatrix(const Transform& t) {
     for (const Transform* p = t.parent(); p; p = p->parent())
         m = LocalMatrix(*p) * m;
     return m;
+}
+
+// The object's forward on the ground (x, z), of unit length; +z when it looks straight down.
+Vector2 GroundHeading(const Transform& t) {
+    const Vector3 forward = t.forward();
+    const Vector2 heading{forward.x, forward.z};
+    return heading.sqrMagnitude() > 1e-8f ? heading.normalized() : Vector2{0, 1};
 }
 
 // The six planes of a view-projection matrix, each (a, b, c, d) with inside where ax+by+cz+d ≥ 0.
@@ -58,8 +66,10 @@ struct Frustum {
 
 std::size_t CameraView::visibleCount() const {
     std::size_t count = transparent.size();
-    for (const auto& list : opaque)
-        count += list.size();
+    for (const auto* lists : {&opaque, &textured, &backdrop}) {
+        for (const auto& list : *lists)
+            count += list.size();
+    }
     return count;
 }
 
@@ -78,19 +88,29 @@ void RenderFrame::Gather(int screenWidth, int screenHeight) {
         d.color = renderer->color();
         d.mesh = renderer->mesh();
         d.emissive = renderer->emissive();
+        d.surface = renderer->surface();
+        d.background = renderer->background();
         radii_.push_back(PrimitiveMesh::Get(d.mesh).boundingRadius * d.model.maxScale());
     }
     for (const BlobShadow* shadow : BlobShadow::all()) {
         if (!shadow->isActiveAndEnabled() || shadow->opacity() <= 0) continue;
-        const Transform* t = shadow->transform();
-        const Vector3 position = t->position();
-        const Vector3 forward = t->forward();
-        Vector2 heading{forward.x, forward.z};
-        heading = heading.sqrMagnitude() > 1e-8f ? heading.normalized() : Vector2{0, 1};
+        const Vector3 position = shadow->transform()->position();
         shadows.push_back({{position.x, shadow->groundHeight(), position.z},
                            shadow->size(),
-                           heading,
+                           GroundHeading(*shadow->transform()),
                            shadow->opacity()});
+    }
+    const std::size_t firstLight = shadows.size();
+    for (const GroundLight* lamp : GroundLight::all()) {
+        const float strength = lamp->color().a * settings.groundLightStrength;
+        if (!lamp->isActiveAndEnabled() || strength <= 0.01f) continue;
+        const Vector3 at = lamp->transform()->TransformPoint(lamp->offset());
+        const Color c = lamp->color();
+        shadows.push_back({{at.x, 0, at.z},
+                           lamp->size(),
+                           GroundHeading(*lamp->transform()),
+                           strength,
+                           {c.r, c.g, c.b, 1}});
     }
 
     // The registry is unordered; the oldest enabled light wins so the choice is stable.
@@ -122,8 +142,13 @@ void RenderFrame::Gather(int screenWidth, int screenHeight) {
         view.farClip = camera.farClipPlane();
         for (auto& list : view.opaque)
             list.clear();
+        for (auto& list : view.textured)
+            list.clear();
+        for (auto& list : view.backdrop)
+            list.clear();
         view.transparent.clear();
         view.shadows.clear();
+        view.lights.clear();
 
         const Frustum frustum(view.projection * view.view);
         seeThrough_.clear();
@@ -133,19 +158,17 @@ void RenderFrame::Gather(int screenWidth, int screenHeight) {
             if (instances[i].color.a < 0.999f) {
                 seeThrough_.emplace_back((centre - view.position).sqrMagnitude(), i);
             } else {
-                view.opaque[static_cast<std::size_t>(instances[i].mesh)].push_back(i);
+                const DrawInstance& d = instances[i];
+                auto& lists = d.background           ? view.backdrop
+                              : d.surface.textured() ? view.textured
+                                                     : view.opaque;
+                lists[static_cast<std::size_t>(instances[i].mesh)].push_back(i);
             }
         }
         // Solid parts near to far, so the depth test throws away what is hidden before shading.
-        for (auto& list : view.opaque) {
-            sortKeys_.clear();
-            for (std::uint32_t index : list) {
-                sortKeys_.emplace_back(
-                    (instances[index].model.translation() - view.position).sqrMagnitude(), index);
-            }
-            std::sort(sortKeys_.begin(), sortKeys_.end());
-            for (std::size_t k = 0; k < list.size(); ++k)
-                list[k] = sortKeys_[k].second;
+        for (auto* lists : {&view.opaque, &view.textured, &view.backdrop}) {
+            for (auto& list : *lists)
+                SortNearToFar(list, view.position);
         }
         std::sort(seeThrough_.begin(), seeThrough_.end(),
                   [](const auto& a, const auto& b) { return a.first > b.first; });
@@ -153,9 +176,19 @@ void RenderFrame::Gather(int screenWidth, int screenHeight) {
             view.transparent.push_back(entry.second);
         for (std::uint32_t i = 0; i < shadows.size(); ++i) {
             const float radius = Mathf::Max(shadows[i].size.x, shadows[i].size.y);
-            if (frustum.SphereVisible(shadows[i].centre, radius)) view.shadows.push_back(i);
+            if (!frustum.SphereVisible(shadows[i].centre, radius)) continue;
+            (i < firstLight ? view.shadows : view.lights).push_back(i);
         }
     }
+}
+
+void RenderFrame::SortNearToFar(std::vector<std::uint32_t>& list, Vector3 eye) {
+    sortKeys_.clear();
+    for (std::uint32_t index : list)
+        sortKeys_.emplace_back((instances[index].model.translation() - eye).sqrMagnitude(), index);
+    std::sort(sortKeys_.begin(), sortKeys_.end());
+    for (std::size_t k = 0; k < list.size(); ++k)
+        list[k] = sortKeys_[k].second;
 }
 
 }  // namespace rd

@@ -10,6 +10,7 @@
 #include "platform/render/Matrix4x4.hpp"
 #include "platform/render/PrimitiveType.hpp"
 #include "platform/render/RenderSettings.hpp"
+#include "platform/render/SurfaceTextures.hpp"
 #include "platform/ui/Color.hpp"
 #include "platform/ui/Rect.hpp"
 
@@ -20,6 +21,8 @@ struct DrawInstance {
     Color color;
     PrimitiveType mesh = PrimitiveType::Box;
     bool emissive = false;
+    bool background = false;
+    SurfaceMapping surface;
 };
 
 struct ShadowInstance {
@@ -27,6 +30,7 @@ struct ShadowInstance {
     Vector2 size;     // x across, y along the heading
     Vector2 heading;  // unit vector of the object's forward on the ground (x, z)
     float opacity = 0.5f;
+    Color light = Color::black();  // black: a shadow; otherwise a pool of light added
 };
 
 // One camera's view: what it sees, already culled and sorted.
@@ -41,8 +45,11 @@ struct CameraView {
     // Indices into RenderFrame::instances: the solid ones by mesh from near to far, the
     // see-through ones from far to near.
     std::array<std::vector<std::uint32_t>, kPrimitiveCount> opaque;
+    std::array<std::vector<std::uint32_t>, kPrimitiveCount> textured;  // solid, painted
+    std::array<std::vector<std::uint32_t>, kPrimitiveCount> backdrop;  // solid, drawn last
     std::vector<std::uint32_t> transparent;
     std::vector<std::uint32_t> shadows;  // into RenderFrame::shadows
+    std::vector<std::uint32_t> lights;   // into RenderFrame::shadows, the pools of light
 
     std::size_t visibleCount() const;
 };
@@ -57,8 +64,8 @@ struct RenderFrame {
     int width = 0;
     int height = 0;
     std::vector<DrawInstance> instances;
-    std::vector<ShadowInstance> shadows;
-    std::vector<CameraView> cameras;  // in drawing order
+    std::vector<ShadowInstance> shadows;  // the shadows, then the pools of light
+    std::vector<CameraView> cameras;      // in drawing order
     SunLight sun;
     RenderSettings settings;
 
@@ -66,6 +73,8 @@ struct RenderFrame {
     void Gather(int screenWidth, int screenHeight);
 
   private:
+    void SortNearToFar(std::vector<std::uint32_t>& list, Vector3 eye);
+
     // Working lists, kept from frame to frame so gathering allocates nothing once warm.
     std::vector<float> radii_;  // bounding radius of each instance
     std::vector<std::pair<float, std::uint32_t>> seeThrough_;

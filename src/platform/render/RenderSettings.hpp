@@ -1,4 +1,4 @@
-// RenderSettings: the scene-wide look: ambient light, distance fog and the sky's colours.
+// RenderSettings: the scene-wide look: ambient light, fog, the sky's colours, the night's lights.
 #pragma once
 
 #include "platform/ui/Color.hpp"
@@ -19,6 +19,10 @@ struct RenderSettings {
     float fogDensity = 0.01f;  // for Exponential
     Color skyTopColor = Color::Bytes(66, 128, 214);
     Color skyHorizonColor = Color::Bytes(196, 214, 232);
+    // The light painted surfaces give off where their layer's alpha says (windows at night).
+    Color surfaceGlow = Color::black();
+    // How strongly lamps light the ground round them (GroundLight): faint by day.
+    float groundLightStrength = 0.35f;
 
     static RenderSettings& current() { return current_; }
     static void Reset() { current_ = RenderSettings{}; }

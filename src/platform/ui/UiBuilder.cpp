@@ -109,6 +109,14 @@ UiNode& UiNode::FontSize(float size) {
     return *this;
 }
 
+UiNode& UiNode::Shadow(Color color, float offset) {
+    if (!object_) return *this;
+    Text* text = Get<Text>();
+    if (!text) text = object_->GetComponentInChildren<Text>(true);
+    if (text) text->SetShadow(color, offset);
+    return *this;
+}
+
 UiNode& UiNode::Align(TextAnchor anchor) {
     if (!object_) return *this;
     if (Text* text = Get<Text>()) text->SetAlignment(anchor);

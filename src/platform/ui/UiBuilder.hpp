@@ -57,6 +57,8 @@ class UiNode {
     // Looks and state.
     UiNode& Tint(Color color);     // the colour of the object's graphic
     UiNode& FontSize(float size);  // of the object's text, or its label's
+    // A dark copy under the object's text, or its label's, so it reads over a light picture.
+    UiNode& Shadow(Color color = Color::Bytes(0, 0, 0, 180), float offset = 2);
     UiNode& Align(TextAnchor anchor);
     UiNode& Closed();               // inactive until opened ("isOpen" true, or SetActive)
     UiNode& Interactable(bool on);  // of the object's control

@@ -214,6 +214,27 @@ TEST_F(RenderFrameTest, SeeThroughPartsComeLastFromFarToNear) {
     }
 }
 
+// Solid parts go to one of three lists, each drawn in turn: plain, painted, then background
+// (drawn plain whatever it wears, after what stands in front of it).
+TEST_F(RenderFrameTest, SolidPartsAreListedPlainPaintedOrBackground) {
+    LoadScene([&] {
+        AddCamera({0, 0, 0});
+        AddBox({0, 0, 10});
+        AddBox({0, 0, 12})->SetSurface({1, 2, 2, false});
+        MeshRenderer* ground = AddBox({0, 0, 14});
+        ground->SetBackground(true);
+        ground->SetSurface({1, 2, 2, false});
+    });
+    const auto box = static_cast<std::size_t>(PrimitiveType::Box);
+    const auto z = [&](const std::vector<std::uint32_t>& list) {
+        return list.size() == 1 ? renderer->frame().instances[list[0]].model.translation().z : -1;
+    };
+    EXPECT_EQ(z(View().opaque[box]), 10);
+    EXPECT_EQ(z(View().textured[box]), 12);
+    EXPECT_EQ(z(View().backdrop[box]), 14);
+    EXPECT_EQ(View().visibleCount(), 3u);
+}
+
 TEST_F(RenderFrameTest, TheCameraIsDrawnFromItsShakenPose) {
     // The game puts the camera back on the same spot every Update; the shake moves it after.
     class Place : public Behaviour {

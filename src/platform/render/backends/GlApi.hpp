@@ -58,6 +58,7 @@ namespace rd::gl {
     X(Scissor, PFNGLSCISSORPROC)                                 \
     X(ShaderSource, PFNGLSHADERSOURCEPROC)                       \
     X(TexImage2D, PFNGLTEXIMAGE2DPROC)                           \
+    X(TexImage3D, PFNGLTEXIMAGE3DPROC)                           \
     X(TexParameteri, PFNGLTEXPARAMETERIPROC)                     \
     X(TexSubImage2D, PFNGLTEXSUBIMAGE2DPROC)                     \
     X(Uniform1f, PFNGLUNIFORM1FPROC)                             \

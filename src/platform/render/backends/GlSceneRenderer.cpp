@@ -7,6 +7,7 @@
 
 #include "platform/math/Mathf.hpp"
 #include "platform/render/PrimitiveMesh.hpp"
+#include "platform/render/SurfaceTextures.hpp"
 #include "platform/render/backends/SceneShaders.hpp"
 
 namespace rd {
@@ -89,15 +90,21 @@ GlSceneRenderer::~GlSceneRenderer() {
     gl::DeleteBuffers(3, buffers);
     const GLuint vaos[] = {emptyVao_, shadowVao_};
     gl::DeleteVertexArrays(2, vaos);
+    if (surfaces_ != 0) gl::DeleteTextures(1, &surfaces_);
 }
 
 bool GlSceneRenderer::Init() {
     const std::string solid = "#define RD_SOLID\n";
+    const std::string textured = solid + "#define RD_TEXTURED\n";
     if (!solidProgram_.Build("solid mesh", solid + shaders::kMeshVertex,
                              solid + shaders::kMeshFragment) ||
+        !texturedProgram_.Build("painted mesh", textured + shaders::kMeshVertex,
+                                textured + shaders::kMeshFragment) ||
         !meshProgram_.Build("see-through mesh", shaders::kMeshVertex, shaders::kMeshFragment) ||
         !skyProgram_.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment) ||
-        !shadowProgram_.Build("shadow", shaders::kShadowVertex, shaders::kShadowFragment)) {
+        !shadowProgram_.Build("shadow", shaders::kShadowVertex, shaders::kShadowFragment) ||
+        !lightProgram_.Build("pool of light", shaders::kShadowVertex,
+                             std::string("#define RD_LIGHT\n") + shaders::kShadowFragment)) {
         return false;
     }
     gl::GenBuffers(1, &instanceBuffer_);
@@ -122,7 +129,7 @@ bool GlSceneRenderer::Init() {
         gl::EnableVertexAttribArray(1);
         gl::VertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
                                 Offset(sizeof(Vector3)));
-        for (GLuint a = 2; a <= 6; ++a) {
+        for (GLuint a = 2; a <= 7; ++a) {
             gl::EnableVertexAttribArray(a);
             gl::VertexAttribDivisor(a, 1);
         }
@@ -139,17 +146,43 @@ bool GlSceneRenderer::Init() {
     gl::EnableVertexAttribArray(0);
     gl::VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), Offset(0));
     gl::BindBuffer(GL_ARRAY_BUFFER, shadowInstanceBuffer_);
-    for (GLuint a = 1; a <= 2; ++a) {
+    for (GLuint a = 1; a <= 3; ++a) {
         gl::EnableVertexAttribArray(a);
         gl::VertexAttribDivisor(a, 1);
-        gl::VertexAttribPointer(a, 4, GL_FLOAT, GL_FALSE, sizeof(ShadowData),
+        gl::VertexAttribPointer(a, a == 3 ? 3 : 4, GL_FLOAT, GL_FALSE, sizeof(ShadowData),
                                 Offset((a - 1) * 4 * sizeof(float)));
     }
     gl::BindVertexArray(0);
     return true;
 }
 
+void GlSceneRenderer::UploadSurfaces() {
+    const auto& layers = SurfaceTextures::layers();
+    if (SurfaceTextures::version() == surfacesVersion_ || layers.empty()) return;
+    surfacesVersion_ = SurfaceTextures::version();
+    if (surfaces_ == 0) gl::GenTextures(1, &surfaces_);
+    const GLsizei size = SurfaceTextures::kSize;
+    std::vector<std::uint8_t> pixels;
+    pixels.reserve(layers.size() * layers.front().rgba.size());
+    for (const PixelImage& layer : layers)
+        pixels.insert(pixels.end(), layer.rgba.begin(), layer.rgba.end());
+    gl::ActiveTexture(GL_TEXTURE1);  // unit 0 is the interface's glyph atlas
+    gl::BindTexture(GL_TEXTURE_2D_ARRAY, surfaces_);
+    gl::PixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    gl::TexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, size, size,
+                   static_cast<GLsizei>(layers.size()), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                   pixels.data());
+    // Nearest texels of level 0 only: the layers' far copies stand in for mip levels.
+    gl::TexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    gl::TexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    gl::TexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAX_LEVEL, 0);
+    gl::TexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    gl::TexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    gl::ActiveTexture(GL_TEXTURE0);
+}
+
 void GlSceneRenderer::Draw(const RenderFrame& frame) {
+    UploadSurfaces();
     drawCalls_ = 0;
     verticesSinceFlush_ = 0;
     gl::Enable(GL_SCISSOR_TEST);
@@ -260,6 +293,8 @@ void GlSceneRenderer::DrawInstances(std::size_t mesh, std::size_t first, std::si
                             Offset(base + offsetof(Instance, color)));
     gl::VertexAttribPointer(6, 1, GL_FLOAT, GL_FALSE, sizeof(Instance),
                             Offset(base + offsetof(Instance, emissive)));
+    gl::VertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                            Offset(base + offsetof(Instance, surface)));
     gl::DrawElementsInstanced(GL_TRIANGLES, meshIndexCounts_[mesh], GL_UNSIGNED_SHORT, nullptr,
                               static_cast<GLsizei>(count));
     ++drawCalls_;
@@ -279,18 +314,40 @@ void GlSceneRenderer::DrawMeshes(const RenderFrame& frame, const CameraView& vie
         out.color[2] = d.color.b;
         out.color[3] = d.color.a;
         out.emissive = d.emissive ? 1.0f : 0.0f;
+        // Parts whose nearest point is far off wear their layer's blurred copy.
+        const float reach =
+            (d.model.translation() - view.position).magnitude() - d.model.maxScale() * 0.5f;
+        const bool far = reach > SurfaceTextures::kFarDistance;
+        out.surface[0] = static_cast<float>(d.surface.layer + (far && d.surface.layer > 0));
+        out.surface[1] = d.surface.repeatU;
+        out.surface[2] = d.surface.repeatV;
+        out.surface[3] = d.surface.sidesOnly ? 1.0f : 0.0f;
     };
     std::array<std::size_t, kPrimitiveCount> firsts{};
+    std::array<std::size_t, kPrimitiveCount> texturedFirsts{};
+    std::array<std::size_t, kPrimitiveCount> backgroundFirsts{};
     for (std::size_t m = 0; m < kPrimitiveCount; ++m) {
         firsts[m] = instances_.size();
         for (std::uint32_t index : view.opaque[m])
+            append(index);
+    }
+    // Without the layers uploaded (none painted yet) painted parts are drawn plain.
+    const bool painted = surfaces_ != 0;
+    for (std::size_t m = 0; m < kPrimitiveCount; ++m) {
+        texturedFirsts[m] = instances_.size();
+        for (std::uint32_t index : view.textured[m])
+            append(index);
+    }
+    for (std::size_t m = 0; m < kPrimitiveCount; ++m) {
+        backgroundFirsts[m] = instances_.size();
+        for (std::uint32_t index : view.backdrop[m])
             append(index);
     }
     const std::size_t transparentFirst = instances_.size();
     for (std::uint32_t index : view.transparent)
         append(index);
 
-    for (GlProgram* program : {&meshProgram_, &solidProgram_}) {
+    for (GlProgram* program : {&meshProgram_, &solidProgram_, &texturedProgram_}) {
         program->Use();
         program->Set("uViewProjection", view.projection * view.view);
         SetFog(*program, frame, view);
@@ -298,6 +355,9 @@ void GlSceneRenderer::DrawMeshes(const RenderFrame& frame, const CameraView& vie
         program->Set("uSunColor", frame.sun.present ? frame.sun.color : Color::black());
         program->Set("uAmbient", frame.settings.ambientLight);
     }
+    texturedProgram_.Use();
+    texturedProgram_.Set("uSurfaces", 1);
+    texturedProgram_.Set("uGlow", frame.settings.surfaceGlow);
     gl::BindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(Instance)),
                    instances_.data(), GL_STREAM_DRAW);
@@ -310,8 +370,23 @@ void GlSceneRenderer::DrawMeshes(const RenderFrame& frame, const CameraView& vie
     gl::CullFace(GL_BACK);
     gl::FrontFace(GL_CW);  // see PrimitiveMesh: right-handed winding in a left-handed world
     solidProgram_.Use();
-    for (std::size_t m = 0; m < kPrimitiveCount; ++m)
+    for (std::size_t m = 0; m < kPrimitiveCount; ++m) {
         DrawBatch(static_cast<PrimitiveType>(m), firsts[m], view.opaque[m].size());
+        if (!painted) {
+            DrawBatch(static_cast<PrimitiveType>(m), texturedFirsts[m], view.textured[m].size());
+        }
+    }
+    if (painted) {
+        texturedProgram_.Use();
+        gl::ActiveTexture(GL_TEXTURE1);
+        gl::BindTexture(GL_TEXTURE_2D_ARRAY, surfaces_);
+        gl::ActiveTexture(GL_TEXTURE0);
+        for (std::size_t m = 0; m < kPrimitiveCount; ++m)
+            DrawBatch(static_cast<PrimitiveType>(m), texturedFirsts[m], view.textured[m].size());
+        solidProgram_.Use();
+    }
+    for (std::size_t m = 0; m < kPrimitiveCount; ++m)
+        DrawBatch(static_cast<PrimitiveType>(m), backgroundFirsts[m], view.backdrop[m].size());
     gl::Disable(GL_CULL_FACE);  // flat quads and planes may be seen from behind
     if (view.clearFlags == CameraClearFlags::Skybox) DrawSky(frame, view);
 
@@ -337,23 +412,35 @@ void GlSceneRenderer::DrawMeshes(const RenderFrame& frame, const CameraView& vie
 }
 
 void GlSceneRenderer::DrawShadows(const RenderFrame& frame, const CameraView& view) {
-    if (view.shadows.empty()) return;
+    DrawGroundPatches(frame, view, view.shadows, false);
+    DrawGroundPatches(frame, view, view.lights, true);
+}
+
+void GlSceneRenderer::DrawGroundPatches(const RenderFrame& frame, const CameraView& view,
+                                        const std::vector<std::uint32_t>& patches, bool light) {
+    if (patches.empty()) return;
     shadowData_.clear();
-    for (std::uint32_t index : view.shadows) {
+    for (std::uint32_t index : patches) {
         const ShadowInstance& s = frame.shadows[index];
         shadowData_.push_back({{s.centre.x, s.centre.y, s.centre.z, s.opacity},
-                               {s.size.x, s.size.y, s.heading.x, s.heading.y}});
+                               {s.size.x, s.size.y, s.heading.x, s.heading.y},
+                               {s.light.r, s.light.g, s.light.b}});
     }
-    shadowProgram_.Use();
-    shadowProgram_.Set("uViewProjection", view.projection * view.view);
-    SetFog(shadowProgram_, frame, view);
+    GlProgram& program = light ? lightProgram_ : shadowProgram_;
+    program.Use();
+    program.Set("uViewProjection", view.projection * view.view);
+    SetFog(program, frame, view);
     gl::BindVertexArray(shadowVao_);
     gl::BindBuffer(GL_ARRAY_BUFFER, shadowInstanceBuffer_);
     gl::BufferData(GL_ARRAY_BUFFER,
                    static_cast<GLsizeiptr>(shadowData_.size() * sizeof(ShadowData)),
                    shadowData_.data(), GL_STREAM_DRAW);
     gl::Enable(GL_BLEND);
-    gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    if (light) {
+        gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+    } else {
+        gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    }
     gl::DepthMask(GL_FALSE);
     gl::Enable(GL_POLYGON_OFFSET_FILL);
     gl::PolygonOffset(-1, -2);

@@ -29,10 +29,12 @@ class GlSceneRenderer {
         float rows[12];
         float color[4];
         float emissive;
+        float surface[4];  // layer from 1 (0: none), repeat across and up, sides only
     };
     struct ShadowData {
         float centreOpacity[4];
         float sizeHeading[4];
+        float light[3];
     };
 
     struct Pixels {
@@ -45,6 +47,11 @@ class GlSceneRenderer {
     void DrawSky(const RenderFrame& frame, const CameraView& view);
     void DrawMeshes(const RenderFrame& frame, const CameraView& view);
     void DrawShadows(const RenderFrame& frame, const CameraView& view);
+    // The ground patches of one list, shadows blended darker or pools of light added.
+    void DrawGroundPatches(const RenderFrame& frame, const CameraView& view,
+                           const std::vector<std::uint32_t>& patches, bool light);
+    // Uploads the painted layers when the set has grown since the last upload.
+    void UploadSurfaces();
     void SetFog(GlProgram& program, const RenderFrame& frame, const CameraView& view);
     // Draws instances [first, first + count) of the instance buffer, handing the work to the
     // rasteriser every kVerticesPerFlush vertices.
@@ -56,10 +63,12 @@ class GlSceneRenderer {
     // sending the far ones, instead of all of them waiting for the swap.
     static constexpr std::size_t kVerticesPerFlush = 8192;
 
-    GlProgram solidProgram_;  // the solid parts
-    GlProgram meshProgram_;   // the see-through ones
+    GlProgram solidProgram_;     // the solid parts
+    GlProgram meshProgram_;      // the see-through ones
+    GlProgram texturedProgram_;  // the solid parts that wear a painted layer
     GlProgram skyProgram_;
     GlProgram shadowProgram_;
+    GlProgram lightProgram_;  // pools of light: the shadows' shape, a rounder fade
     std::array<GLuint, kPrimitiveCount> meshVaos_{};
     std::array<GLuint, kPrimitiveCount> meshBuffers_{};
     std::array<GLuint, kPrimitiveCount> meshIndexBuffers_{};
@@ -69,6 +78,8 @@ class GlSceneRenderer {
     GLuint shadowVao_ = 0;
     GLuint shadowCornerBuffer_ = 0;
     GLuint shadowInstanceBuffer_ = 0;
+    GLuint surfaces_ = 0;  // the painted layers as one texture array
+    std::uint32_t surfacesVersion_ = 0;
     std::vector<Instance> instances_;
     std::vector<ShadowData> shadowData_;
     int drawCalls_ = 0;

@@ -1,4 +1,5 @@
-// SceneShaders: the GLSL of the 3-D pass: lit instanced meshes, the sky and blob shadows.
+// SceneShaders: the GLSL of the 3-D pass: lit instanced meshes, painted ones, the sky, blob
+// shadows and pools of light.
 #pragma once
 
 namespace rd::shaders {
@@ -40,7 +41,43 @@ uniform mat4 uViewProjection;
 uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
 uniform vec3 uAmbient;
+#ifndef RD_TEXTURED
 out MeshColour vColor;
+#endif
+#ifdef RD_TEXTURED
+// Layer (from 1), world units per repeat across and up (0: once over the face), sides only.
+layout(location = 7) in vec4 aSurface;
+// Packed two to a slot, as the rasteriser interpolates whole slots: the lit colour already
+// scaled by the fog's complement, and u; the fog's share of the pixel, and v.
+out vec4 vLitU;
+out vec4 vHazeV;
+flat out float vLayer;
+vec2 vUv;
+// The face's own two axes, picked by the normal's largest part: the unit mesh's coordinates
+// there, and the part's size along them, so a repeat is the same size on every part.
+void SurfaceCoordinates(vec3 scale) {
+    vec3 a = abs(aNormal);
+    vec2 face;
+    vec2 size;
+    bool top = false;
+    if (a.x >= a.y && a.x >= a.z) {
+        face = vec2(aNormal.x > 0.0 ? -aPosition.z : aPosition.z, aPosition.y);
+        size = scale.zy;
+    } else if (a.y >= a.z) {
+        face = aPosition.xz;
+        size = scale.xz;
+        top = true;
+    } else {
+        face = vec2(aNormal.z > 0.0 ? -aPosition.x : aPosition.x, aPosition.y);
+        size = scale.xy;
+    }
+    vec2 uv = aSurface.y > 0.0 ? face * size / aSurface.yz : face + 0.5;
+    uv.y = 1.0 - uv.y;  // the layers' rows run from the top
+    // A roof takes the plain corner of its walls' layer.
+    vUv = top && aSurface.w > 0.5 ? vec2(0.02) : uv;
+    vLayer = aSurface.x - 1.0;
+}
+#endif
 void main() {
     vec4 p = vec4(aPosition, 1.0);
     vec3 world = vec3(dot(aRow0, p), dot(aRow1, p), dot(aRow2, p));
@@ -72,7 +109,12 @@ void main() {
         float gloss = h32 * h8 * 0.22;
         colour = base * (ambient + uSunColor * diffuse) * occlusion + uSunColor * gloss;
     }
-#ifdef RD_SOLID
+#ifdef RD_TEXTURED
+    // The layer multiplies the lit colour before the fog: the pixel adds the fog's share.
+    SurfaceCoordinates(sqrt(scale2));
+    vLitU = vec4(colour * fog, vUv.x);
+    vHazeV = vec4(uFogColor * (1.0 - fog), vUv.y);
+#elif defined(RD_SOLID)
     vColor = mix(uFogColor, colour, fog);
 #else
     vColor = vec4(mix(uFogColor, colour, fog), aColor.a);
@@ -82,10 +124,29 @@ void main() {
 )";
 
 inline constexpr const char* kMeshFragment = RD_MESH_COLOUR R"(
+#ifndef RD_TEXTURED
 in MeshColour vColor;
+#endif
 out vec4 fragColor;
+#ifdef RD_TEXTURED
+#ifdef GL_ES
+precision mediump sampler2DArray;
+#endif
+uniform sampler2DArray uSurfaces;
+uniform vec3 uGlow;
+in vec4 vLitU;
+in vec4 vHazeV;
+flat in float vLayer;
+#endif
 void main() {
+#ifdef RD_TEXTURED
+    // The nearest texel: filtering and picking mip levels from neighbouring pixels is what the
+    // software rasteriser pays most for; far parts wear a blurred copy of their layer instead.
+    vec4 t = texture(uSurfaces, vec3(vLitU.w, vHazeV.w, vLayer));
+    fragColor = vec4(vLitU.rgb * t.rgb + uGlow * t.a + vHazeV.rgb, 1.0);
+#else
     fragColor = Opaque(vColor);
+#endif
 }
 )";
 
@@ -123,15 +184,18 @@ void main() {
 }
 )";
 
-// Per instance: centre, size and heading on the ground, and the opacity. A shadow is a few
+// Per instance: centre, size and heading on the ground, the opacity and the light's colour (a
+// pool of light is drawn with the same shape, added instead of blended). A shadow is a few
 // metres across, so its fog is worked out at the corners like the parts' fog.
 inline constexpr const char* kShadowVertex = RD_SCENE_FOG R"(
 layout(location = 0) in vec2 aCorner;
 layout(location = 1) in vec4 aCentreOpacity;
 layout(location = 2) in vec4 aSizeHeading;
+layout(location = 3) in vec3 aLight;  // black for a shadow
 uniform mat4 uViewProjection;
 out vec2 vLocal;
 out float vOpacity;
+flat out vec3 vLight;
 void main() {
     vec3 forward = vec3(aSizeHeading.z, 0.0, aSizeHeading.w);
     vec3 right = vec3(aSizeHeading.w, 0.0, -aSizeHeading.z);
@@ -140,6 +204,7 @@ void main() {
                  forward * aCorner.y * half_.y;
     vLocal = aCorner * 1.3;
     vOpacity = aCentreOpacity.w * FogFactor(world);
+    vLight = aLight;
     gl_Position = uViewProjection * vec4(world, 1.0);
 }
 )";
@@ -147,13 +212,20 @@ void main() {
 inline constexpr const char* kShadowFragment = R"(
 in vec2 vLocal;
 in float vOpacity;
+flat in vec3 vLight;
 out vec4 fragColor;
 void main() {
+#ifdef RD_LIGHT
+    // A pool of light: brightest in the middle, gone at the edge of its square.
+    float fade = max(1.0 - dot(vLocal, vLocal) * 0.59, 0.0);
+    fragColor = vec4(vLight, vOpacity * fade * fade);
+#else
     // A rounded rectangle fading out over its last third.
     vec2 q = max(abs(vLocal) - vec2(0.55), 0.0);
     float d = length(q) / 0.75;
     float alpha = vOpacity * (1.0 - smoothstep(0.2, 1.0, d));
-    fragColor = vec4(0.0, 0.0, 0.0, alpha);
+    fragColor = vec4(vLight, alpha);
+#endif
 }
 )";
 
