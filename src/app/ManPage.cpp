@@ -81,14 +81,33 @@ The left stick and the triggers drive, the south button is the siren, start paus
 or back goes back.
 )";
 
-constexpr const char* kAfterFiles = R"(.SH EXIT STATUS
+constexpr const char* kAfterFiles = R"(.SH ENVIRONMENT
+.TP
+\fBXDG_DATA_HOME\fR, \fBXDG_CONFIG_HOME\fR, \fBXDG_CACHE_HOME\fR, \fBXDG_STATE_HOME\fR
+The folders above; a value that is not an absolute path is ignored.
+.TP
+\fBHOME\fR
+The base of each folder above whose variable is not set. Without it and without the
+variables the game says so in one line and exits with code 1, unless \fB\-\-data\-dir\fR
+names a folder.
+.TP
+\fBSDL_AUDIODRIVER\fR
+The sound output; \fBdummy\fR runs the game silent.
+.TP
+\fBLP_NUM_THREADS\fR
+The number of threads of Mesa's software renderer (default: one per core the game may use).
+.TP
+\fBDISPLAY\fR, \fBWAYLAND_DISPLAY\fR
+Without either, no window opens and the game runs headless.
+.SH EXIT STATUS
 .TP
 0
 The game quit normally, or every automatic run was driven to its end.
 .TP
 1
-A run failed: a replay came out otherwise, a picture or an output file could not be
-written.
+The game is already running with the data folder; progress could not be saved; no home
+folder is known (see \fBHOME\fR); a run failed: a replay came out otherwise, an automatic run
+did not end, a picture or an output file could not be written.
 .TP
 2
 A bad command line, or no folder of game data; one line on standard error says why.
@@ -108,15 +127,25 @@ void WriteFiles(std::ostream& page) {
         << "\\fI$XDG_DATA_HOME/rescue\\-drive\\fR (usually \\fI~/.local/share/rescue\\-drive\\fR)\n"
         << "The data folder: the saved game (" << Roff(game_file::kStore)
         << "), the embedded cloud save (" << Roff(game_file::kCloudStore) << "), reminders ("
-        << Roff(game_file::kReminders) << ", " << Roff(game_file::kReminderIds) << "), the log ("
-        << Roff(game_file::kLog) << "), the lock (" << Roff(game_file::kLock)
+        << Roff(game_file::kReminders) << ", " << Roff(game_file::kReminderIds)
+        << "), the lock that keeps a second copy of the game off it (" << Roff(game_file::kLock)
         << ") and pictures/.\n"
         << ".TP\n"
         << "\\fI$XDG_CONFIG_HOME/rescue\\-drive\\fR (usually \\fI~/.config/rescue\\-drive\\fR)\n"
-        << "Settings (" << Roff(game_file::kServiceSettings) << ").\n"
+        << "Settings (" << Roff(game_file::kServiceSettings)
+        << ": the online services and the ad unit ids; keep it private, \\fBchmod 600\\fR).\n"
         << ".TP\n"
         << "\\fI$XDG_CACHE_HOME/rescue\\-drive\\fR (usually \\fI~/.cache/rescue\\-drive\\fR)\n"
-        << "The built\\-in sounds, made once and kept.\n"
+        << "The built\\-in sounds, made once and kept; deleting the folder is always safe.\n"
+        << ".TP\n"
+        << "\\fI$XDG_STATE_HOME/rescue\\-drive\\fR (usually "
+           "\\fI~/.local/state/rescue\\-drive\\fR)\n"
+        << "The log (" << Roff(game_file::kLog) << ").\n"
+        << ".TP\n"
+        // Not bold in the tag: the tags in bold are the options'.
+        << "\\fIDIR\\fR (with \\-\\-data\\-dir \\fIDIR\\fR)\n"
+        << "The saves, the lock, the settings and the log, all together; the cache stays where it\n"
+        << "is.\n"
         << ".TP\n"
         << "\\fIshare/rescue\\-drive\\fR of the installation prefix\n"
         << "The game's data files, found from the program's own place (assets/ beside the program\n"

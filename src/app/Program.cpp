@@ -327,6 +327,19 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
                                              : options.dataDir.empty()
                                                  ? DefaultDataFolder()
                                                  : std::filesystem::path(options.dataDir);
+    // Without a home there is nowhere to keep the saves, the settings and the log.
+    if (!replayFolder && options.dataDir.empty() &&
+        (dataFolder.empty() || DefaultConfigFolder().empty() || DefaultStateFolder().empty())) {
+        std::fprintf(stderr,
+                     "%s: no home folder: set HOME (or XDG_DATA_HOME, XDG_CONFIG_HOME and "
+                     "XDG_STATE_HOME), or choose a folder with --data-dir\n",
+                     kProgram);
+        return 1;
+    }
+    // The log is kept with the state of this machine's user; a folder chosen with --data-dir
+    // (or a replay's own) keeps everything of the run, the log too.
+    const std::filesystem::path logFolder =
+        replayFolder || !options.dataDir.empty() ? dataFolder : DefaultStateFolder();
     const auto alreadyRunning = [&dataFolder] {
         std::fprintf(stderr, "%s: the game is already running with the data folder %s\n", kProgram,
                      dataFolder.string().c_str());
@@ -346,7 +359,8 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
                                                 {dataFolder, GameFolder::Settings},
                                                 {DefaultDataFolder(), GameFolder::Data},
                                                 {DefaultConfigFolder(), GameFolder::Settings},
-                                                {DefaultCacheFolder(), GameFolder::Cache}};
+                                                {DefaultCacheFolder(), GameFolder::Cache},
+                                                {DefaultStateFolder(), GameFolder::State}};
     for (const auto& [flag, target] :
          {std::pair{"--trace", options.trace}, std::pair{"--record", options.record},
           std::pair{"--screenshot", options.screenshot}}) {
@@ -360,7 +374,9 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
     if (EnsurePrivateFolder(dataFolder)) {
         folderLock.emplace(dataFolder);
         if (folderLock->outcome() == DataFolderLock::Outcome::Held) return alreadyRunning();
-        Debug::OpenLogFile(dataFolder);
+        if (logFolder == dataFolder || EnsurePrivateFolder(logFolder)) {
+            Debug::OpenLogFile(logFolder);
+        }
         if (folderLock->outcome() == DataFolderLock::Outcome::Unlockable) {
             Debug::LogWarning("Data folder: no lock (", folderLock->error(),
                               "); a second copy of the game would not be noticed");

@@ -21,6 +21,7 @@
 #include "platform/core/Application.hpp"
 #include "platform/core/DataFolderLock.hpp"
 #include "platform/core/Debug.hpp"
+#include "platform/core/EnvironmentGuard.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Random.hpp"
 #include "platform/core/Scene.hpp"
@@ -201,8 +202,8 @@ TEST_F(ProgramTest, PreferencesPersistAcrossRunsInTheDataFolder) {
 TEST_F(ProgramTest, OutputFilesAreNeverTheGamesOwnFiles) {
     ASSERT_EQ(Run({"--headless", "--frames", "2", "--scene", "Prefs"}), 0);
     const auto store = dataDir / "prefs.sqlite3";
-    // Beside the data folder, named after it: other runs of the tests share the parent folder.
-    const auto link = dataDir.parent_path() / (dataDir.filename().string() + "-link-to-the-store");
+    // Beside the data folder, named after it, so two runs of the tests never share the link.
+    const std::filesystem::path link = dataDir.string() + "-link-to-the-store";
     std::filesystem::create_symlink(store, link);
     // The game's other files, as a session of play leaves them.
     for (const char* name : {"cloud.sqlite3", "cloud.sqlite3-wal", "reminders.json",
@@ -289,6 +290,79 @@ TEST_F(ProgramTest, ASecondCopyOnTheSameDataFolderSaysSoAndWritesNothing) {
     EXPECT_EQ(report.runs, 0);
     EXPECT_FALSE(std::filesystem::exists(dataDir / "prefs.sqlite3"));
     EXPECT_FALSE(std::filesystem::exists(dataDir / "rescue-drive.log"));
+}
+
+// Without --data-dir: the folders come from the XDG variables, here all under dataDir.
+class ProgramInXdgFolders : public ProgramTest {
+  protected:
+    test::EnvironmentGuard environment;
+
+    void SetUp() override {
+        ProgramTest::SetUp();
+        environment.Set("HOME", (dataDir / "home").string());
+        for (const char* name : kVariables) {
+            environment.Set(name, (dataDir / name).string());
+        }
+    }
+    int RunWithoutDataDir(std::vector<std::string> args) {
+        return test::RunProgramWith(std::move(args), RegisterTestScenes);
+    }
+    static constexpr const char* kVariables[] = {"XDG_DATA_HOME", "XDG_CONFIG_HOME",
+                                                 "XDG_CACHE_HOME", "XDG_STATE_HOME"};
+};
+
+TEST_F(ProgramInXdgFolders, TheLogGoesToTheStateFolderAndTheSavesToTheDataFolder) {
+    ASSERT_EQ(RunWithoutDataDir({"--headless", "--frames", "2", "--scene", "Prefs"}), 0);
+    EXPECT_TRUE(std::filesystem::exists(dataDir / "XDG_STATE_HOME/rescue-drive/rescue-drive.log"));
+    EXPECT_FALSE(std::filesystem::exists(dataDir / "XDG_DATA_HOME/rescue-drive/rescue-drive.log"));
+    EXPECT_TRUE(std::filesystem::exists(dataDir / "XDG_DATA_HOME/rescue-drive/prefs.sqlite3"));
+    EXPECT_FALSE(std::filesystem::exists(dataDir / "home")) << "every folder had its variable";
+}
+
+TEST_F(ProgramInXdgFolders, TheLogInTheStateFolderIsRefusedAsAnOutput) {
+    const std::filesystem::path log = dataDir / "XDG_STATE_HOME/rescue-drive/rescue-drive.log";
+    ASSERT_EQ(RunWithoutDataDir({"--headless", "--frames", "2", "--scene", "Prefs"}), 0);
+    ASSERT_TRUE(std::filesystem::exists(log));
+    const auto logged = std::filesystem::file_size(log);
+    ::testing::internal::CaptureStderr();
+    const int code = RunWithoutDataDir(
+        {"--headless", "--frames", "2", "--scene", "Counter", "--trace", log.string()});
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, 2);
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_EQ(std::filesystem::file_size(log), logged) << "the log was left as it was";
+}
+
+TEST_F(ProgramInXdgFolders, ARelativeVariableIsIgnoredForTheFolderUnderHome) {
+    const std::filesystem::path startedIn = std::filesystem::current_path();
+    std::filesystem::create_directories(dataDir / "elsewhere");
+    std::filesystem::current_path(dataDir / "elsewhere");
+    environment.Set("XDG_DATA_HOME", "saves");
+    environment.Set("XDG_STATE_HOME", "state");
+    const int code = RunWithoutDataDir({"--headless", "--frames", "2", "--scene", "Prefs"});
+    std::filesystem::current_path(startedIn);
+    ASSERT_EQ(code, 0);
+    EXPECT_TRUE(std::filesystem::exists(dataDir / "home/.local/share/rescue-drive/prefs.sqlite3"));
+    EXPECT_TRUE(
+        std::filesystem::exists(dataDir / "home/.local/state/rescue-drive/rescue-drive.log"));
+    EXPECT_TRUE(std::filesystem::is_empty(dataDir / "elsewhere")) << "nothing beside the start";
+}
+
+TEST_F(ProgramInXdgFolders, WithoutHomeOrXdgFoldersItSaysSoInOneLineAndExitsWithOne) {
+    environment.Set("HOME", std::nullopt);
+    for (const char* name : kVariables) {
+        environment.Set(name, std::nullopt);
+    }
+    ::testing::internal::CaptureStderr();
+    const int code = RunWithoutDataDir({"--headless", "--frames", "2", "--scene", "Prefs"});
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, 1);
+    EXPECT_NE(err.find("no home folder"), std::string::npos) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_EQ(report.runs, 0);
+    // --data-dir names a place for everything but the cache, which can do without one.
+    ASSERT_EQ(Run({"--headless", "--frames", "2", "--scene", "Prefs"}), 0);
+    EXPECT_TRUE(std::filesystem::exists(dataDir / "rescue-drive.log"));
 }
 
 TEST_F(ProgramTest, AKilledCopyLeavesTheDataFolderFreeForTheNext) {

@@ -1,4 +1,5 @@
-// DataFolder: XDG folder lookup, creation with user-only permissions, and temporary folders.
+// DataFolder: XDG folder lookup (data, settings, cache, state), creation with user-only
+// permissions, and temporary folders.
 #include "platform/core/DataFolder.hpp"
 
 #include <sys/stat.h>
@@ -23,8 +24,12 @@ namespace {
 constexpr std::string_view kTemporaryPrefix = "rescue-drive-";
 
 std::filesystem::path XdgFolder(const char* variable, const char* homeFallback) {
+    // A relative value is ignored, as the base-directory rules say: it would put the saves
+    // wherever the game happened to be started from.
     const char* base = std::getenv(variable);
-    if (base && *base) return std::filesystem::path(base) / "rescue-drive";
+    if (base && std::filesystem::path(base).is_absolute()) {
+        return std::filesystem::path(base) / "rescue-drive";
+    }
     const char* home = std::getenv("HOME");
     if (home && *home) return std::filesystem::path(home) / homeFallback / "rescue-drive";
     return {};
@@ -42,6 +47,10 @@ std::filesystem::path DefaultConfigFolder() {
 
 std::filesystem::path DefaultCacheFolder() {
     return XdgFolder("XDG_CACHE_HOME", ".cache");
+}
+
+std::filesystem::path DefaultStateFolder() {
+    return XdgFolder("XDG_STATE_HOME", ".local/state");
 }
 
 bool EnsurePrivateFolder(const std::filesystem::path& folder) {

@@ -7,6 +7,7 @@
 
 namespace rd {
 
+// Each XDG_* variable counts only when it is an absolute path.
 // $XDG_DATA_HOME/rescue-drive, else ~/.local/share/rescue-drive; empty if neither is known.
 std::filesystem::path DefaultDataFolder();
 // $XDG_CONFIG_HOME/rescue-drive, else ~/.config/rescue-drive; empty if neither is known.
@@ -14,6 +15,9 @@ std::filesystem::path DefaultConfigFolder();
 // $XDG_CACHE_HOME/rescue-drive, else ~/.cache/rescue-drive; empty if neither is known. What is
 // kept there can be made again: losing it costs time, never a save.
 std::filesystem::path DefaultCacheFolder();
+// $XDG_STATE_HOME/rescue-drive, else ~/.local/state/rescue-drive: the log. Empty if neither is
+// known.
+std::filesystem::path DefaultStateFolder();
 // Creates the folder (and its parents) readable by the user alone; false with a logged error.
 bool EnsurePrivateFolder(const std::filesystem::path& folder);
 

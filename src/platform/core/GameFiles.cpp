@@ -29,6 +29,7 @@ constexpr OwnedName kOwnedNames[] = {
     {GameFolder::Data, game_file::kReminderIds},
     {GameFolder::Settings, game_file::kServiceSettings},
     {GameFolder::Cache, ""},
+    {GameFolder::State, game_file::kLog},
 };
 
 const char* KindOf(mode_t mode) {

@@ -27,7 +27,8 @@ inline constexpr const char* kReminderIds = "reminder-ids";  // appended to by t
 inline constexpr const char* kServiceSettings = "services.json";
 }  // namespace game_file
 
-enum class GameFolder { Data, Settings, Cache };
+// State is the log's own folder; with --data-dir the log is kept in the data folder.
+enum class GameFolder { Data, Settings, Cache, State };
 
 // A folder and the kind of files the game keeps in it (--data-dir is both data and settings).
 struct GameFolderOf {

@@ -50,8 +50,9 @@ std::vector<fs::path> AssetsFolderCandidates() {
     const fs::path executable = fs::read_symlink("/proc/self/exe", error);
     if (error) return {};
     const fs::path bin = executable.parent_path();
-    // The relative step from the installed bin/ to the installed data, so a package installed
-    // under any prefix finds its own data; a build tree has assets/ beside its programs.
+    // The relative step from the program's installed folder (games/ or bin/) to the installed
+    // data, so a package under any prefix finds its own data; a build tree has assets/ beside
+    // its programs.
     return {bin / "assets", (bin / RD_DATA_FROM_BINARY).lexically_normal()};
 }
 

@@ -41,9 +41,16 @@ class ClockZone : public ClockTest, public ::testing::WithParamInterface<Zone> {
 TEST_P(ClockZone, ReadsLocalWallClockTime) {
     ::setenv("TZ", GetParam().tz, 1);
     ::tzset();
-    const auto unixBefore = static_cast<std::int64_t>(std::time(nullptr));
+    // std::time reads the coarse clock, which can lag the real one by a few milliseconds and
+    // so name the second before the one the clock is already in.
+    const auto unixNow = [] {
+        return static_cast<std::int64_t>(std::chrono::duration_cast<std::chrono::seconds>(
+                                             std::chrono::system_clock::now().time_since_epoch())
+                                             .count());
+    };
+    const auto unixBefore = unixNow();
     const std::uint64_t ticks = Clock::SystemNow();
-    const auto unixAfter = static_cast<std::int64_t>(std::time(nullptr));
+    const auto unixAfter = unixNow();
     const auto expect = [&](std::int64_t unix) {
         return Clock::kUnixEpochTicks +
                static_cast<std::uint64_t>(unix + GetParam().offsetSeconds) * kSecond;

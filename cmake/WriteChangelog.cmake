@@ -1,0 +1,32 @@
+# WriteChangelog: cmake -DNEWS=... -DOUTPUT=...gz -DPACKAGE=... -DMAINTAINER=... -P
+# WriteChangelog.cmake turns the release notes into the package's changelog.gz, in the
+# changelog format the Debian tools read: one entry per "VERSION (YYYY-MM-DD)" heading with the
+# "*" items under it. gzip -n leaves out the name and the time, so the file is the same each build.
+file(STRINGS "${NEWS}" lines)
+set(changelog "")
+set(entry_open FALSE)
+macro(close_entry)
+  if(entry_open)
+    execute_process(COMMAND date -u -R -d "${entry_date}" OUTPUT_VARIABLE stamp
+                    OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+    string(APPEND changelog "\n -- ${MAINTAINER}  ${stamp}\n\n")
+    set(entry_open FALSE)
+  endif()
+endmacro()
+foreach(line IN LISTS lines)
+  if(line MATCHES "^([0-9][^ ]*) \\(([0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9])\\)$")
+    close_entry()
+    set(entry_date "${CMAKE_MATCH_2}")
+    string(APPEND changelog "${PACKAGE} (${CMAKE_MATCH_1}) unstable; urgency=medium\n\n")
+    set(entry_open TRUE)
+  elseif(entry_open AND line MATCHES "^  [* ] ")
+    string(APPEND changelog "${line}\n")
+  endif()
+endforeach()
+close_entry()
+if(changelog STREQUAL "")
+  message(FATAL_ERROR "${NEWS} holds no release heading \"VERSION (YYYY-MM-DD)\"")
+endif()
+string(REGEX REPLACE "\\.gz$" "" plain "${OUTPUT}")
+file(WRITE "${plain}" "${changelog}")
+execute_process(COMMAND gzip -9nf "${plain}" COMMAND_ERROR_IS_FATAL ANY)
