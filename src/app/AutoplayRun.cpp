@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/CommandLineChecks.hpp"
+#include "app/HelpFormat.hpp"
 #include "app/autopilot/Autopilot.hpp"
 #include "app/replay/RunObserver.hpp"
 #include "menus/CityLocks.hpp"
@@ -41,19 +42,34 @@ std::string RangeError(const char* flag, const char* plural, int value, int coun
 }  // namespace
 
 void AddAutoplayOptions(CLI::App& app, AutoplayOptions& options) {
+    const char* group = help_group::kDriver;
     app.add_flag("--autoplay", options.enabled,
-                 "Let the automatic driver play from the menu (with --headless)");
-    app.add_option("--city", options.city, "Autoplay: the city, from 0")
-        ->check(DecimalDigits(true));
-    app.add_option("--level", options.level, "Autoplay: the level, from 0")
-        ->check(DecimalDigits(true));
-    app.add_option("--car", options.car, "Autoplay: the car, from 0")->check(DecimalDigits(true));
-    app.add_option("--style", options.style, "Autoplay: clean (no siren) or fast (siren on)")
-        ->check(CLI::IsMember({"clean", "fast"}));
-    app.add_option("--runs", options.runs, "Autoplay: runs in a row, with play again")
-        ->check(AtLeastOne());
+                 "The automatic driver plays from the menu (with --headless) and prints a "
+                 "JSON line per run")
+        ->group(group);
+    app.add_option("--city", options.city, "The city to drive in, from 0")
+        ->check(DecimalDigits(true))
+        ->type_name("N")
+        ->group(group);
+    app.add_option("--level", options.level, "The level, from 0")
+        ->check(DecimalDigits(true))
+        ->type_name("N")
+        ->group(group);
+    app.add_option("--car", options.car, "The car, from 0")
+        ->check(DecimalDigits(true))
+        ->type_name("N")
+        ->group(group);
+    app.add_option("--style", options.style, "clean (no siren) or fast (siren on)")
+        ->check(CLI::IsMember({"clean", "fast"}))
+        ->type_name("STYLE")
+        ->group(group);
+    app.add_option("--runs", options.runs, "N runs in a row, with PLAY AGAIN")
+        ->check(AtLeastOne())
+        ->type_name("N")
+        ->group(group);
     app.add_flag("--unlock-all", options.unlockAll,
-                 "Autoplay: open every city and the levels up to the chosen one first");
+                 "Open every city and the levels up to the chosen one first")
+        ->group(group);
 }
 
 std::string CheckAutoplayOptions(const AutoplayOptions& options) {

@@ -1,6 +1,8 @@
 // ManPage: rescue-drive(6) in roff, its OPTIONS section walked from the CLI11 option table.
 #include "app/ManPage.hpp"
 
+#include "app/HelpFormat.hpp"
+
 #include <CLI/CLI.hpp>
 #include <sstream>
 
@@ -98,20 +100,12 @@ The sound output; \fBdummy\fR runs the game silent.
 The number of threads of Mesa's software renderer (default: one per core the game may use).
 .TP
 \fBDISPLAY\fR, \fBWAYLAND_DISPLAY\fR
-Without either, no window opens and the game runs headless.
-.SH EXIT STATUS
-.TP
-0
-The game quit normally, or every automatic run was driven to its end.
-.TP
-1
-The game is already running with the data folder; progress could not be saved; no home
-folder is known (see \fBHOME\fR); a run failed: a replay came out otherwise, an automatic run
-did not end, a picture or an output file could not be written.
-.TP
-2
-A bad command line, or no folder of game data; one line on standard error says why.
-.SH EXAMPLES
+Without either, no window opens: the game runs headless when asked to (\fB\-\-headless\fR,
+\fB\-\-autoplay\fR, \fB\-\-replay\fR, \fB\-\-frames\fR, \fB\-\-screenshot\fR); otherwise it says that
+no display was found and exits with code 1.
+)";
+
+constexpr const char* kExamples = R"(.SH EXAMPLES
 .TP
 rescue\-drive \-\-headless \-\-autoplay \-\-seed 7
 The automatic driver plays one run without a window and prints a JSON result line.
@@ -129,7 +123,7 @@ void WriteFiles(std::ostream& page) {
         << "), the embedded cloud save (" << Roff(game_file::kCloudStore) << "), reminders ("
         << Roff(game_file::kReminders) << ", " << Roff(game_file::kReminderIds)
         << "), the lock that keeps a second copy of the game off it (" << Roff(game_file::kLock)
-        << ") and pictures/.\n"
+        << "), the window's size (" << Roff(game_file::kWindow) << ") and pictures/.\n"
         << ".TP\n"
         << "\\fI$XDG_CONFIG_HOME/rescue\\-drive\\fR (usually \\fI~/.config/rescue\\-drive\\fR)\n"
         << "Settings (" << Roff(game_file::kServiceSettings)
@@ -170,14 +164,20 @@ std::string ManPage(const CLI::App& app, const std::string& version) {
          << "accident site before the time runs out. Four cities of ten levels, each level with\n"
          << "three missions; coins and diamonds buy timed upgrades in the car shop.\n"
          << ".SH OPTIONS\n";
-    // Hidden options (no group) stay out of the page as they stay out of --help.
-    for (const CLI::Option* option :
-         app.get_options([](const CLI::Option* o) { return !o->get_group().empty(); })) {
-        WriteOption(page, *option);
+    // The groups of --help in its order; hidden options (no group) stay out of both.
+    for (const char* group : kHelpGroups) {
+        page << ".SS " << Roff(group) << "\n";
+        for (const CLI::Option* option :
+             app.get_options([group](const CLI::Option* o) { return o->get_group() == group; })) {
+            WriteOption(page, *option);
+        }
     }
     page << kAfterOptions;
     WriteFiles(page);
-    page << kAfterFiles;
+    page << kAfterFiles << ".SH EXIT STATUS\n";
+    for (const ExitCodeMeaning& exit : kExitCodes)
+        page << ".TP\n" << exit.code << "\n" << Roff(exit.meaning) << "\n";
+    page << kExamples;
     return page.str();
 }
 

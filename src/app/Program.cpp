@@ -17,9 +17,11 @@
 #include "app/AdAndReminderSetup.hpp"
 #include "app/AutoplayRun.hpp"
 #include "app/CommandLineChecks.hpp"
+#include "app/HelpFormat.hpp"
 #include "app/ManPage.hpp"
 #include "app/SaveNotice.hpp"
 #include "app/WindowLoop.hpp"
+#include "app/WindowMemory.hpp"
 #include "app/replay/Recording.hpp"
 #include "app/replay/ReplayInput.hpp"
 #include "app/replay/ReplayRun.hpp"
@@ -38,6 +40,7 @@
 #include "platform/core/Time.hpp"
 #include "platform/input/ScriptedInput.hpp"
 #include "platform/render/RenderSystem.hpp"
+#include "platform/render/backends/SdlMessageBox.hpp"
 #include "platform/resources/Resources.hpp"
 #include "platform/services/backends/ServicesSetup.hpp"
 #include "platform/store/PlayerPrefs.hpp"
@@ -117,6 +120,14 @@ class SignalWatch {
 int Fail(const std::string& message) {
     std::fprintf(stderr, "%s: %s\n", kProgram, OneLine(message).c_str());
     return 2;
+}
+
+// A game that would have shown in a window tells its start-up failure in a box too: a player
+// who started it from the applications menu sees no terminal.
+int FailAtStart(bool inWindow, const std::string& message, int exitCode) {
+    std::fprintf(stderr, "%s: %s\n", kProgram, message.c_str());
+    if (inWindow) ShowErrorBox("Rescue Drive", "Rescue Drive cannot start: " + message + ".");
+    return exitCode;
 }
 
 // Frames of exactly 1/60 s, as fast as the machine allows when a frame count is given,
@@ -206,41 +217,82 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
     // A plain flag rather than CLI11's version flag, which prints at once: the rest of the line is
     // checked first, so "--version --bogus" is refused like any bad line.
     bool showVersion = false;
-    app.add_flag("--version", showVersion, "Print the version and quit");
-    app.add_flag("--headless", options.headless, "Run without a window, in fixed 1/60 s frames");
-    app.add_option("--frames", options.frames, "Run this many frames, then quit")
-        ->check(AtLeastOne());
-    app.add_option("--scene", options.scene, "Start in this scene");
-    app.add_option("--seed", options.seed, "Seed of the shared random generator")
-        ->check(DecimalDigits(false));
-    app.add_option("--data-dir", options.dataDir, "Folder for saves, settings and the log");
-    app.add_option("--assets-dir", options.assetsDir, "Folder of the game's data files")
-        ->check(CLI::ExistingDirectory);
-    app.add_option("--clock-offset", options.clockOffset,
-                   "Move the game's clock by this many seconds (negative: back)")
-        ->check(CheckClockOffset);
-    const std::map<std::string, LogLevel> levels{{"debug", LogLevel::Debug},
-                                                 {"info", LogLevel::Info},
-                                                 {"warning", LogLevel::Warning},
-                                                 {"error", LogLevel::Error}};
-    app.add_option("--window", options.window, "Window size, WIDTHxHEIGHT (default 1280x720)")
+    namespace group = help_group;
+    UseHelpFormat(app);
+    app.add_flag("--version", showVersion, "Print the version and quit")->group(group::kPlaying);
+    app.add_option("--window", options.window,
+                   "The window's size, as 1280x720; without it the window opens as it last "
+                   "closed (1280x720 the first time)")
         ->check([](const std::string& text) {
             int w = 0, h = 0;
             return ParseWindowSize(text, w, h) ? std::string{}
                                                : "expected WIDTHxHEIGHT, e.g. 1280x720";
-        });
-    app.add_flag("--fullscreen", options.fullscreen, "Start in fullscreen (F11 switches)");
-    app.add_option("--screenshot", options.screenshot,
-                   "Render --frames frames (1 if not given), save a PNG here and quit");
-    app.add_option("--log-level", options.logLevel,
-                   "What stderr shows: debug, info, warning, error")
-        ->transform(CLI::CheckedTransformer(levels, CLI::ignore_case));
+        })
+        ->type_name("WxH")
+        ->group(group::kPlaying);
+    CLI::Option* windowOption = app.get_option("--window");
+    app.add_flag("--fullscreen", options.fullscreen, "Start in fullscreen (F11 switches)")
+        ->group(group::kPlaying);
+    app.add_option("--data-dir", options.dataDir, "Folder for saves, settings and the log")
+        ->type_name("DIR")
+        ->group(group::kPlaying);
+    app.add_flag("--headless", options.headless,
+                 "Run without a window, in fixed frames of 1/60 s (the automatic driver and "
+                 "replays need it)")
+        ->group(group::kPlaying);
     AddAutoplayOptions(app, options.autoplay);
-    app.add_option("--record", options.record, "Record the run's input to this file, to replay");
+    app.add_option("--record", options.record, "Record the run's input to FILE, to replay it")
+        ->type_name("FILE")
+        ->group(group::kRecordings);
     CLI::Option* replay =
-        app.add_option("--replay", options.replay, "Replay this recording (with --headless)");
-    app.add_option("--trace", options.trace, "Write the run's state here, one line per frame");
-    app.add_flag("--dev", options.dev, "Developer commands on the menu (plenty of money)");
+        app.add_option("--replay", options.replay,
+                       "Replay the recording in FILE (with --headless); exit code 1 when it "
+                       "comes out otherwise")
+            ->type_name("FILE")
+            ->group(group::kRecordings);
+    app.add_option("--trace", options.trace, "Write the run's state to FILE, a line per frame")
+        ->type_name("FILE")
+        ->group(group::kRecordings);
+    app.add_option("--frames", options.frames, "Run N frames, then quit")
+        ->check(AtLeastOne())
+        ->type_name("N")
+        ->group(group::kDevelopers);
+    app.add_option("--scene", options.scene,
+                   "Start in this scene: SignIn (the sign-in screen, the default), GameUi (the "
+                   "menu), QuickStart (the quick-start menu) or GamePlay (a run)")
+        ->type_name("NAME")
+        ->group(group::kDevelopers);
+    app.add_option("--seed", options.seed, "Seed of the game's random numbers")
+        ->check(DecimalDigits(false))
+        ->type_name("N")
+        ->group(group::kDevelopers);
+    app.add_option("--screenshot", options.screenshot,
+                   "Render --frames frames (1 if not given), save the last as a PNG in FILE "
+                   "and quit; needs no display")
+        ->type_name("FILE")
+        ->group(group::kDevelopers);
+    app.add_option("--assets-dir", options.assetsDir, "Folder of the game's data files")
+        ->check(CLI::ExistingDirectory)
+        ->type_name("DIR")
+        ->group(group::kDevelopers);
+    app.add_option("--clock-offset", options.clockOffset,
+                   "Move the game's clock by this many seconds (negative: back), to test "
+                   "timers")
+        ->check(CheckClockOffset)
+        ->type_name("SECONDS")
+        ->group(group::kDevelopers);
+    const std::map<std::string, LogLevel> levels{{"debug", LogLevel::Debug},
+                                                 {"info", LogLevel::Info},
+                                                 {"warning", LogLevel::Warning},
+                                                 {"error", LogLevel::Error}};
+    app.add_option("--log-level", options.logLevel,
+                   "What stderr shows: debug (everything), info, warning (the default) or "
+                   "error (failures only)")
+        ->transform(CLI::CheckedTransformer(levels, CLI::ignore_case))
+        ->type_name("LEVEL")
+        ->group(group::kDevelopers);
+    app.add_flag("--dev", options.dev, "Developer commands on the menu (plenty of money)")
+        ->group(group::kDevelopers);
     replay->excludes("--autoplay")->excludes("--scene")->excludes("--seed");
     bool manPage = false;  // the build writes rescue-drive.6 with this; hidden from --help
     app.add_flag("--help-man", manPage, "Print the manual page (roff) and quit")->group("");
@@ -250,12 +302,13 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
     } catch (const CLI::CallForHelp& e) {
         return app.exit(e);
     } catch (const CLI::ParseError& e) {
-        return Fail(e.what());
+        return Fail(std::string{e.what()} + " (see --help)");
     }
     if (showVersion) {
         std::cout << kProgram << " " << Application::version() << std::endl;
         return 0;
     }
+    const bool windowGiven = windowOption->count() > 0 || options.fullscreen;
     if (manPage) {
         std::cout << ManPage(app, std::string{Application::version()});
         return 0;
@@ -268,13 +321,22 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
     } else if (options.autoplay.unlockAll) {
         return Fail("--unlock-all works only with --autoplay");
     }
+    // Headless only when asked for (refused below, once the line is checked): a game started
+    // from a menu with no display to show on would otherwise run unseen until killed.
+    const bool headlessAsked = options.headless || options.frames > 0 ||
+                               !options.screenshot.empty() || options.autoplay.enabled ||
+                               !options.replay.empty();
+    const bool displayFound = WindowLoop::DisplayFound();
+    const bool inWindow = displayFound && !options.headless && options.screenshot.empty();
     Resources::SetAssetsFolder(options.assetsDir);  // empty: found next to the program
     if (Resources::AssetsFolder().empty()) {
         std::string places;
         for (const std::filesystem::path& place : Resources::AssetsFolderCandidates()) {
             places += (places.empty() ? "" : ", ") + place.string();
         }
-        return Fail("no folder of game data (looked in " + places + "); give --assets-dir DIR");
+        return FailAtStart(
+            inWindow, "no folder of game data (looked in " + places + "); give --assets-dir DIR",
+            2);
     }
     if (options.scene.empty()) options.scene = kSignInScene;
     options.autoplay.fromQuickStart = options.scene == kQuickStartScene;
@@ -314,6 +376,14 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
             return Fail("unknown scene " + Quoted(options.scene));
         }
     }
+    // With the command line found sound, the place it runs in: a display, or a headless run.
+    if (!headlessAsked && !displayFound) {
+        std::fprintf(stderr,
+                     "%s: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set); "
+                     "give --headless to run without a window\n",
+                     kProgram);
+        return 1;
+    }
 
     Debug::SetStderrLevel(options.logLevel);
     // The file keeps info and up; asking for debug lines writes them to the file too.
@@ -340,10 +410,9 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
     // (or a replay's own) keeps everything of the run, the log too.
     const std::filesystem::path logFolder =
         replayFolder || !options.dataDir.empty() ? dataFolder : DefaultStateFolder();
-    const auto alreadyRunning = [&dataFolder] {
-        std::fprintf(stderr, "%s: the game is already running with the data folder %s\n", kProgram,
-                     dataFolder.string().c_str());
-        return 1;
+    const auto alreadyRunning = [&dataFolder, inWindow] {
+        return FailAtStart(
+            inWindow, "the game is already running with the data folder " + dataFolder.string(), 1);
     };
     // Before the automatic driver reads the store, which another copy holds.
     if (DataFolderLock::HeldByAnother(dataFolder)) return alreadyRunning();
@@ -394,6 +463,16 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
         display.headless = options.headless;
         ParseWindowSize(options.window, display.width, display.height);
         display.fullscreen = options.fullscreen;
+        // A player's window opens as it closed last time, unless the command line says how.
+        if (inWindow && options.screenshot.empty() && options.frames == 0 && !recording) {
+            display.placementFolder = dataFolder;
+            const std::optional<WindowPlacement> kept = ReadWindowPlacement(dataFolder);
+            if (kept && !windowGiven) {
+                display.width = kept->width;
+                display.height = kept->height;
+            }
+            if (kept && !options.fullscreen && !windowGiven) display.fullscreen = kept->fullscreen;
+        }
         display.screenshot = options.screenshot;
         display.frames = options.frames;
         display.pictureFolder = dataFolder / "pictures";
@@ -404,6 +483,15 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
             Debug::CloseLogFile();
             return 1;
         }
+        if (!window && inWindow) {
+            // --frames runs on headless, as without a display; a player's game cannot.
+            if (options.frames > 0) {
+                std::fprintf(stderr, "%s: no window could be opened; running headless\n", kProgram);
+            } else {
+                Debug::CloseLogFile();
+                return FailAtStart(true, "no window could be opened (it needs OpenGL 3.3)", 1);
+            }
+        }
         Engine engine(seed);
         InstallPreferenceStore(engine, dataFolder);
         if (recording) RestoreRecordedStart(recording->header);
@@ -412,6 +500,9 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
         ReplayInput* replayInput = nullptr;
         if (options.autoplay.enabled) {
             auto input = std::make_unique<ScriptedInput>();
+            // The automatic driver holds a phone: it reports an accelerometer from the first
+            // frame, so a first start chooses tilt steering, which the driver tilts.
+            input->SetAcceleration({0, 0, -1});
             autopilotInput = input.get();
             devices.input = std::move(input);
         } else if (recording) {

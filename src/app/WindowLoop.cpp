@@ -1,6 +1,8 @@
 // WindowLoop: choosing the video driver, the devices, pacing frames and taking pictures.
 #include "app/WindowLoop.hpp"
 
+#include "app/WindowMemory.hpp"
+
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
@@ -21,14 +23,6 @@ namespace rd {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-bool HasDisplay() {
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
-        const char* value = std::getenv(name);
-        if (value && *value) return true;
-    }
-    return false;
-}
 
 // CI and tests without a sound card say so with SDL_AUDIODRIVER=dummy themselves.
 bool ForceDummyAudio() {
@@ -58,9 +52,17 @@ class SteadyPaceClock final : public PaceClock {
 
 }  // namespace
 
+bool WindowLoop::DisplayFound() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* value = std::getenv(name);
+        if (value && *value) return true;
+    }
+    return false;
+}
+
 std::unique_ptr<WindowLoop> WindowLoop::Open(const DisplayRequest& request) {
     const bool picture = !request.screenshot.empty();
-    const bool display = HasDisplay();
+    const bool display = DisplayFound();
     if (!picture && request.headless) return nullptr;
     if (!picture && !display) {
         std::fprintf(stderr, "rescue-drive: no display found; running headless\n");
@@ -75,10 +77,7 @@ std::unique_ptr<WindowLoop> WindowLoop::Open(const DisplayRequest& request) {
     options.offscreen = loop->offscreen_;
     options.hidden = loop->offscreen_;
     loop->window_ = SdlWindow::Open(options);
-    if (!loop->window_) {
-        std::fprintf(stderr, "rescue-drive: no window could be opened; running headless\n");
-        return nullptr;
-    }
+    if (!loop->window_) return nullptr;  // the caller says what happens next
     return loop;
 }
 
@@ -119,6 +118,8 @@ int WindowLoop::Run(Engine& engine, const std::atomic<bool>& interrupted) {
             if (input_) input_->HandleEvent(event);
         });
         if (events.quit || interrupted.load()) Application::Quit();
+        if (events.focusLost) engine.SetApplicationFocus(false);
+        if (events.focusGained) engine.SetApplicationFocus(true);
         if (events.toggleFullscreen) window_->SetFullscreen(!window_->fullscreen());
         if (events.screenshot) SaveF12Picture(engine);
         window_->SetVSync(Application::vSyncCount());
@@ -146,6 +147,11 @@ int WindowLoop::Run(Engine& engine, const std::atomic<bool>& interrupted) {
                        std::chrono::duration<double, std::milli>(Clock::now() - start).count(),
                        " ms after the window opened");
         }
+    }
+    if (!picture && !offscreen_ && !request_.placementFolder.empty()) {
+        WriteWindowPlacement(
+            request_.placementFolder,
+            {window_->windowedWidth(), window_->windowedHeight(), window_->fullscreen()});
     }
     if (picture && (!renderer || !renderer->lastCaptureSucceeded())) {
         std::fprintf(stderr, "rescue-drive: the picture %s could not be saved\n",

@@ -20,9 +20,10 @@ struct DisplayRequest {
     int width = 1280;
     int height = 720;
     bool fullscreen = false;
-    std::string screenshot;               // save a picture of the last frame here
-    int frames = 0;                       // 0: until the game quits
-    std::filesystem::path pictureFolder;  // where F12 saves its pictures
+    std::string screenshot;                 // save a picture of the last frame here
+    int frames = 0;                         // 0: until the game quits
+    std::filesystem::path pictureFolder;    // where F12 saves its pictures
+    std::filesystem::path placementFolder;  // keeps the window's size here as it closes; empty: not
 };
 
 // Opened by the program before its engine and closed after it (the engine's renderer draws into
@@ -34,9 +35,11 @@ struct DisplayRequest {
 // seed always comes out the same.
 class WindowLoop {
   public:
+    // True when the environment names an X11 or Wayland display.
+    static bool DisplayFound();
     // A window when there is a display and no --headless; SDL's offscreen driver when a
-    // picture is asked for and there is no display (or --headless); otherwise null, saying in
-    // one line why when a window was wanted.
+    // picture is asked for and there is no display (or --headless); otherwise null (with a
+    // line saying so when there is no display; the window's own failure is logged by it).
     static std::unique_ptr<WindowLoop> Open(const DisplayRequest& request);
     ~WindowLoop();
     WindowLoop(const WindowLoop&) = delete;

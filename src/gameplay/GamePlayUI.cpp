@@ -30,6 +30,7 @@
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Text.hpp"
 #include "profile/GameShop.hpp"
+#include "profile/SteeringChoice.hpp"
 
 namespace rd {
 
@@ -493,7 +494,7 @@ void GamePlayUI::ShowSettingTexts() {
     Transform* settings = transform()->GetChild(DrivingCanvasChild::Settings);
     Transform* rows = settings ? settings->GetChild(SettingsPanelChild::Rows) : nullptr;
     const std::pair<int, std::string> modes[] = {
-        {SettingsRow::Steering, ModeText(shop.isSenser, "TILT", "TOUCH")},
+        {SettingsRow::Steering, SteeringText(shop.isSenser)},
         {SettingsRow::Accelerator, ModeText(shop.isAuto, "AUTO", "MANUAL")}};
     for (const auto& [row, text] : modes) {
         Transform* line = rows ? rows->GetChild(row) : nullptr;

@@ -22,17 +22,25 @@ bool Reachable(GameObject& object) {
     return ui->layout().ClickReaches(object);
 }
 
+// Clicks the first of buttons a click would reach.
+void ClickFirstReachable(const std::vector<GameObject*>& buttons) {
+    for (GameObject* object : buttons) {
+        if (!object || !Reachable(*object)) continue;
+        object->GetComponent<Button>()->onClick.Invoke();
+        return;
+    }
+}
+
 }  // namespace
 
 void KeyShortcuts::Update() {
     for (const Shortcut& shortcut : shortcuts) {
-        if (!Input::GetKeyDown(shortcut.key)) continue;
-        for (GameObject* object : shortcut.buttons) {
-            if (!object || !Reachable(*object)) continue;
-            object->GetComponent<Button>()->onClick.Invoke();
-            break;
-        }
+        if (Input::GetKeyDown(shortcut.key)) ClickFirstReachable(shortcut.buttons);
     }
+}
+
+void KeyShortcuts::OnApplicationFocus(bool hasFocus) {
+    if (!hasFocus) ClickFirstReachable(onFocusLost);
 }
 
 }  // namespace rd

@@ -1,4 +1,5 @@
-// KeyShortcuts: keys that press the driving screen's own buttons (Space: siren, P: pause).
+// KeyShortcuts: keys that press the driving screen's own buttons (Space: siren, P: pause), and
+// the window's focus loss that presses pause.
 #pragma once
 
 #include <vector>
@@ -18,8 +19,12 @@ class KeyShortcuts : public Behaviour {
         std::vector<GameObject*> buttons;  // in order of preference
     };
     std::vector<Shortcut> shortcuts;
+    // Clicked, the first reachable one, when the window loses focus or is minimised: a run
+    // must not go on while the player looks elsewhere.
+    std::vector<GameObject*> onFocusLost;
 
     void Update() override;
+    void OnApplicationFocus(bool hasFocus) override;
 };
 
 }  // namespace rd

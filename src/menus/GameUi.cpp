@@ -25,6 +25,8 @@
 #include "platform/ui/Text.hpp"
 #include "profile/GameShop.hpp"
 #include "profile/Missions.hpp"
+#include "profile/SoundSwitches.hpp"
+#include "profile/SteeringChoice.hpp"
 
 namespace rd {
 
@@ -71,6 +73,8 @@ enum class MenuCommand {
     GameMode,
     Tilt,
     Manual,
+    Music,
+    Sound,
     MainMenu,
     ShopCar,
     ExitYes,
@@ -86,7 +90,7 @@ struct CommandName {
 };
 
 // The texts the buttons send, compared exactly.
-constexpr std::array<CommandName, 15> kCommands{{
+constexpr std::array<CommandName, 17> kCommands{{
     {"FuelInfo", MenuCommand::FuelInfo},
     {"CityMap", MenuCommand::CityMap},
     {"Location", MenuCommand::Location},
@@ -96,6 +100,8 @@ constexpr std::array<CommandName, 15> kCommands{{
     {"GameMode", MenuCommand::GameMode},
     {"Tilt", MenuCommand::Tilt},
     {"Manual", MenuCommand::Manual},
+    {"Music", MenuCommand::Music},
+    {"Sound", MenuCommand::Sound},
     {"MainMenu", MenuCommand::MainMenu},
     {"ShopCar", MenuCommand::ShopCar},
     {"E_Yes", MenuCommand::ExitYes},
@@ -134,7 +140,8 @@ void GameUi::Awake() {
 // Start-up, in the order the rest of the game relies on: the profile is whole and saved before
 // any screen shows, and the first screen replaces whatever the driving scene left.
 void GameUi::Start() {
-    Screen::SetSleepTimeout(SleepTimeout::NeverSleep);
+    // Only a run keeps the screen awake; an idle menu lets it lock as the desktop decides.
+    Screen::SetSleepTimeout(SleepTimeout::SystemSetting);
     if (!PlayerPrefs::HasKey(kWonLastGameKey)) PlayerPrefs::SetInt(kWonLastGameKey, 0);
     Missions::IM().InitMissions();
     GameShop& shop = GameShop::IS();
@@ -290,6 +297,18 @@ void GameUi::OnClick(const std::string& str) {
             ShowModeLabels();
             shop.Save();
             break;
+        case MenuCommand::Music:
+            shop.isMusic = !shop.isMusic;
+            if (MusicBG && shop.isMusic) MusicBG->Play();
+            if (MusicBG && !shop.isMusic) MusicBG->Stop();
+            ShowModeLabels();
+            StoreSoundSwitches(shop);
+            break;
+        case MenuCommand::Sound:  // the click below already follows the new switch
+            shop.isSound = !shop.isSound;
+            ShowModeLabels();
+            StoreSoundSwitches(shop);
+            break;
         case MenuCommand::MainMenu:
         case MenuCommand::ExitNo:
             setScreen(Scr::MenuScr);
@@ -399,8 +418,10 @@ void GameUi::TestButtonClicked() {
 
 void GameUi::ShowModeLabels() {
     const GameShop& shop = GameShop::IS();
-    SetText(SteeringText, shop.isSenser ? "TILT" : "TOUCH");
+    SetText(SteeringText, rd::SteeringText(shop.isSenser));
     SetText(AccelerationText, shop.isAuto ? "AUTO" : "MANUAL");
+    SetText(MusicText, shop.isMusic ? "ON" : "OFF");
+    SetText(SoundText, shop.isSound ? "ON" : "OFF");
 }
 
 void GameUi::ShowCounters() {

@@ -85,6 +85,8 @@ class GameUi : public Behaviour {
     Text* TotalDiamonds = nullptr;
     Text* SteeringText = nullptr;      // the settings' steering label
     Text* AccelerationText = nullptr;  // the settings' accelerator label
+    Text* MusicText = nullptr;         // the settings' music switch: "ON" or "OFF"
+    Text* SoundText = nullptr;         // the settings' sound switch
     float LoadingProgressValue = 0;
 
     GameUi();

@@ -14,6 +14,8 @@
 #include "platform/ui/Text.hpp"
 #include "platform/ui/Toggle.hpp"
 #include "profile/GameShop.hpp"
+#include "profile/SoundSwitches.hpp"
+#include "profile/SteeringChoice.hpp"
 
 namespace rd {
 
@@ -104,7 +106,7 @@ void Splash::SelectCar() {
 void Splash::ShowSettingTexts() {
     const GameShop& shop = GameShop::IS();
     if (auto* steering = Control<Text>(mAniSet, "GO/STEERING/Text")) {
-        steering->SetText(shop.isSenser ? "TILT" : "TOUCH");
+        steering->SetText(SteeringText(shop.isSenser));
     }
     if (auto* accelerator = Control<Text>(mAniSet, "GO/ACCELARATION/Text")) {
         accelerator->SetText(shop.isAuto ? "AUTO" : "MANUAL");
@@ -141,9 +143,11 @@ void Splash::OnClick(int Val) {
         case Button::Music:
             Debug::Log("One");
             if (auto* music = Control<Toggle>(mAniSet, "GO/Music")) shop.isMusic = music->isOn();
+            StoreSoundSwitches(shop);
             break;
         case Button::Sound:
             if (auto* sound = Control<Toggle>(mAniSet, "GO/SOUND")) shop.isSound = sound->isOn();
+            StoreSoundSwitches(shop);
             break;
         case Button::Steering:
             shop.isSenser = !shop.isSenser;

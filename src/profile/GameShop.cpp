@@ -7,6 +7,8 @@
 #include "profile/CarSpecsLoader.hpp"
 #include "profile/Missions.hpp"
 #include "profile/SaveSlot.hpp"
+#include "profile/SoundSwitches.hpp"
+#include "profile/SteeringChoice.hpp"
 
 namespace rd {
 
@@ -36,10 +38,11 @@ void GameShop::InitShop() {
         Grid3<std::int32_t>(missions.TotalCities, missions.TotalLevels, missions.TotalMissions);
     AssignCarPrice();
     AssignCityPrice();
-    isSenser = true;
+    isSenser = FirstStartSteersByTilt();
     isAuto = true;
     AssignCarSpecsValues();
     Open();
+    LoadSoundSwitches(*this);
 }
 
 void GameShop::Save() {

@@ -12,6 +12,7 @@
 #include "profile/CarSpecsLoader.hpp"
 #include "profile/Missions.hpp"
 #include "profile/ProfileLimits.hpp"
+#include "profile/SteeringChoice.hpp"
 
 namespace rd {
 
@@ -28,7 +29,7 @@ std::vector<SlotRow> MakeRows() {
     const SlotRange carId{0, static_cast<double>(GameShop::IS().mMaxCarNo - 1)};
     std::vector<SlotRow> rows{
         {"CarSel", I::None, &GameShop::CarSel, F::InMemory, carId},
-        {"IsSensor", I::None, &GameShop::isSenser, F::On, kFlag},
+        {"IsSensor", I::None, &GameShop::isSenser, F::OnWithTiltSensor, kFlag},
         {"IsAuto", I::None, &GameShop::isAuto, F::On, kFlag},
         {"CityLevelMissionCompleted", I::Grid, &GameShop::CityLevelMissionCompleted, F::Zero,
          kFlag},
@@ -179,6 +180,10 @@ struct Reader {
         *v = PlayerPrefs::GetInt(slot.key, slot.fallback == SlotFallback::Zero ? 0 : *v);
     }
     void operator()(bool* v) const {
+        if (slot.fallback == SlotFallback::OnWithTiltSensor && !PlayerPrefs::HasKey(slot.key)) {
+            *v = FirstStartSteersByTilt();
+            return;
+        }
         const int stored = PlayerPrefs::GetInt(slot.key, 2);
         *v = stored == 1 || stored == 2;
     }

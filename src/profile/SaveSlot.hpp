@@ -16,7 +16,8 @@ inline constexpr std::string_view kFacebookSlot = "Fb";
 inline constexpr std::string_view kGuestSlot = "Guest";
 
 // What Open uses when a key is absent: the value in memory, zero, or 2 (a setting reads as on).
-enum class SlotFallback { InMemory, Zero, On };
+// Missing key: keep what memory holds, zero, on, or on where the device has a tilt sensor.
+enum class SlotFallback { InMemory, Zero, On, OnWithTiltSensor };
 
 // How a row expands into keys: one key; the star grid [c][l][m]; one key per car, interleaved
 // with the other per-car rows; or one key per element of the array.

@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "gameplay/ControlsHint.hpp"
 #include "gameplay/DrivingCanvasChildren.hpp"
 #include "gameplay/DrivingControlsChildren.hpp"
 #include "gameplay/GameOverPanelChildren.hpp"
@@ -244,6 +245,11 @@ GameObject* BuildStartPanel(UiNode canvas, GamePlayUI& run) {
     run.TimeLimitText = start.AddLabel("TimeLimit", kUnwritten, 64).At(0, 40).Get<Text>();
     UiNode button = start.AddButton("Start", "START").Size(300, 80).At(0, -120).Main();
     button.OnClick(Bind(&run, &GamePlayUI::HideStartScreen));
+    UiNode controls = start.AddLabel("Controls", ControlsHint::kKeys, 24)
+                          .Size(900, 40)
+                          .At(0, -230)
+                          .Tint(kCaptionText);
+    controls.object()->AddComponent<ControlsHint>()->line = controls.Get<Text>();
     run.StartPanel = start.object();
     return button.object();
 }
@@ -356,13 +362,15 @@ GamePlayUI& BuildGamePlayHud(Player& player) {
     CoverHudUnderPanels(canvas);
 
     // Return and Space press START; then Space switches the siren, P and Escape (the back key)
-    // pause and continue. A key reaches only what a click would.
+    // pause and continue. A key reaches only what a click would; so does the pause a lost
+    // focus presses.
     auto* keys = canvas.object()->AddComponent<KeyShortcuts>();
     const std::vector<GameObject*> pauseOrContinue{run.ContinueButton, run.SettingButton};
     keys->shortcuts = {{KeyCode::Return, {startButton}},
                        {KeyCode::Space, {startButton, run.HornTurnOnButton, run.HornTurnOffButton}},
                        {KeyCode::P, pauseOrContinue},
                        {KeyCode::Escape, pauseOrContinue}};
+    keys->onFocusLost = {run.SettingButton};
     return run;
 }
 

@@ -139,7 +139,7 @@ UiNode BuildMainMenu(UiNode canvas, GameUi& menu) {
 
 UiNode BuildSettings(UiNode canvas, GameUi& menu) {
     UiNode panel = ScreenPanel(canvas, "Settings", kDim);
-    UiNode card = Card(panel, "Card", 620, 440).At(0, -30);
+    UiNode card = Card(panel, "Card", 620, 580).At(0, -30);
     card.AddLabel("Title", "SETTINGS", 44).Anchor({0.5f, 1}).At(0, -50);
     struct Row {
         const char* name;
@@ -148,8 +148,10 @@ UiNode BuildSettings(UiNode canvas, GameUi& menu) {
         Text* GameUi::*label;
     };
     const Row rows[] = {{"Steering", "STEERING", "Tilt", &GameUi::SteeringText},
-                        {"Acceleration", "ACCELERATION", "Manual", &GameUi::AccelerationText}};
-    float y = 60;
+                        {"Acceleration", "ACCELERATION", "Manual", &GameUi::AccelerationText},
+                        {"Music", "MUSIC", "Music", &GameUi::MusicText},
+                        {"Sound", "SOUND", "Sound", &GameUi::SoundText}};
+    float y = 115;
     for (const Row& row : rows) {
         UiNode line = card.AddEmpty(row.name).Size(540, 80).At(0, y);
         line.AddLabel("Caption", row.caption, 28)
@@ -160,7 +162,7 @@ UiNode BuildSettings(UiNode canvas, GameUi& menu) {
         UiNode mode = ActionButton(line, "Mode", "TOUCH", 220, 64, kBlue, 28).Anchor({1, 0.5f});
         mode.OnClick(Bind(&menu, &GameUi::OnClick, std::string{row.command}));
         menu.*row.label = mode.Child(0).Get<Text>();
-        y -= 100;
+        y -= 80;
     }
     ActionButton(card, "Back", "BACK", 220, 64, kOrange)
         .Anchor({0.5f, 0})

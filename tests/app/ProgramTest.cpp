@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -453,6 +454,87 @@ TEST_F(ProgramTest, ClockOffsetMovesTheGameClockBothWays) {
     EXPECT_LE(report.clockAhead, -3'599);
     ASSERT_EQ(Run({"--headless", "--frames", "1", "--scene", "Prefs"}), 0);
     EXPECT_LE(std::abs(report.clockAhead), 1);
+}
+
+// The environment as a machine with no display has it (each test runs in a process of its own).
+void ForgetTheDisplay() {
+    ::unsetenv("DISPLAY");
+    ::unsetenv("WAYLAND_DISPLAY");
+}
+
+TEST_F(ProgramTest, WithoutADisplayOnlyAnAskedForHeadlessRunStarts) {
+    ForgetTheDisplay();
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(Run({"--scene", "Counter"}), 1);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("rescue-drive: no display found"), std::string::npos) << err;
+    EXPECT_NE(err.find("--headless"), std::string::npos) << "says how to run without one";
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_EQ(report.frames, 0);
+    EXPECT_FALSE(std::filesystem::exists(dataDir)) << "refused before the data folder is made";
+
+    // --frames asks for a bounded run, which goes on headless.
+    EXPECT_EQ(Run({"--frames", "3", "--scene", "Counter"}), 0);
+    EXPECT_EQ(report.frames, 3);
+}
+
+// With a display named that cannot be reached, the failure's box cannot show either: the line
+// and the exit code are what is left, and nothing waits for a box to be closed.
+TEST_F(ProgramTest, AStartUpFailureInAWindowKeepsItsLineAndCode) {
+    ::setenv("DISPLAY", ":9753", 1);
+    ::unsetenv("WAYLAND_DISPLAY");
+    std::filesystem::create_directories(dataDir);
+    const DataFolderLock first(dataDir);
+    ASSERT_EQ(first.outcome(), DataFolderLock::Outcome::Locked);
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(Run({"--scene", "Prefs"}), 1);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("already running with the data folder"), std::string::npos) << err;
+    EXPECT_EQ(report.runs, 0);
+}
+
+// --help fits a terminal of 80 columns, names its groups in order, every scene and log level
+// in words, and the exit codes.
+TEST_F(ProgramTest, HelpIsGroupedWithinEightyColumnsAndListsTheExitCodes) {
+    ::testing::internal::CaptureStdout();
+    EXPECT_EQ(Run({"--help"}), 0);
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);)
+        EXPECT_LE(line.size(), 80u) << line;
+    const std::vector<std::string> headings{"Playing:", "The automatic driver:",
+                                            "Recordings and traces:", "Developers:", "Exit codes:"};
+    std::vector<std::size_t> places;
+    for (const std::string& heading : headings) {
+        places.push_back(out.find("\n" + heading + "\n"));
+        ASSERT_NE(places.back(), std::string::npos) << heading << ":\n" << out;
+        if (places.size() > 1) {
+            EXPECT_GT(places.back(), places[places.size() - 2]) << heading;
+        }
+    }
+    // Each flag under its group: the last heading before it.
+    for (const auto& [flag, group] :
+         {std::pair{"--window WxH", 0}, std::pair{"--car N", 1}, std::pair{"--replay FILE", 2},
+          std::pair{"--log-level LEVEL", 3}}) {
+        const std::size_t shown = out.find(std::string{"\n  "} + flag);
+        ASSERT_NE(shown, std::string::npos) << flag;
+        EXPECT_GT(shown, places[group]) << flag;
+        EXPECT_LT(shown, places[group + 1]) << flag;
+    }
+    for (const char* word : {"SignIn", "GameUi", "QuickStart", "GamePlay", "debug", "info",
+                             "warning", "error", "\n  0  ", "\n  1  ", "\n  2  "}) {
+        EXPECT_NE(out.find(word), std::string::npos) << word;
+    }
+    EXPECT_EQ(out.find("Excludes"), std::string::npos) << "no CLI11 jargon";
+    EXPECT_EQ(out.find("ENUM"), std::string::npos);
+}
+
+TEST_F(ProgramTest, AnUnknownFlagPointsToTheHelp) {
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(Run({"--bogus"}), 2);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("--bogus"), std::string::npos) << err;
+    EXPECT_NE(err.find("see --help"), std::string::npos) << err;
 }
 
 TEST_F(ProgramTest, VersionPrintsTheNameAndVersion) {

@@ -2,6 +2,7 @@
 // crashes, winning at the accident site, restarts and the settings panel — played through the
 // real screens.
 #include "OpponentFixture.hpp"
+#include "gameplay/ControlsHint.hpp"
 #include "gameplay/LevelParameters.hpp"
 #include "gameplay/RunState.hpp"
 #include "platform/audio/AudioSource.hpp"
@@ -387,7 +388,8 @@ TEST_F(RunFlow, TheSettingsPanelSwitchesSteeringAndSavesTheProfile) {
     EXPECT_EQ(TextAt("GamePlayCanvas/Settings/Rows/STEERING/Mode/Text"), "TOUCH");
     Tap("GamePlayCanvas/Settings/Rows/STEERING/Mode");
     EXPECT_TRUE(GameShop::IS().isSenser);
-    EXPECT_EQ(TextAt("GamePlayCanvas/Settings/Rows/STEERING/Mode/Text"), "TILT");
+    EXPECT_EQ(TextAt("GamePlayCanvas/Settings/Rows/STEERING/Mode/Text"), "TILT\n(NO SENSOR)")
+        << "this device has no accelerometer";
     EXPECT_FALSE(IsShown("GamePlayCanvas/Controls/Steering")) << "tilt hides the buttons at once";
     EXPECT_EQ(PlayerPrefs::GetInt("GuestIsSensor", -1), 1);
     Tap("GamePlayCanvas/Settings/Rows/ACCELERATOR/Mode");
@@ -510,6 +512,59 @@ TEST_F(RunFlow, KeysPressTheSameButtonsAsFingers) {
     EXPECT_EQ(GameUi::GameScr, Scr::GamePauseScr);
     script->Tap(KeyCode::Escape);
     Frame();
+    EXPECT_EQ(GameUi::GameScr, Scr::GamePlayScr);
+}
+
+// The start screen names the controls of the device in hand: the keys, or the pad's buttons
+// once the pad is used, and the keys again once a key is.
+TEST_F(RunFlow, TheStartScreenNamesTheControlsOfTheDeviceInUse) {
+    LoadWithStartScreen();
+    const std::string line = "GamePlayCanvas/StartPanel/Controls";
+    ASSERT_TRUE(IsShown(line));
+    EXPECT_EQ(TextAt(line), ControlsHint::kKeys);
+    script->Tap(KeyCode::JoystickButton3);  // a pad button that starts nothing
+    Frame();
+    EXPECT_EQ(TextAt(line), ControlsHint::kPad);
+    script->Tap(KeyCode::LeftArrow);
+    Frame();
+    EXPECT_EQ(TextAt(line), ControlsHint::kKeys);
+    GamepadState pad;
+    pad.connected = true;
+    pad.leftStick = {0.8f, 0};
+    script->SetGamepad(pad);
+    Frame();
+    EXPECT_EQ(TextAt(line), ControlsHint::kPad) << "the stick counts as the pad";
+    script->Tap(KeyCode::Return);
+    Frame();
+    EXPECT_FALSE(IsShown(line)) << "gone with the start screen";
+}
+
+// The window losing focus (or being minimised) pauses a run as P does, and only a run: the
+// start and game-over screens stay as they are, and a paused run stays paused.
+TEST_F(RunFlow, LosingTheWindowsFocusPausesTheRun) {
+    LoadWithStartScreen();
+    EXPECT_EQ(Screen::sleepTimeout(), SleepTimeout::NeverSleep) << "a run keeps the screen awake";
+    engine->SetApplicationFocus(false);
+    Frame(20);
+    EXPECT_NE(GameUi::GameScr, Scr::GamePauseScr) << "no pause behind the start screen";
+    engine->SetApplicationFocus(true);
+    Frame();
+    Tap("GamePlayCanvas/StartPanel/Start");
+    Frame(30);
+    const float timeLeft = run->TimeValue;
+    engine->SetApplicationFocus(false);
+    Frame(20);
+    EXPECT_EQ(GameUi::GameScr, Scr::GamePauseScr);
+    EXPECT_TRUE(IsShown("GamePlayCanvas/PauseMenu"));
+    Frame(120);
+    EXPECT_NEAR(run->TimeValue, timeLeft, 0.05f) << "the clock stopped with the run";
+    engine->SetApplicationFocus(true);
+    Frame(20);
+    EXPECT_EQ(GameUi::GameScr, Scr::GamePauseScr) << "the player continues, not the focus";
+    engine->SetApplicationFocus(false);
+    Frame(20);
+    EXPECT_EQ(GameUi::GameScr, Scr::GamePauseScr) << "a second loss does not continue";
+    Tap("GamePlayCanvas/PauseMenu/Continue");
     EXPECT_EQ(GameUi::GameScr, Scr::GamePlayScr);
 }
 

@@ -129,7 +129,8 @@ for name in XDG_DATA_HOME XDG_CONFIG_HOME XDG_CACHE_HOME XDG_STATE_HOME SDL_AUDI
     sed -n '/^\.SH ENVIRONMENT/,/^\.SH EXIT/p; /^\.SH FILES/,/^\.SH ENVIRONMENT/p' "$man_page" |
         sed 's/\\-/-/g' | grep -qF "$name" || fail "the manual page's FILES and ENVIRONMENT leave out $name"
 done
-"$game" --help | grep -oE '^ +(-[a-z],)?--[a-z][a-z-]*' | sed 's/.*--//' | sort >"$work/help-flags"
+# An option's line starts two spaces in; a wrapped description may begin a line with a flag.
+"$game" --help | grep -oE '^  (-[a-z],)?--[a-z][a-z-]*' | sed 's/.*--//' | sort >"$work/help-flags"
 grep -A1 '^\.TP' "$man_page" | sed 's/\\-/-/g' | grep -oE '\\fB--[a-z][a-z-]*' | sed 's/.*--//' |
     sort >"$work/man-flags"
 [[ -s "$work/help-flags" ]] || fail "no flags read from --help"

@@ -8,6 +8,8 @@
 #include "platform/core/GameObject.hpp"
 #include "platform/store/PlayerPrefs.hpp"
 #include "profile/GameShop.hpp"
+#include "profile/SaveSlot.hpp"
+#include "profile/SoundSwitches.hpp"
 
 namespace rd {
 namespace {
@@ -48,7 +50,8 @@ const char* PanelName(Scr screen) {
 
 TEST_F(GameUiScreens, AFreshStartOpensTheMainMenuWithTheGreetingAndNoTopBar) {
     PrepareGuestProfile();
-    GameUi::GameScr = Scr::ShopScr;  // what the driving scene may leave
+    GameUi::GameScr = Scr::ShopScr;                     // what the driving scene may leave
+    Screen::SetSleepTimeout(SleepTimeout::NeverSleep);  // as a run keeps it
     Open();
     EXPECT_EQ(GameUi::GameScr, Scr::MenuScr);
     EXPECT_EQ(OpenPanel(), "MainMenu");
@@ -56,7 +59,7 @@ TEST_F(GameUiScreens, AFreshStartOpensTheMainMenuWithTheGreetingAndNoTopBar) {
     EXPECT_TRUE(Debug::Captured("Welcome Sam"));
     EXPECT_FALSE(Shown("GameUi/TopBar"));
     EXPECT_EQ(PlayerPrefs::GetInt("PlayerWonLastGame", -1), 0) << "stored when missing";
-    EXPECT_EQ(Screen::sleepTimeout(), SleepTimeout::NeverSleep);
+    EXPECT_EQ(Screen::sleepTimeout(), SleepTimeout::SystemSetting) << "the idle menu may lock";
 }
 
 TEST_F(GameUiScreens, AfterAWonRunTheMenuOpensOnTheCityMapWithTheTopBar) {
@@ -247,6 +250,7 @@ TEST_F(GameUiScreens, TheSettingsSwitchTheModesAndSaveThem) {
     GameShop::IS().isSenser = true;
     GameShop::IS().isAuto = false;
     StoreProfile();
+    script->SetAcceleration({0, 0, -1});  // a phone's, lying face up
     Open();
     GoTo(Scr::SettingScr);
     EXPECT_EQ(Label("GameUi/Settings/Card/Steering/Mode/Text"), "TILT");
@@ -259,6 +263,40 @@ TEST_F(GameUiScreens, TheSettingsSwitchTheModesAndSaveThem) {
     GameShop::IS().Open();
     EXPECT_FALSE(GameShop::IS().isSenser) << "saved";
     EXPECT_TRUE(GameShop::IS().isAuto);
+}
+
+// The switches live in keys of their own: the slot keeps its 297 keys, and the next start
+// (here the profile read again from the store) finds them as they were left.
+TEST_F(GameUiScreens, TheMusicAndSoundSwitchesAreKeptOutsideTheSlots) {
+    PrepareGuestProfile();
+    StoreProfile();
+    Open();
+    GoTo(Scr::SettingScr);
+    EXPECT_EQ(Label("GameUi/Settings/Card/Music/Mode/Text"), "ON");
+    EXPECT_EQ(Label("GameUi/Settings/Card/Sound/Mode/Text"), "ON");
+    ASSERT_TRUE(GameUi::MusicBG && GameUi::MusicBG->isPlaying());
+    Tap("GameUi/Settings/Card/Music/Mode");
+    EXPECT_FALSE(GameUi::MusicBG->isPlaying()) << "the music stops at once";
+    menu->MusicClickShort->Stop();  // the music switch's own click
+    Tap("GameUi/Settings/Card/Sound/Mode");
+    EXPECT_FALSE(menu->MusicClickShort->isPlaying()) << "turning sound off is itself silent";
+    EXPECT_EQ(Label("GameUi/Settings/Card/Music/Mode/Text"), "OFF");
+    EXPECT_EQ(Label("GameUi/Settings/Card/Sound/Mode/Text"), "OFF");
+    EXPECT_EQ(PlayerPrefs::GetInt("MusicOn", -1), 0);
+    EXPECT_EQ(PlayerPrefs::GetInt("SoundOn", -1), 0);
+    EXPECT_EQ(SlotKeys("Guest").size(), 297u);
+    for (const SlotKey& key : SlotKeys("Guest")) {
+        EXPECT_EQ(key.key.find("Music"), std::string::npos) << key.key;
+        EXPECT_EQ(key.key.find("Sound"), std::string::npos) << key.key;
+    }
+
+    GameShop::IS().isMusic = GameShop::IS().isSound = true;  // a new process's values
+    GameShop::IS().InitShop();
+    EXPECT_FALSE(GameShop::IS().isMusic);
+    EXPECT_FALSE(GameShop::IS().isSound);
+    Tap("GameUi/Settings/Card/Music/Mode");
+    EXPECT_TRUE(GameUi::MusicBG->isPlaying());
+    EXPECT_EQ(PlayerPrefs::GetInt("MusicOn", -1), 1);
 }
 
 TEST_F(GameUiScreens, TheStoreOpensOnTheSubPanelItWasAskedFor) {
@@ -291,6 +329,7 @@ TEST_F(GameUiScreens, AnUnknownCommandOnlyClicks) {
 TEST_F(GameUiScreens, NoClickWhenTheSoundIsOff) {
     PrepareGuestProfile();
     GameShop::IS().isSound = false;
+    StoreSoundSwitches(GameShop::IS());
     StoreProfile();
     Open();
     menu->OnClick("GameMode");

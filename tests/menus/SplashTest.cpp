@@ -77,11 +77,16 @@ TEST_F(QuickStart, CarsWrapAroundBothWays) {
     EXPECT_EQ(ShownCar(splash->mShopCars), 1);
 }
 
+// The scripted device has no accelerometer, as a desktop: the first start steers by touch, and
+// tilt, still a choice, says it has no sensor to read.
 TEST_F(QuickStart, TheSettingsPanelFlipsTheModesAndTheSwitches) {
     Tap("QuickStart/Menu/Settings");
     Frame(20);
-    EXPECT_EQ(Label("QuickStart/Menu/setScr/GO/STEERING/Text"), "TILT");
+    EXPECT_EQ(Label("QuickStart/Menu/setScr/GO/STEERING/Text"), "TOUCH");
     EXPECT_EQ(Label("QuickStart/Menu/setScr/GO/ACCELARATION/Text"), "AUTO");
+    Tap("QuickStart/Menu/setScr/GO/STEERING");
+    EXPECT_TRUE(GameShop::IS().isSenser);
+    EXPECT_EQ(Label("QuickStart/Menu/setScr/GO/STEERING/Text"), "TILT\n(NO SENSOR)");
     Tap("QuickStart/Menu/setScr/GO/STEERING");
     EXPECT_FALSE(GameShop::IS().isSenser);
     EXPECT_EQ(Label("QuickStart/Menu/setScr/GO/STEERING/Text"), "TOUCH");

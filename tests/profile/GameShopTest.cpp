@@ -3,12 +3,18 @@
 #include "profile/GameShop.hpp"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <string>
+
+#include "DeviceSensors.hpp"
 #include "FreshProfile.hpp"
 #include "ParamNames.hpp"
 #include "platform/core/Debug.hpp"
 #include "platform/store/PlayerPrefs.hpp"
 #include "profile/SaveSlot.hpp"
+#include "profile/SoundSwitches.hpp"
 
 namespace rd {
 namespace {
@@ -18,6 +24,7 @@ class Profile : public ::testing::Test, test::FreshProfile {};
 class NewPlayer : public ::testing::TestWithParam<const char*>, test::FreshProfile {};
 
 TEST_P(NewPlayer, StartsWithTheCatalogueAndTheDefaults) {
+    const test::DeviceSensors phone(true);
     PlayerPrefs::SetString("LoginMode", GetParam());
     GameShop& shop = GameShop::IS();
     shop.InitShop();
@@ -62,6 +69,7 @@ INSTANTIATE_TEST_SUITE_P(LoginModes, NewPlayer, ::testing::Values("Facebook", "G
                          rd::test::PrintedName{});
 
 TEST_F(Profile, WithoutALoginModeNothingIsStoredAndScalarsSurviveAnotherInit) {
+    const test::DeviceSensors phone(true);
     GameShop& shop = GameShop::IS();
     shop.InitShop();
     shop.mTotalCoins = 1234;
@@ -95,6 +103,7 @@ void PrintTo(const StoredSetting& c, std::ostream* os) {
 class StoredSettings : public ::testing::TestWithParam<StoredSetting>, test::FreshProfile {};
 
 TEST_P(StoredSettings, ReadAsOnWhenMissingOrOneOrTwoAndOffOtherwise) {
+    const test::DeviceSensors phone(true);
     const StoredSetting& setting = GetParam();
     PlayerPrefs::SetString("LoginMode", "Facebook");
     if (setting.stored) {
@@ -113,6 +122,60 @@ INSTANTIATE_TEST_SUITE_P(Cases, StoredSettings,
                                            StoredSetting{"Two", true, 2, true},
                                            StoredSetting{"Seven", true, 7, false}),
                          [](const auto& info) { return std::string{info.param.name}; });
+
+// A desktop has no accelerometer: its first start steers by the on-screen buttons, which a mouse
+// can press, and keeps the automatic accelerator; a choice once stored is kept as it is.
+TEST_F(Profile, WithoutATiltSensorAFirstStartSteersByTouch) {
+    const test::DeviceSensors desktop(false);
+    GameShop& shop = GameShop::IS();
+    shop.InitShop();
+    EXPECT_FALSE(shop.isSenser) << "no login mode";
+    for (const char* mode : {"Facebook", "Guest"}) {
+        SCOPED_TRACE(mode);
+        PlayerPrefs::SetString("LoginMode", mode);
+        shop.isSenser = true;
+        shop.InitShop();
+        EXPECT_FALSE(shop.isSenser);
+        EXPECT_TRUE(shop.isAuto);
+    }
+    PlayerPrefs::SetInt("GuestIsSensor", 1);  // chosen on a phone, or before
+    shop.InitShop();
+    EXPECT_TRUE(shop.isSenser);
+}
+
+// Two starts on one data folder: the switches come back from their own keys, which neither
+// slot holds, whoever signed in.
+TEST_F(Profile, TheSoundSwitchesAreKeptAcrossARestartOutsideTheSlots) {
+    const std::filesystem::path folder =
+        std::filesystem::path(::testing::TempDir()) / ("switches-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    ASSERT_TRUE(PlayerPrefs::Open(folder));
+    PlayerPrefs::SetString("LoginMode", "Guest");
+    GameShop& shop = GameShop::IS();
+    shop.InitShop();
+    shop.isMusic = false;
+    shop.isSound = false;
+    StoreSoundSwitches(shop);
+    shop.Save();
+    test::ResetProfile();  // the process ends; the store is written and closed
+    ASSERT_TRUE(PlayerPrefs::Open(folder));
+    for (std::string_view slot : {kFacebookSlot, kGuestSlot}) {
+        for (const SlotKey& key : SlotKeys(slot)) {
+            EXPECT_EQ(key.key.find("Music"), std::string::npos) << key.key;
+            EXPECT_EQ(key.key.find("Sound"), std::string::npos) << key.key;
+        }
+    }
+    EXPECT_TRUE(shop.isMusic) << "a new process starts with the switches on";
+    shop.InitShop();
+    EXPECT_FALSE(shop.isMusic);
+    EXPECT_FALSE(shop.isSound);
+    PlayerPrefs::SetString("LoginMode", "Facebook");
+    shop.InitShop();
+    EXPECT_FALSE(shop.isMusic) << "the same for every login mode";
+    test::ResetProfile();
+    std::filesystem::remove_all(folder);
+}
 
 TEST_F(Profile, StoredSettingsAreWrittenAsOneAndZero) {
     PlayerPrefs::SetString("LoginMode", "Guest");

@@ -57,7 +57,8 @@ enum HookBits : std::uint32_t {
 //
 // Order: Awake when the object is created or first becomes active (even while disabled), then
 // OnEnable; Start once before the first Update, from the frame after creation at the latest;
-// FixedUpdate per fixed step; Update; LateUpdate; OnDisable when disabled or deactivated;
+// FixedUpdate per fixed step; Update; LateUpdate; OnApplicationFocus when the window's focus
+// changed, at the start of the next frame; OnDisable when disabled or deactivated;
 // OnDestroy at the end of the frame of its Destroy. Routines started here end with the
 // behaviour, and when its object is deactivated.
 class Behaviour : public Component {
@@ -75,6 +76,8 @@ class Behaviour : public Component {
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationQuit() {}
+    // The window lost (false) or regained (true) the player's attention; active ones only.
+    virtual void OnApplicationFocus(bool /*hasFocus*/) {}
     virtual void OnCollisionEnter(const Collision&) {}
     virtual void OnTriggerEnter(Collider&) {}
 

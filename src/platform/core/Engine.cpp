@@ -78,6 +78,7 @@ void Engine::RunFrame(double unscaledSeconds, FrameDrawing drawing) {
     Time::unscaledTime_ += unscaledSeconds;
 
     SwitchSceneIfDue();
+    TellFocusIfChanged();
     RunFixedSteps();
     RunStarts();
     updates_.Each([](Behaviour* b) { b->Update(); });
@@ -139,6 +140,26 @@ void Engine::RunQuitHooks() {
         b->OnApplicationQuit();
     for (auto& system : systems_)
         system->Quit();
+}
+
+void Engine::SetApplicationFocus(bool focused) {
+    focused_ = focused;
+}
+
+void Engine::TellFocusIfChanged() {
+    if (focused_ == focusTold_) return;
+    focusTold_ = focused_;
+    // Listed first: a hook may create, destroy or deactivate objects.
+    std::vector<Behaviour*> listening;
+    for (const auto& object : objects_) {
+        for (const auto& component : object->components_) {
+            Behaviour* b = AsBehaviour(component.get());
+            if (b && b->onEnableCalled_) listening.push_back(b);
+        }
+    }
+    for (Behaviour* b : listening) {
+        if (b->onEnableCalled_) b->OnApplicationFocus(focused_);
+    }
 }
 
 // ---- creation and copies ---------------------------------------------------------------

@@ -2,7 +2,8 @@
 //
 // One frame, in this order:
 //   1. a pending scene switch: objects not kept are destroyed, the new scene is built, then
-//      Awake and OnEnable run for its objects;
+//      Awake and OnEnable run for its objects; then a focus change reported since the last
+//      frame: OnApplicationFocus for every active behaviour;
 //   2. fixed steps of Time::fixedDeltaTime, as many as the accumulated time asks:
 //      FixedUpdate, then the systems' FixedStep (physics and contacts);
 //   3. Start for every behaviour that has not started;
@@ -55,6 +56,10 @@ class Engine {
     bool drawsThisFrame() const { return drawing_ == FrameDrawing::Draw; }
     // True once a quitting frame has completed and every quit hook has run.
     bool finished() const { return finished_; }
+    // The window gained or lost the player's attention (lost also when it is minimised). Told
+    // to the behaviours at the start of the next frame; a change back before then is none.
+    void SetApplicationFocus(bool focused);
+    bool applicationFocused() const { return focused_; }
 
     template <class T>
     T* AddSystem(std::unique_ptr<T> system) {
@@ -100,6 +105,7 @@ class Engine {
     void RunStarts();
     void ProcessDestroys();
     void RunQuitHooks();
+    void TellFocusIfChanged();
     void Enable(Behaviour& behaviour);
     void Disable(Behaviour& behaviour);
     void TearDown(Behaviour& behaviour);
@@ -131,6 +137,8 @@ class Engine {
     int buildDepth_ = 0;
     double fixedAccumulator_ = 0;
     bool finished_ = false;
+    bool focused_ = true;
+    bool focusTold_ = true;  // what the behaviours last heard
     FrameDrawing drawing_ = FrameDrawing::Draw;
 };
 

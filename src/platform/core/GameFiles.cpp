@@ -27,6 +27,7 @@ constexpr OwnedName kOwnedNames[] = {
     {GameFolder::Data, game_file::kLock},
     {GameFolder::Data, game_file::kReminders},
     {GameFolder::Data, game_file::kReminderIds},
+    {GameFolder::Data, game_file::kWindow},
     {GameFolder::Settings, game_file::kServiceSettings},
     {GameFolder::Cache, ""},
     {GameFolder::State, game_file::kLog},

@@ -145,6 +145,15 @@ bool Input::accelerationEmulated() {
     return Frame().accelerationEmulated;
 }
 
+bool Input::gamepadInUse() {
+    return Frame().gamepadInUse;
+}
+
+bool Input::accelerometerPresent() {
+    InputSystem* system = InputSystem::active();
+    return system && system->source().hasAccelerometer();
+}
+
 const std::string& Input::inputString() {
     return Frame().state.typed;
 }

@@ -52,6 +52,12 @@ class Input {
     // steering keys and the stick where the device has no accelerometer.
     static Vector3 acceleration();
     static bool accelerationEmulated();
+    // Whether the device has an accelerometer at all, asked of the input source (no frame
+    // needs to have polled it); false with no input installed.
+    static bool accelerometerPresent();
+    // True from the moment the gamepad is used until a key, a click or a finger is, so that
+    // screens can name the pad's buttons rather than the keys.
+    static bool gamepadInUse();
 
     // Text typed this frame (UTF-8; '\b' is backspace, '\n' is return) and text pasted this
     // frame, kept apart so that a pasted line break is not taken for a return key.

@@ -26,6 +26,7 @@ struct InputFrame {
     float verticalPad = 0;
     Vector3 acceleration{0, 0, -1};
     bool accelerationEmulated = true;
+    bool gamepadInUse = false;  // the pad was used last, not the keyboard, mouse or a finger
 };
 
 }  // namespace rd

@@ -14,6 +14,9 @@ class InputSource {
     // Brings state up to date for the frame that begins. The transient fields arrive cleared;
     // the held ones still hold the previous frame's values.
     virtual void Poll(InputState& state) = 0;
+    // Whether the device has an accelerometer, known before the first poll (a first start
+    // chooses its steering by it); its readings arrive with the polls.
+    virtual bool hasAccelerometer() const { return false; }
     virtual std::string clipboardText() const { return {}; }
     virtual void SetClipboardText(const std::string&) {}
 };

@@ -64,7 +64,25 @@ void InputSystem::BeginFrame() {
     // since the previous poll: exactly the span the ramps should cover. Unscaled, so that
     // menus shown with the game's time stopped still steer.
     UpdateAxes(Time::unscaledDeltaTime());
+    UpdateDeviceInUse();
     polledOnce_ = true;
+}
+
+// The pad counts as used when a pad button goes down or its stick or triggers move; any other
+// key, a click or a finger hands the game back to the keyboard and pointer. A pad button that
+// also stands for a key (south for Space) counts for the pad.
+void InputSystem::UpdateDeviceInUse() {
+    bool padPressed = frame_.horizontalPad != 0 || frame_.verticalPad != 0;
+    bool otherPressed = frame_.mouseDown.any() || !frame_.state.fingers.empty();
+    for (std::size_t key = 0; key < kKeyCodeCount; ++key) {
+        if (!frame_.keysDown.test(key)) continue;
+        (key >= KeyIndex(KeyCode::JoystickButton0) ? padPressed : otherPressed) = true;
+    }
+    if (padPressed) {
+        frame_.gamepadInUse = true;
+    } else if (otherPressed) {
+        frame_.gamepadInUse = false;
+    }
 }
 
 void InputSystem::UpdateEdges(const InputState& before) {

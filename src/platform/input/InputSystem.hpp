@@ -39,6 +39,7 @@ class InputSystem final : public EngineSystem {
     void UpdateEdges(const InputState& before);
     void UpdateTouches(const std::vector<FingerContact>& before);
     void UpdateAxes(float dt);
+    void UpdateDeviceInUse();
 
     static inline InputSystem* active_ = nullptr;
 

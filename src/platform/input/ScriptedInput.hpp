@@ -19,6 +19,7 @@ namespace rd {
 class ScriptedInput : public InputSource {
   public:
     void Poll(InputState& state) override;
+    bool hasAccelerometer() const override { return next_.acceleration.has_value(); }
     std::string clipboardText() const override { return clipboard_; }
     void SetClipboardText(const std::string& text) override { clipboard_ = text; }
 

@@ -65,11 +65,12 @@ bool PixelImage::SavePng(const std::string& path) const {
     return true;
 }
 
-std::optional<PixelImage> PixelImage::LoadPng(const std::string& path) {
-    int w = 0, h = 0, channels = 0;
-    unsigned char* data = stbi_load(path.c_str(), &w, &h, &channels, 4);
+namespace {
+
+// stb's pixels into a picture, freed; none, logged as the picture named, when stb read none.
+std::optional<PixelImage> TakeDecoded(unsigned char* data, int w, int h, const std::string& name) {
     if (!data) {
-        Debug::LogError("Render: could not read the picture ", path, ": ", stbi_failure_reason());
+        Debug::LogError("Render: could not read the picture ", name, ": ", stbi_failure_reason());
         return std::nullopt;
     }
     PixelImage image;
@@ -78,6 +79,21 @@ std::optional<PixelImage> PixelImage::LoadPng(const std::string& path) {
     image.rgba.assign(data, data + static_cast<std::size_t>(w) * h * 4);
     stbi_image_free(data);
     return image;
+}
+
+}  // namespace
+
+std::optional<PixelImage> PixelImage::LoadPng(const std::string& path) {
+    int w = 0, h = 0, channels = 0;
+    unsigned char* data = stbi_load(path.c_str(), &w, &h, &channels, 4);
+    return TakeDecoded(data, w, h, path);
+}
+
+std::optional<PixelImage> PixelImage::DecodePng(const std::uint8_t* bytes, std::size_t size) {
+    int w = 0, h = 0, channels = 0;
+    unsigned char* data =
+        stbi_load_from_memory(bytes, static_cast<int>(size), &w, &h, &channels, 4);
+    return TakeDecoded(data, w, h, "in memory");
 }
 
 }  // namespace rd

@@ -24,6 +24,8 @@ struct PixelImage {
     bool SavePng(const std::string& path) const;
     // None, with the reason logged, when the file is missing or not an image.
     static std::optional<PixelImage> LoadPng(const std::string& path);
+    // The same from a PNG file's bytes in memory (the window's icon, built into the program).
+    static std::optional<PixelImage> DecodePng(const std::uint8_t* bytes, std::size_t size);
 };
 
 }  // namespace rd

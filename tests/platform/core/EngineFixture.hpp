@@ -36,6 +36,9 @@ class Recorder : public Behaviour {
     void OnDisable() override { Note("OnDisable"); }
     void OnDestroy() override { Note("OnDestroy"); }
     void OnApplicationQuit() override { Note("OnApplicationQuit"); }
+    void OnApplicationFocus(bool hasFocus) override {
+        Note(hasFocus ? "OnApplicationFocus(true)" : "OnApplicationFocus(false)");
+    }
 
   private:
     void Note(const char* hook) {

@@ -254,5 +254,33 @@ TEST_F(Lifecycle, QuitCompletesTheFrameThenCallsEveryQuitHook) {
     EXPECT_TRUE(engine->finished());
 }
 
+// The window's focus reaches the active behaviours once, at the start of the next frame (after
+// a scene switch, before the fixed steps); a change undone before then is no change.
+TEST_F(Lifecycle, AFocusChangeIsToldToActiveBehavioursAtTheStartOfTheNextFrame) {
+    LoadScene([&] {
+        AddRecorder(GameObject::Create("A"), "A");
+        GameObject* hidden = GameObject::Create("Hidden");
+        AddRecorder(hidden, "H");
+        hidden->SetActive(false);
+    });
+    Frame();
+    journal.clear();
+    engine->SetApplicationFocus(false);
+    EXPECT_TRUE(journal.empty()) << "nothing is told between frames";
+    engine->RunFrame(0.02);
+    EXPECT_EQ(journal,
+              (Lines{"A.OnApplicationFocus(false)", "A.FixedUpdate", "A.Update", "A.LateUpdate"}));
+    journal.clear();
+    Frame();
+    EXPECT_TRUE(Take().empty()) << "told once only";
+    engine->SetApplicationFocus(true);
+    engine->SetApplicationFocus(false);
+    Frame();
+    EXPECT_TRUE(Take().empty()) << "lost and regained between frames: no change";
+    engine->SetApplicationFocus(true);
+    Frame();
+    EXPECT_EQ(Take(), (Lines{"A.OnApplicationFocus(true)"}));
+}
+
 }  // namespace
 }  // namespace rd::test

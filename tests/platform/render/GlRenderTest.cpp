@@ -12,11 +12,28 @@
 #include "platform/render/Light.hpp"
 #include "platform/render/MeshRenderer.hpp"
 #include "platform/render/ModelBuilder.hpp"
+#include "platform/render/PixelImage.hpp"
 #include "platform/render/RenderSettings.hpp"
 #include "platform/ui/Text.hpp"
 
+namespace rd {
+extern const unsigned char kWindowIconPng[];
+extern const std::size_t kWindowIconPngSize;
+}  // namespace rd
+
 namespace rd::test {
 namespace {
+
+// The build draws the desktop icon into the program: a rounded tile, clear in its corners.
+TEST(WindowIcon, IsTheDesktopIconAtSixtyFourPixels) {
+    const std::optional<PixelImage> icon =
+        PixelImage::DecodePng(kWindowIconPng, kWindowIconPngSize);
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(icon->width, 64);
+    EXPECT_EQ(icon->height, 64);
+    EXPECT_LT(icon->At(0, 0).a, 0.1f) << "outside the rounded tile";
+    EXPECT_GT(icon->At(32, 32).a, 0.9f);
+}
 
 void Keep(const PixelImage& image, const char* name) {
     if (const char* folder = std::getenv("RD_KEEP_PICTURES"))

@@ -3,20 +3,41 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstddef>
+#include <cstdlib>
+#include <optional>
+#include <string>
+
 #if defined(__linux__)
 #include <sched.h>
-
-#include <cstdlib>
-#include <string>
 #endif
 
 #include "platform/core/Application.hpp"
 #include "platform/core/Debug.hpp"
+#include "platform/render/PixelImage.hpp"
 #include "platform/render/backends/GlApi.hpp"
 
 namespace rd {
 
+// The desktop icon as a PNG, made by the build (WindowIconData.cpp).
+extern const unsigned char kWindowIconPng[];
+extern const std::size_t kWindowIconPngSize;
+
 namespace {
+
+// The game's icon on the window's title bar and in the task switcher.
+void SetIcon(SDL_Window* window) {
+    std::optional<PixelImage> icon = PixelImage::DecodePng(kWindowIconPng, kWindowIconPngSize);
+    if (!icon) return;  // logged; the window keeps the desktop's default
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        icon->rgba.data(), icon->width, icon->height, 32, icon->width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        Debug::LogWarning("Window: no icon: ", SDL_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
+}
 
 // Mesa's software rasteriser starts one thread per core of the machine, even when the process
 // may run on only a few (taskset, containers); the extra threads then fight over those cores.
@@ -37,6 +58,10 @@ void FitSoftwareRasteriserThreads() {
 std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options) {
     FitSoftwareRasteriserThreads();
     if (options.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    // SDL's X11 and Wayland drivers read the class from the environment; one set by the user wins.
+    setenv("SDL_VIDEO_X11_WMCLASS", options.windowClass.c_str(), 0);
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", options.windowClass.c_str(), 0);
+    SDL_SetHint(SDL_HINT_APP_NAME, options.title.c_str());
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Debug::LogError("Window: no video device: ", SDL_GetError());
         return nullptr;
@@ -66,7 +91,10 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options) {
                         " window: ", SDL_GetError());
         return nullptr;
     }
+    SetIcon(window->window_);
     window->fullscreen_ = options.fullscreen;
+    window->windowedWidth_ = options.width;
+    window->windowedHeight_ = options.height;
     window->context_ = SDL_GL_CreateContext(window->window_);
     if (!window->context_) {
         Debug::LogError("Window: no OpenGL 3.3 context: ", SDL_GetError());
@@ -90,6 +118,7 @@ SdlWindow::~SdlWindow() {
 }
 
 void SdlWindow::UpdateSize() {
+    if (!fullscreen_) SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
     SDL_GL_GetDrawableSize(window_, &drawableWidth_, &drawableHeight_);
     if (drawableWidth_ > 0 && drawableHeight_ > 0) Screen::SetSize(drawableWidth_, drawableHeight_);
 }
@@ -103,9 +132,22 @@ WindowEvents SdlWindow::PumpEvents(const std::function<void(const SDL_Event&)>& 
                 events.quit = true;
                 break;
             case SDL_WINDOWEVENT:
-                if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                    UpdateSize();
-                    events.resized = true;
+                switch (event.window.event) {
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        UpdateSize();
+                        events.resized = true;
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                        events.focusLost = true;
+                        events.focusGained = false;
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        events.focusGained = true;
+                        events.focusLost = false;
+                        break;
+                    default:
+                        break;
                 }
                 break;
             case SDL_KEYDOWN:

@@ -12,6 +12,9 @@ namespace rd {
 
 struct WindowOptions {
     std::string title = "Rescue Drive";
+    // The window's class: the desktop entry's StartupWMClass, so the desktop shows the window
+    // under the game's entry and icon.
+    std::string windowClass = "rescue-drive";
     int width = 1280;
     int height = 720;
     bool fullscreen = false;
@@ -26,6 +29,8 @@ struct WindowEvents {
     bool toggleFullscreen = false;  // F11
     bool screenshot = false;        // F12
     bool resized = false;
+    bool focusLost = false;    // to another window, or minimised
+    bool focusGained = false;  // the last of the two wins when both came
 };
 
 // Opened by the program's window loop (or a test) before the engine's systems are made, and
@@ -50,6 +55,9 @@ class SdlWindow {
     void KeepAwake(bool awake);
     void Swap();
 
+    // The size the window has when not fullscreen, in window units (what it opens with).
+    int windowedWidth() const { return windowedWidth_; }
+    int windowedHeight() const { return windowedHeight_; }
     int drawableWidth() const { return drawableWidth_; }
     int drawableHeight() const { return drawableHeight_; }
     const std::string& rendererName() const { return rendererName_; }
@@ -64,6 +72,8 @@ class SdlWindow {
     int vSync_ = -1;
     bool vSyncWarned_ = false;
     int awake_ = -1;
+    int windowedWidth_ = 0;
+    int windowedHeight_ = 0;
     int drawableWidth_ = 0;
     int drawableHeight_ = 0;
     std::string rendererName_;
