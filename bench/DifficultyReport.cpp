@@ -1,5 +1,6 @@
 // DifficultyReport: every level of every city played by the automatic driver over many seeds,
-// printed as a table of win rates and median time left, in each driving style.
+// printed as a table of win rates and median time left, in each driving style; then endless
+// runs over as many seeds, with how far and how long they went.
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
@@ -16,9 +17,12 @@ const char* const kStyles[] = {"clean", "fast"};
 
 struct Job {
     int city, level, style, seed;
+    bool endless = false;  // an endless run instead of the level
     bool done = false;
     bool won = false;
     double timeLeft = 0;
+    double distance = 0;  // endless: units driven, and the run's frames
+    double frames = 0;
 };
 
 // A number field of the result line; false when it is missing.
@@ -31,12 +35,17 @@ bool NumberField(const std::string& line, const char* name, double& value) {
 }
 
 void Play(Job& job) {
+    char run[128];
+    if (job.endless) {
+        std::snprintf(run, sizeof run, "--endless");
+    } else {
+        std::snprintf(run, sizeof run, "--unlock-all --city %d --level %d", job.city, job.level);
+    }
     char command[512];
-    std::snprintf(
-        command, sizeof command,
-        "dir=$(mktemp -d) && '%s' --headless --autoplay --unlock-all --city %d --level %d "
-        "--style %s --seed %d --data-dir \"$dir\" 2>/dev/null; rm -rf \"$dir\"",
-        RD_PROGRAM_PATH, job.city, job.level, kStyles[job.style], job.seed);
+    std::snprintf(command, sizeof command,
+                  "dir=$(mktemp -d) && '%s' --headless --autoplay %s --style %s --seed %d "
+                  "--data-dir \"$dir\" 2>/dev/null; rm -rf \"$dir\"",
+                  RD_PROGRAM_PATH, run, kStyles[job.style], job.seed);
     FILE* pipe = popen(command, "r");
     if (!pipe) return;
     std::string out;
@@ -44,9 +53,14 @@ void Play(Job& job) {
     while (std::fgets(buffer, sizeof buffer, pipe))
         out += buffer;
     pclose(pipe);
-    const auto at = out.rfind("{\"result\"");
+    const auto at = out.rfind(job.endless ? "{\"mode\"" : "{\"result\"");
     if (at == std::string::npos) return;
     const std::string line = out.substr(at);
+    if (job.endless) {
+        job.done =
+            NumberField(line, "distance", job.distance) && NumberField(line, "frames", job.frames);
+        return;
+    }
     job.won = line.find("\"result\":\"won\"") != std::string::npos;
     job.done = NumberField(line, "time_left", job.timeLeft);
 }
@@ -74,6 +88,11 @@ int main(int argc, char** argv) {
             for (int style = 0; style < 2; ++style)
                 for (int seed = 1; seed <= seeds; ++seed)
                     work.push_back({city, level, style, seed});
+    for (int seed = 1; seed <= seeds; ++seed) {
+        Job endless{0, 0, 0, seed};
+        endless.endless = true;
+        work.push_back(endless);
+    }
     std::atomic<std::size_t> next{0};
     std::vector<std::thread> workers;
     for (int w = 0; w < jobs; ++w) {
@@ -97,7 +116,10 @@ int main(int argc, char** argv) {
                 int won = 0;
                 std::vector<double> left;
                 for (const Job& job : work) {
-                    if (job.city != city || job.level != level || job.style != style) continue;
+                    if (job.endless || job.city != city || job.level != level ||
+                        job.style != style) {
+                        continue;
+                    }
                     if (!job.done) ++failures;
                     if (job.won) {
                         ++won;
@@ -109,6 +131,19 @@ int main(int argc, char** argv) {
             std::printf("\n");
         }
     }
+    std::vector<double> distances;
+    std::vector<double> minutes;
+    for (const Job& job : work) {
+        if (!job.endless) continue;
+        if (!job.done) ++failures;
+        distances.push_back(job.distance);
+        minutes.push_back(job.frames / 3600);
+    }
+    std::sort(minutes.begin(), minutes.end());
+    std::printf(
+        "\nEndless, clean style, %d seeds: median distance %.0f units, median %.1f minutes "
+        "(%.1f to %.1f).\n",
+        seeds, Median(distances), Median(minutes), minutes.front(), minutes.back());
     if (failures > 0) std::printf("\n%d runs ended without a result line.\n", failures);
     return failures > 0 ? 1 : 0;
 }

@@ -1,10 +1,15 @@
 // TrafficBench: the driving scene with its pool of 25 traffic vehicles, one frame at a time and
-// a whole run to the accident site, simulated without drawing.
+// a whole run to the accident site, simulated without drawing; and an endless run's frame.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <memory>
+#include <string>
 
 #include "gameplay/GamePlayUI.hpp"
+#include "gameplay/GhostPath.hpp"
 #include "gameplay/LevelParameters.hpp"
 #include "gameplay/OppObj.hpp"
 #include "gameplay/Opponent.hpp"
@@ -15,6 +20,7 @@
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/physics/BoxCollider.hpp"
+#include "platform/store/PlayerPrefs.hpp"
 #include "profile/GameShop.hpp"
 #include "scenes/GamePlayScene.hpp"
 
@@ -26,9 +32,10 @@ constexpr double kFrame = 1.0 / 60.0;
 // A run of this level started with the automatic accelerator. The vehicle's box is a trigger
 // for good, as in the ghost window after a crash, so that traffic never stops the run.
 struct DrivingRun {
-    explicit DrivingRun(int level) {
+    explicit DrivingRun(int level, std::int32_t mode = GameShop::kCareerMode) {
         InstallPlatform(*engine);
         GameShop::IS().InitShop();
+        GameShop::IS().mGameMode = mode;
         GameShop::IS().isAuto = true;
         GameShop::IS().isSenser = false;
         GameShop::IS().curLevel = level;
@@ -102,6 +109,35 @@ void BM_WholeRun(benchmark::State& state) {
     state.counters["frames"] = benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_WholeRun)->Arg(0)->Arg(9)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// An endless run in its tightest traffic (from 12500 on), with a kept best run of an hour
+// racing along as the ghost; against BM_TrafficFrame/9, the career's densest two-way level.
+void BM_EndlessFrameWithGhost(benchmark::State& state) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("rd-bench-ghost-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    PlayerPrefs::Open(folder);
+    GhostPath path{1e7f, {}};
+    for (std::size_t f = 0; f < kMostGhostPoints; ++f)
+        path.points.push_back({1.95f, 0.8f * static_cast<float>(f)});
+    WriteGhostFile(folder / kGhostFileName, path);
+    {
+        DrivingRun drive(0, GameShop::kEndlessMode);
+        for (int i = 0; i < 600; ++i)
+            drive.engine->RunFrame(kFrame);
+        M::mDistance = 12600;  // and on: an endless run has no site to stop at
+        double active = 0;
+        for (auto _ : state) {
+            drive.engine->RunFrame(kFrame);
+            active += drive.ActiveVehicles();
+        }
+        state.counters["active"] = benchmark::Counter(active, benchmark::Counter::kAvgIterations);
+        state.counters["ghost"] = GameObject::Find("Ghost") ? 1 : 0;
+    }
+    PlayerPrefs::Close();
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_EndlessFrameWithGhost);
 
 }  // namespace
 }  // namespace rd

@@ -26,6 +26,8 @@ constexpr double kFrame = 1.0 / 60.0;
 // Longer than any time limit with every resume offer taken, and than the way through the menu
 // with its three seconds of loading: a run past it is stuck.
 constexpr int kMaxRunFrames = 60 * 60 * 5;
+// An endless run has no time limit: its traffic ends it well within this.
+constexpr int kMaxEndlessRunFrames = 60 * 60 * 40;
 // From the game-over screen back to the menu: a scene load and a panel opening.
 constexpr int kMaxReturnFrames = 60 * 10;
 constexpr const char* kNickName = "Autopilot";
@@ -69,6 +71,9 @@ void AddAutoplayOptions(CLI::App& app, AutoplayOptions& options) {
         ->group(group);
     app.add_flag("--unlock-all", options.unlockAll,
                  "Open every city and the levels up to the chosen one first")
+        ->group(group);
+    app.add_flag("--endless", options.endless,
+                 "Endless runs, from GAME MODE (the road of --city, the garage's car)")
         ->group(group);
 }
 
@@ -155,7 +160,7 @@ void PrepareAutoplay(const AutoplayOptions& options) {
     } else {
         WriteSlot(shop, kGuestSlot);
     }
-    if (options.fromQuickStart) {
+    if (options.fromQuickStart || options.endless) {
         shop.mGameLoc = options.city;
         shop.curLevel = options.level;
     }
@@ -169,7 +174,7 @@ int RunAutoplay(Engine& engine, ScriptedInput& input, const AutoplayOptions& opt
         return 1;
     }
     Autopilot driver(input, *ui, options.style == "fast" ? DriveStyle::Fast : DriveStyle::Clean,
-                     Autopilot::Goal{options.city, options.level, options.car});
+                     Autopilot::Goal{options.city, options.level, options.car, options.endless});
     // Frames until the condition holds or the driver is stuck; false (logged) on the latter.
     auto driveUntil = [&](const auto& done, int maxFrames, const char* what) {
         for (int frames = 0; !done(); ++frames) {
@@ -196,8 +201,8 @@ int RunAutoplay(Engine& engine, ScriptedInput& input, const AutoplayOptions& opt
     for (int runNo = 0; runNo < options.runs && exitCode == 0; ++runNo) {
         if (runNo > 0) driver.PlayAgain();
         const int resultsBefore = observer.resultCount();
-        if (!driveUntil([&] { return observer.resultCount() != resultsBefore; }, kMaxRunFrames,
-                        "the run")) {
+        if (!driveUntil([&] { return observer.resultCount() != resultsBefore; },
+                        options.endless ? kMaxEndlessRunFrames : kMaxRunFrames, "the run")) {
             exitCode = 1;
         }
     }

@@ -23,6 +23,7 @@ struct AutoplayOptions {
     std::string style = "clean";  // clean: never the siren; fast: siren on
     int runs = 1;
     bool unlockAll = false;  // open every city and the levels up to the chosen one first
+    bool endless = false;    // endless runs, started by ENDLESS on the game-mode screen
     // The quick-start menu has no city map: the city and level are set for it before it starts.
     bool fromQuickStart = false;
     bool fromSignIn = false;  // the driver signs in itself, with the guest button

@@ -123,7 +123,8 @@ void WriteFiles(std::ostream& page) {
         << "), the embedded cloud save (" << Roff(game_file::kCloudStore) << "), reminders ("
         << Roff(game_file::kReminders) << ", " << Roff(game_file::kReminderIds)
         << "), the lock that keeps a second copy of the game off it (" << Roff(game_file::kLock)
-        << "), the window's size (" << Roff(game_file::kWindow) << ") and pictures/.\n"
+        << "), the window's size (" << Roff(game_file::kWindow) << "), the best endless run ("
+        << Roff(game_file::kEndlessBest) << ") and pictures/.\n"
         << ".TP\n"
         << "\\fI$XDG_CONFIG_HOME/rescue\\-drive\\fR (usually \\fI~/.config/rescue\\-drive\\fR)\n"
         << "Settings (" << Roff(game_file::kServiceSettings)

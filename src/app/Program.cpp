@@ -320,6 +320,8 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
         }
     } else if (options.autoplay.unlockAll) {
         return Fail("--unlock-all works only with --autoplay");
+    } else if (options.autoplay.endless) {
+        return Fail("--endless works only with --autoplay");
     }
     // Headless only when asked for (refused below, once the line is checked): a game started
     // from a menu with no display to show on would otherwise run unseen until killed.
@@ -341,6 +343,10 @@ int RunProgram(int argc, const char* const* argv, const std::function<void()>& r
     if (options.scene.empty()) options.scene = kSignInScene;
     options.autoplay.fromQuickStart = options.scene == kQuickStartScene;
     options.autoplay.fromSignIn = options.scene == kSignInScene;
+    if (options.autoplay.endless && !options.autoplay.fromSignIn && options.scene != kMenuScene) {
+        return Fail("--endless starts from the menu's GAME MODE: --scene " + options.scene +
+                    " does not lead there");
+    }
     GameUi::developerCommands = options.dev;
     const bool drivenRun = options.autoplay.enabled || !options.replay.empty();
     if (drivenRun && !options.screenshot.empty() && options.frames <= 0) {

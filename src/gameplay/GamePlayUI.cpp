@@ -8,6 +8,8 @@
 
 #include "gameplay/DrivingCanvasChildren.hpp"
 #include "gameplay/DrivingControlsChildren.hpp"
+#include "gameplay/EndlessRamp.hpp"
+#include "gameplay/EndlessRun.hpp"
 #include "gameplay/GameOverPanelChildren.hpp"
 #include "gameplay/LevelParameters.hpp"
 #include "gameplay/Opponent.hpp"
@@ -39,6 +41,7 @@ namespace {
 constexpr const char* kWonLastGameKey = "PlayerWonLastGame";
 constexpr const char* kMenuScene = "GameUi";
 constexpr int kCrashesBeforeLoss = 5;  // a run survives this many crashes; one more loses it
+constexpr const char* kNoTimeLimit = "NO LIMIT";
 
 void Show(GameObject* object, bool shown) {
     if (object) object->SetActive(shown);
@@ -104,6 +107,7 @@ Player* GamePlayUI::player() const {
 // ---- creation and start -----------------------------------------------------------------
 
 void GamePlayUI::Awake() {
+    endless_ = EndlessRun::On();
     Application::SetVSyncCount(0);
     Application::SetTargetFrameRate(TargetFrame);
 }
@@ -116,7 +120,9 @@ void GamePlayUI::Start() {
     Screen::SetSleepTimeout(SleepTimeout::NeverSleep);
     isReachedWithoutCrash = true;
     TimeValue = LevelParameters::TimeLimit;
-    SetText(TimeValueText, FloatText(TimeValue));
+    SetText(TimeValueText, endless_ ? kNoTimeLimit : FloatText(TimeValue));
+    if (endless_) EndlessRun::Restart();
+    Show(EndRunButton, false);
     GameOverScreenShown = false;
     Show(GameOverPanel, false);
     ShowStartScreen();
@@ -162,14 +168,14 @@ void GamePlayUI::Update() {
     if (Shown(GameOverPanel) || Shown(StartPanel)) {
         HoldVehicle();
         if (Player* vehicle = player()) vehicle->spd = 0;
-    } else if (GameUi::GameScr != Scr::GamePauseScr) {
+    } else if (GameUi::GameScr != Scr::GamePauseScr && !endless_) {
         TimeValue -= Time::deltaTime() * Factor;
         SetText(TimeValueText, std::to_string(ToIntClamped(TimeValue)) + " S");
     }
     const float accident = LevelParameters::AccidentPointDistance;
-    if ((M::mDistance > accident - 21 || TimeValue < 1 ||
-         Player::CrashNumber > kCrashesBeforeLoss) &&
-        !GameOverScreenShown) {
+    // An endless run has no site and no clock: only crashes end it.
+    const bool siteOrTime = !endless_ && (M::mDistance > accident - 21 || TimeValue < 1);
+    if ((siteOrTime || Player::CrashNumber > kCrashesBeforeLoss) && !GameOverScreenShown) {
         GameOverScreenShown = true;
         ShowGameOverScreen();
     }
@@ -183,11 +189,21 @@ void GamePlayUI::Update() {
     if (Player::isPlayerCrashed && !isPauseWindowShown && !GameOverScreenShown) {
         isReachedWithoutCrash = false;
         isPauseWindowShown = true;
+        if (endless_) EndlessRun::chain.Break();
         offersShown_ += 1;  // a label reset still pending from before must not undo this offer
         DisplayWatchAdToResume();
         GameOverClick(Code(GameOverButton::Pause));
     }
+    if (endless_) ShowChain();
     if (Application::targetFrameRate() != TargetFrame) Application::SetTargetFrameRate(TargetFrame);
+}
+
+void GamePlayUI::ShowChain() {
+    if (!ChainText) return;
+    const int length = EndlessRun::chain.length();
+    const bool shown = length >= 2;
+    if (shown) ChainText->SetText("x" + std::to_string(EndlessRun::chain.multiplier()));
+    if (ChainText->gameObject()->activeSelf() != shown) ChainText->gameObject()->SetActive(shown);
 }
 
 // ---- the screens and their buttons ------------------------------------------------------
@@ -202,7 +218,9 @@ void GamePlayUI::HideStartScreen() {
 void GamePlayUI::ShowStartScreen() {
     Show(StartPanel, true);
     HoldVehicle();
-    SetText(TimeLimitText, std::to_string(ToIntClamped(LevelParameters::TimeLimit)) + " Sec");
+    SetText(TimeLimitText, endless_
+                               ? std::string{"NO TIME LIMIT"}
+                               : std::to_string(ToIntClamped(LevelParameters::TimeLimit)) + " Sec");
 }
 
 Text* GamePlayUI::ResultText(int child) const {
@@ -213,6 +231,10 @@ Text* GamePlayUI::ResultText(int child) const {
 }
 
 void GamePlayUI::ShowGameOverScreen() {
+    if (endless_) {
+        ShowEndlessGameOver();
+        return;
+    }
     using R = GameOverResultChild;
     GameShop& shop = GameShop::IS();
     CloseRunPanels();
@@ -276,6 +298,7 @@ void GamePlayUI::DisplayWatchAdToResume() {
     }
     SetText(ResumeContinueText,
             "Spend " + std::to_string(ResumePriceShown(Player::CrashNumber)) + " coins to resume");
+    Show(EndRunButton, endless_);
 }
 
 void GamePlayUI::GameOverClick(int val) {
@@ -358,6 +381,12 @@ void GamePlayUI::GamePauseClick(int val) {
             GameUi::GameScr = Scr::GameModeScr;
             SceneManager::LoadScene(kMenuScene);
             break;
+        case PauseButton::EndRun:
+            if (!endless_ || !Player::isPlayerCrashed || GameOverScreenShown) return;
+            GameOverScreenShown = true;
+            ShowGameOverScreen();
+            PlayClick();
+            return;
         default:
             break;
     }
@@ -379,6 +408,7 @@ void GamePlayUI::DisplayContinue() {
             rect->SetSizeDelta({300, 60});
     }
     SetText(ResumeContinueText, "Continue");
+    Show(EndRunButton, false);
     Show(SettingButton, true);
     SetText(PauseTitleText, "PAUSED");
     if (OfferInfoText) OfferInfoText->gameObject()->SetActive(false);
@@ -430,6 +460,8 @@ void GamePlayUI::setBreatpos() {
 void GamePlayUI::Reset() {
     PlayMusic();
     if (Player* vehicle = player()) vehicle->reset();
+    if (Ramp) Ramp->Restart();  // the first set-up again, before the traffic is placed
+    if (endless_) EndlessRun::Restart();
     if (mOpponet) {
         if (auto* traffic = mOpponet->GetComponent<Opponent>()) traffic->Reset();
     }

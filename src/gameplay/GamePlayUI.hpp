@@ -14,6 +14,7 @@
 namespace rd {
 
 class AudioSource;
+class EndlessRamp;
 class Player;
 class Text;
 
@@ -25,7 +26,14 @@ class GamePlayUI : public Behaviour {
     // The codes the buttons pass, as the int of GameOverClick, GamePauseClick and
     // GameSettingClick; any other code only plays the click.
     enum class GameOverButton : int { Menu = 0, Shop = 1, PlayAgain = 2, Pause = 3 };
-    enum class PauseButton : int { Continue = 0, Settings = 1, Restart = 2, Menu = 3, Modes = 4 };
+    enum class PauseButton : int {
+        Continue = 0,
+        Settings = 1,
+        Restart = 2,
+        Menu = 3,
+        Modes = 4,
+        EndRun = 5,  // an endless run's crash offer declined: the run is over
+    };
     enum class SettingsButton : int { Steering = 0, Accelerator = 1, Close = 2 };
     template <class Button>
     requires std::is_enum_v<Button>
@@ -34,6 +42,10 @@ class GamePlayUI : public Behaviour {
     static inline Ref<AudioSource> MusicBG;
     // Cleared by the siren, set again at every run start; judged at the end of a won run.
     static inline bool isPlayerWonWithoutHorn = true;
+
+    // What an endless run pays: a coin for every kUnitsPerEndlessCoin world units driven.
+    static constexpr float kUnitsPerEndlessCoin = 100;
+    static std::int32_t EndlessCoins(float distance);
 
     // The resume price shown and charged for the crash count of the offer.
     static std::int32_t ResumePriceShown(std::int32_t crashNumber);
@@ -59,7 +71,11 @@ class GamePlayUI : public Behaviour {
     Text* TimeLimitText = nullptr;
     Text* TimeValueText = nullptr;
     Text* GameOverText = nullptr;
-    Text* LossReasonText = nullptr;  // under the headline: the time, or the crashes
+    Text* LossReasonText = nullptr;      // under the headline: the time, or the crashes
+    Text* ChainText = nullptr;           // beside the score: an endless run's chain multiplier
+    Text* WinBannerText = nullptr;       // over the game-over screen: "NEW BEST" in endless
+    GameObject* EndRunButton = nullptr;  // on an endless run's crash offer
+    EndlessRamp* Ramp = nullptr;         // an endless run's traffic steps; null in the career
     std::int32_t TargetFrame = 60;
     float Factor = 1;
 
@@ -97,6 +113,8 @@ class GamePlayUI : public Behaviour {
     void UpdateStars(bool isWithoutCrash, bool isWithoutSiren);
 
   private:
+    void ShowEndlessGameOver();  // EndlessGameOver.cpp
+    void ShowChain();
     void HoldVehicle();
     void ShowMissionRow(int m, bool earned);
     void CloseRunPanels();
@@ -110,6 +128,7 @@ class GamePlayUI : public Behaviour {
 
     // Crash offers shown in this scene: a label reset started before the latest one is void.
     std::uint32_t offersShown_ = 0;
+    bool endless_ = false;  // the run's mode, fixed when the scene wakes
 };
 
 }  // namespace rd

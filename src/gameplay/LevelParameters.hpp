@@ -14,6 +14,8 @@ class LevelParameters : public Behaviour {
     static inline float TimeLimit = 150;
     static inline float AccidentPointDistance = 5000;
     static inline float TrafficJamDistance = 4000;
+    // The distance an endless run gives the site and the jam: never reached.
+    static constexpr float kNoEnd = 1e9f;
 
     void Awake() override { SetLevelParameters(); }
     // Reads only the profile's curLevel; levels outside 1 to 9 get the first level's row.

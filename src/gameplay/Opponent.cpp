@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "gameplay/EndlessRun.hpp"
 #include "gameplay/LevelParameters.hpp"
 #include "gameplay/OppObj.hpp"
 #include "gameplay/Player.hpp"
@@ -13,6 +14,7 @@
 #include "platform/core/Debug.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Random.hpp"
+#include "platform/core/Time.hpp"
 #include "platform/math/Saturating.hpp"
 #include "platform/physics/BoxCollider.hpp"
 #include "platform/ui/Text.hpp"
@@ -21,7 +23,6 @@ namespace rd {
 
 namespace {
 
-constexpr std::array<float, 4> kTwoWaySpeeds{-0.5f, -0.65f, 0.45f, 0.6f};
 constexpr std::array<int, 5> kSparseRows{1, 1, 1, 1, 1};
 constexpr std::array<int, 5> kDenseRows{2, 1, 2, 1, 2};
 
@@ -35,6 +36,7 @@ int Draw(int highest) {
 // ---- the pool, built once, and its placing for a new run --------------------------------
 
 void Opponent::Start() {
+    endless_ = EndlessRun::On();
     counterMax = LevelParameters::isPercentageNaughtyVehiclesHigh ? 150 : 300;
     if (!mGO_Player) Debug::LogError("Opponent: no player vehicle; the traffic stands still");
     BuildPool();
@@ -90,6 +92,7 @@ Vector3 Opponent::PositionOf(int i) const {
 void Opponent::Update() {
     if (GameUi::GameScr == Scr::GamePauseScr || !mGO_Player) return;
     counter += 1;
+    if (endless_) EndlessRun::Drive(Time::deltaTime());
     mPbox = PlayerBoxSize() * 1.3f;
     mPbox.x += 1;
     ShowScore();
@@ -132,7 +135,8 @@ void Opponent::StepVehicle(int i, Vector3 player) {
                               vehicle.size.z) &&
         static_cast<double>(M::SPD) > 0.8 && !vehicle.opp->getscore) {
         vehicle.opp->getscore = true;
-        M::mScore += 100;
+        // An endless run chains them; the career's bonus is always 100.
+        M::mScore += endless_ ? static_cast<float>(EndlessRun::NearMiss()) : 100;
         ShowScore();
     }
     if (player.z + 40 < z && z < player.z + 60 && counter > counterMax &&
@@ -203,7 +207,7 @@ void Opponent::PermuteLaneSpeeds() {
 
 void Opponent::PlaceInRow(Pooled& vehicle, int lane, int row, float last, bool jam) {
     const float speed = spd[static_cast<std::size_t>(lane)];
-    const float rowZ = last + static_cast<float>(20 * row);
+    const float rowZ = last + rowGap * static_cast<float>(row);
     if (!jam) {
         vehicle.opp->setOpp(speed, {LaneCentre(lane), 0, rowZ + 110});
         return;

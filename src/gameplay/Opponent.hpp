@@ -31,7 +31,10 @@ class Opponent : public Behaviour {
     // Run time.
     Vector3 mPbox;  // the player's box for near misses, widened
     float initx = 3.9f;
-    std::array<float, 4> spd{0.45f, 0.55f, 0.4f, 0.5f};  // by lane, permuted row by row
+    static constexpr std::array<float, 4> kOneWaySpeeds{0.45f, 0.55f, 0.4f, 0.5f};
+    static constexpr std::array<float, 4> kTwoWaySpeeds{-0.5f, -0.65f, 0.45f, 0.6f};
+    std::array<float, 4> spd = kOneWaySpeeds;  // by lane, permuted row by row
+    float rowGap = 20;  // between the rows of a batch; an endless run narrows it
     std::array<bool, 4> setcar{true, true, true, true};
     std::int32_t counter = 0;  // frames since the last naughty lane change
     std::int32_t counterMax = 300;
@@ -42,6 +45,8 @@ class Opponent : public Behaviour {
     void Start() override;
     void Update() override;
 
+    // The lane speeds of a road that has become one-way or two-way during an endless run.
+    void UseLaneSpeeds(bool twoWay) { spd = twoWay ? kTwoWaySpeeds : kOneWaySpeeds; }
     // Places the pool for a new run: the first five ahead, the rest free.
     void Reset();
     // Five rows beyond the farthest vehicle, when traffic runs short ahead.
@@ -88,6 +93,7 @@ class Opponent : public Behaviour {
     bool InRange(int i) const { return i >= 0 && i < poolSize(); }
 
     std::vector<Pooled> pool_;
+    bool endless_ = false;  // the run's mode, fixed when the scene starts
 };
 
 }  // namespace rd

@@ -81,6 +81,7 @@ enum class MenuCommand {
     ExitNo,
     BuyCoins,
     BuyDiamonds,
+    Endless,
     None,
 };
 
@@ -90,7 +91,7 @@ struct CommandName {
 };
 
 // The texts the buttons send, compared exactly.
-constexpr std::array<CommandName, 17> kCommands{{
+constexpr std::array<CommandName, 18> kCommands{{
     {"FuelInfo", MenuCommand::FuelInfo},
     {"CityMap", MenuCommand::CityMap},
     {"Location", MenuCommand::Location},
@@ -108,6 +109,7 @@ constexpr std::array<CommandName, 17> kCommands{{
     {"E_No", MenuCommand::ExitNo},
     {"BuyCoins", MenuCommand::BuyCoins},
     {"BuyDiamonds", MenuCommand::BuyDiamonds},
+    {"Endless", MenuCommand::Endless},
 }};
 
 MenuCommand CommandOf(std::string_view text) {
@@ -132,6 +134,7 @@ GameUi::GameUi() {
 }
 
 void GameUi::Awake() {
+    GameShop::IS().mGameMode = GameShop::kCareerMode;  // until ENDLESS starts a run
     HideTopBarPanel = false;
     isUpdateMissionScreen = false;
     Show(NotEnoughCoinsDiamondsPanel, false);
@@ -327,6 +330,10 @@ void GameUi::OnClick(const std::string& str) {
             ShowStoreSubPanel(store::kDiamonds);
             OpenOverlay(Scr::GameInAppScr);
             break;
+        case MenuCommand::Endless:
+            shop.mGameMode = GameShop::kEndlessMode;
+            OnStartGamePlay();
+            return;  // it clicks itself
         case MenuCommand::None:
             break;
     }

@@ -26,7 +26,9 @@ class GameShop {
     float SoundValue = 0.5f;
     std::int32_t mGameLoc = 0;
     std::int32_t CarSel = 0;
-    std::int32_t mGameMode = 0;
+    static constexpr std::int32_t kCareerMode = 0;
+    static constexpr std::int32_t kEndlessMode = 1;
+    std::int32_t mGameMode = kCareerMode;  // the menu sets it as a run is started
     std::int32_t curLevel = 0;
     std::int32_t mTotalCoins = 1000;
     std::int32_t mTotalDiamonds = 100;

@@ -185,6 +185,16 @@ void BuildControls(UiNode canvas, GamePlayUI& run, Player& player) {
                        .Size(200, 60)
                        .At(-260, -45);
     BuildReadouts(canvas, controls, score);
+    // Left of the score's digits: an endless run's near-miss chain, from its second near miss.
+    run.ChainText = score.AddLabel("Chain", "x2", 36)
+                        .Anchor({0, 0.5f})
+                        .Pivot({1, 0.5f})
+                        .Size(90, 60)
+                        .At(-6, 0)
+                        .Tint(kGold)
+                        .Closed()
+                        .Get<Text>();
+    run.ChainText->SetShadow(kShadow);
 }
 
 // Continue (its label shows the resume offer), settings, restart, menu.
@@ -206,6 +216,13 @@ void BuildPauseMenu(UiNode canvas, GamePlayUI& run) {
         .At(0, -70)
         .OnClick(Send(run, Pause::Restart));
     pause.AddButton("Menu", "MAIN MENU").Size(300, 60).At(0, -150).OnClick(Send(run, Pause::Menu));
+    // Only on an endless run's crash offer: no resume, the run is over.
+    run.EndRunButton = pause.AddButton("EndRun", "END RUN")
+                           .Size(300, 60)
+                           .At(0, -230)
+                           .OnClick(Send(run, Pause::EndRun))
+                           .Closed()
+                           .object();
 }
 
 // Under "Rows" the steering and accelerator rows, each a name and the switch that shows the mode.
@@ -259,13 +276,15 @@ GameObject* BuildStartPanel(UiNode canvas, GamePlayUI& run) {
 void BuildGameOverPanel(UiNode canvas, GamePlayUI& run) {
     using R = GameOverResultChild;
     UiNode over = Indexed(canvas.AddPanel("GameOverPanel"), DrivingCanvasChild::GameOverPanel);
-    Indexed(over.AddLabel("WinBanner", "MISSION COMPLETE", 40), GameOverPanelChild::WinBanner)
-        .Anchor({0.5f, 1})
-        .Size(700, 56)
-        .At(0, -70)
-        .Tint(kGold)
-        .Shadow(kShadow)
-        .Closed();
+    run.WinBannerText =
+        Indexed(over.AddLabel("WinBanner", "MISSION COMPLETE", 40), GameOverPanelChild::WinBanner)
+            .Anchor({0.5f, 1})
+            .Size(700, 56)
+            .At(0, -70)
+            .Tint(kGold)
+            .Shadow(kShadow)
+            .Closed()
+            .Get<Text>();
     UiNode result = Indexed(over.AddEmpty("Result"), GameOverPanelChild::Result).Size(700, 460);
     run.GameOverText =
         Indexed(result.AddLabel("Headline", kUnwritten, 64), R::Headline).At(0, 180).Get<Text>();

@@ -2,9 +2,15 @@
 // look them up by.
 #include "scenes/GamePlayScene.hpp"
 
+#include "gameplay/DrivingCanvasChildren.hpp"
+#include "gameplay/DrivingControlsChildren.hpp"
+#include "gameplay/EndlessGhost.hpp"
+#include "gameplay/EndlessRamp.hpp"
+#include "gameplay/EndlessRun.hpp"
 #include "gameplay/Flasher.hpp"
 #include "gameplay/GamePlayUI.hpp"
 #include "gameplay/LevelParameters.hpp"
+#include "gameplay/Opponent.hpp"
 #include "gameplay/Player.hpp"
 #include "gameplay/SpeedView.hpp"
 #include "platform/math/Quaternion.hpp"
@@ -14,7 +20,10 @@
 #include "platform/render/CameraShake.hpp"
 #include "platform/render/GroundLight.hpp"
 #include "platform/render/Light.hpp"
+#include "platform/render/MeshRenderer.hpp"
 #include "platform/render/RenderSettings.hpp"
+#include "platform/ui/Text.hpp"
+#include "platform/ui/UiBuilder.hpp"
 #include "profile/GameShop.hpp"
 #include "scenes/AccidentSite.hpp"
 #include "scenes/CarModels.hpp"
@@ -52,6 +61,36 @@ GameObject* InactiveHolder(const char* name) {
     GameObject* holder = GameObject::Create(name);
     holder->SetActive(false);
     return holder;
+}
+
+// The best endless run's vehicle: a see-through body and cabin, with no collider, so that it
+// touches nothing; under the distance readout, the gap to it.
+void BuildGhost(Player& player, GamePlayUI& run) {
+    constexpr Color kGhost = Color::Bytes(150, 220, 255, 90);
+    GameObject* model = GameObject::Create("Ghost");
+    Part(model->transform(), "Body", PrimitiveType::Box, {0, 0.6f, 0}, {2, 1, 5}, kGhost);
+    Part(model->transform(), "Cabin", PrimitiveType::Box, {0, 1.4f, -0.4f}, {1.8f, 0.7f, 2.6f},
+         kGhost);
+    model->SetActive(false);
+    // No site to show the way to: the gap to the ghost takes the bar's place.
+    Transform* controls = run.transform()->GetChild(DrivingCanvasChild::Controls);
+    if (Transform* way = controls ? controls->GetChild(DrivingControlsChild::Way) : nullptr)
+        way->gameObject()->SetActive(false);
+    auto* ghost = GameObject::Create("EndlessGhost")->AddComponent<EndlessGhost>();
+    ghost->model = model;
+    ghost->player = &player;
+    ghost->run = &run;
+    if (player._TxtDIST) {
+        ghost->gapText = UiNode(player._TxtDIST->gameObject())
+                             .AddLabel("GhostGap", "GHOST 0 M", 26)
+                             .Anchor({0.5f, 0})
+                             .Pivot({0.5f, 1})
+                             .Size(240, 34)
+                             .At(0, -8)
+                             .Tint(Color::Bytes(150, 220, 255))
+                             .Closed()
+                             .Get<Text>();
+    }
 }
 
 }  // namespace
@@ -92,6 +131,13 @@ void BuildGamePlayScene() {
     run.AccidentPointTemplate = BuildAccidentSite(templates->transform());
     run.StarsEffect = BuildStarsEffect();
     run.mOpponet = BuildTraffic(*vehicle);  // after the HUD: it writes the HUD's score label
+    // An endless run's ramp, after the level parameters, which it overrides, and its ghost.
+    if (EndlessRun::On()) {
+        auto* ramp = GameObject::Create("EndlessRamp")->AddComponent<EndlessRamp>();
+        ramp->traffic = run.mOpponet->GetComponent<Opponent>();
+        run.Ramp = ramp;
+        BuildGhost(*player, run);
+    }
 }
 
 }  // namespace rd

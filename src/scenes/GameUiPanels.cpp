@@ -1,11 +1,14 @@
 // GameUiPanels: the menu's top bar and its smaller screens: main menu, settings, game mode,
 // loading, exit and the shop's message.
+#include <string>
+
 #include "menus/GameUi.hpp"
 #include "menus/layout/LoadingLayout.hpp"
 #include "menus/layout/MainMenuLayout.hpp"
 #include "menus/layout/TopBarLayout.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Text.hpp"
+#include "profile/EndlessBest.hpp"
 #include "scenes/GameUiScreens.hpp"
 #include "scenes/MenuScenery.hpp"
 
@@ -178,38 +181,45 @@ UiNode BuildSettings(UiNode canvas, GameUi& menu) {
     return panel;
 }
 
-// Two ways to play: the career through the cities, or straight to the garage.
+// Three ways to play: the career through the cities, an endless run with the player's best to
+// beat, or straight to the garage. The menu scene is built anew after every run, so the best
+// shown is always the latest.
 UiNode BuildGameMode(UiNode canvas, GameUi& menu) {
     UiNode panel = ScreenPanel(canvas, "GameMode", kDim);
     panel.AddLabel("Title", "GAME MODE", 52).Size(800, 70).Anchor({0.5f, 1}).At(0, -120);
     struct Mode {
         const char* name;
         const char* title;
-        const char* text;
+        std::string text;
         const char* button;
         const char* command;
         Color color;
     };
+    const EndlessBest best = ReadEndlessBest();
     const Mode modes[] = {
         {"Career", "CAREER", "4 cities, 10 levels each,\n3 missions per level", "PLAY", "Location",
          kOrange},
+        {"Endless", "ENDLESS",
+         "Best: " + std::to_string(static_cast<long long>(best.distance)) +
+             " m\nBest score: " + std::to_string(best.score),
+         "PLAY", "Endless", kGreen},
         {"Garage", "GARAGE", "16 rescue vehicles:\nfire trucks to police cars", "OPEN", "ShopCar",
          kBlue},
     };
-    float x = -220;
+    float x = -410;
     for (const Mode& mode : modes) {
-        UiNode card = Card(panel, mode.name, 380, 360, kCardLight).At(x, -50);
+        UiNode card = Card(panel, mode.name, 360, 360, kCardLight).At(x, -50);
         card.AddImage("Band", "none", mode.color)
             .Anchors({0, 1}, {1, 1})
             .Pivot({0.5f, 1})
             .Size(0, 12);
         card.AddLabel("Title", mode.title, 44).Anchor({0.5f, 1}).At(0, -60);
-        card.AddLabel("Text", mode.text, 24).Size(340, 90).At(0, 10).Tint(kPale);
+        card.AddLabel("Text", mode.text, 24).Size(330, 90).At(0, 10).Tint(kPale);
         ActionButton(card, "Go", mode.button, 220, 66, mode.color)
             .Anchor({0.5f, 0})
             .At(0, 46)
             .OnClick(Bind(&menu, &GameUi::OnClick, std::string{mode.command}));
-        x += 440;
+        x += 410;
     }
     return panel;
 }

@@ -207,8 +207,9 @@ TEST_F(ProgramTest, OutputFilesAreNeverTheGamesOwnFiles) {
     const std::filesystem::path link = dataDir.string() + "-link-to-the-store";
     std::filesystem::create_symlink(store, link);
     // The game's other files, as a session of play leaves them.
-    for (const char* name : {"cloud.sqlite3", "cloud.sqlite3-wal", "reminders.json",
-                             "reminders.json.new", "reminder-ids", "services.json"}) {
+    for (const char* name :
+         {"cloud.sqlite3", "cloud.sqlite3-wal", "reminders.json", "reminders.json.new",
+          "reminder-ids", "services.json", "endless-best.ghost"}) {
         WriteText(dataDir / name, "kept");
     }
     const char* cache = std::getenv("XDG_CACHE_HOME");
@@ -222,7 +223,7 @@ TEST_F(ProgramTest, OutputFilesAreNeverTheGamesOwnFiles) {
               dataDir / "rescue-drive.lock", link, dataDir / "cloud.sqlite3",
               dataDir / "cloud.sqlite3-wal", dataDir / "reminders.json",
               dataDir / "reminders.json.new", dataDir / "reminder-ids", dataDir / "services.json",
-              clip}) {
+              dataDir / "endless-best.ghost", clip}) {
             SCOPED_TRACE(std::string{flag} + " " + target.string());
             const auto storeBefore = std::filesystem::file_size(store);
             const FolderFiles before = FilesIn(dataDir);

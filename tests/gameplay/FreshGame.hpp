@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "FreshProfile.hpp"
+#include "gameplay/EndlessRun.hpp"
 #include "gameplay/GamePlayUI.hpp"
 #include "gameplay/LevelParameters.hpp"
 #include "gameplay/Player.hpp"
@@ -15,14 +16,14 @@ namespace rd::test {
 
 // Every plain static the driving game shares across its components. A crash flag or a paused
 // screen left behind by one test would otherwise stop the next test's run.
-inline constexpr auto kGameStatics =
-    std::make_tuple(&M::TimeDelt, &M::IsGO, &M::SPD, &M::mScore, &M::mDistance,
-                    &Player::CurrentCarType, &Player::isPlayerCrashed, &Player::CrashNumber,
-                    &Player::isHornOn, &GamePlayUI::isPlayerWonWithoutHorn,
-                    &LevelParameters::isTwoLane, &LevelParameters::isPercentageNaughtyVehiclesHigh,
-                    &LevelParameters::isDensityOpponentVehiclesHigh, &LevelParameters::TimeLimit,
-                    &LevelParameters::AccidentPointDistance, &LevelParameters::TrafficJamDistance,
-                    &GameUi::GameScr);
+inline constexpr auto kGameStatics = std::make_tuple(
+    &M::TimeDelt, &M::IsGO, &M::SPD, &M::mScore, &M::mDistance, &Player::CurrentCarType,
+    &Player::isPlayerCrashed, &Player::CrashNumber, &Player::isHornOn,
+    &GamePlayUI::isPlayerWonWithoutHorn, &LevelParameters::isTwoLane,
+    &LevelParameters::isPercentageNaughtyVehiclesHigh,
+    &LevelParameters::isDensityOpponentVehiclesHigh, &LevelParameters::TimeLimit,
+    &LevelParameters::AccidentPointDistance, &LevelParameters::TrafficJamDistance, &GameUi::GameScr,
+    &EndlessRun::chain, &EndlessRun::nearMisses, &EndlessRun::seconds, &EndlessRun::newBest);
 
 // Their values before main, when no test has run yet.
 inline const auto kGameStaticsAtStart =

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <optional>
 
+#include "gameplay/GamePlayUI.hpp"
+#include "gameplay/Player.hpp"
 #include "gameplay/VehicleTuning.hpp"
 #include "menus/GameUi.hpp"
 #include "platform/core/GameObject.hpp"
@@ -35,6 +37,7 @@ constexpr const char* kGameOver = "GamePlayCanvas/GameOverPanel";
 constexpr const char* kPlayAgain = "GamePlayCanvas/GameOverPanel/Result/PlayAgain";
 constexpr const char* kMainButton = "GamePlayCanvas/GameOverPanel/Result/Main";
 constexpr const char* kContinue = "GamePlayCanvas/PauseMenu/Continue";
+constexpr const char* kEndRun = "GamePlayCanvas/PauseMenu/EndRun";
 constexpr const char* kNoCoins = "GamePlayCanvas/CoinsNotAvailable";
 constexpr const char* kSirenOff = "GamePlayCanvas/Controls/Siren/HornOn";  // shown while off
 constexpr const char* kSirenOn = "GamePlayCanvas/Controls/Siren/HornOff";
@@ -83,7 +86,8 @@ Autopilot::Autopilot(ScriptedInput& input, UiSystem& ui, DriveStyle style, Goal 
 void Autopilot::ReadSpecs() {
     // The car's ratings as the garage shows them, in the units the vehicle drives by.
     const GameShop& shop = GameShop::IS();
-    const auto i = static_cast<std::size_t>(goal_.car);
+    // An endless run drives the garage's car; the career's goes there for the goal's first.
+    const auto i = static_cast<std::size_t>(goal_.endless ? shop.CarSel : goal_.car);
     auto rating = [i](const std::vector<float>& values, float fallback) {
         return i < values.size() ? values[i] : fallback;
     };
@@ -196,7 +200,14 @@ void Autopilot::StepPaused() {
         return;
     }
     phase_ = Phase::Paused;
-    if (++pausedFrames_ >= kPauseMenuFrames && Shown(kContinue)) {
+    if (++pausedFrames_ < kPauseMenuFrames) return;
+    // A player who cannot pay for the resume ends an endless run there, as the offer lets them.
+    const bool canPay =
+        GameShop::IS().mTotalCoins >= GamePlayUI::ResumePriceCharged(Player::CrashNumber);
+    if (goal_.endless && !canPay && Shown(kEndRun)) {
+        pausedFrames_ = 0;
+        Tap(kEndRun);
+    } else if (Shown(kContinue)) {
         pausedFrames_ = 0;
         Tap(kContinue);
     }

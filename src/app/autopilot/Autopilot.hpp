@@ -47,6 +47,7 @@ class Autopilot {
         int city = 0;
         int level = 0;
         int car = 0;
+        bool endless = false;  // ENDLESS on the game-mode screen instead of a level
     };
 
     Autopilot(ScriptedInput& input, UiSystem& ui, DriveStyle style, Goal goal);

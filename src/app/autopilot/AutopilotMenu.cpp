@@ -29,7 +29,7 @@ constexpr std::array<const char*, kScreenCount> kPanels{
     "GameUi/MainMenu",       // MenuScr
     "GameUi/Shop",           // ShopScr
     "",                      // SettingScr
-    "",                      // GameModeScr
+    "GameUi/GameMode",       // GameModeScr
     "GameUi/CitySelection",  // GameLocScr
     "",
     "",
@@ -57,7 +57,9 @@ std::string Autopilot::MenuButton(int screen) const {
     const bool inCity = shop.mGameLoc == goal_.city;
     switch (static_cast<Scr>(screen)) {
         case Scr::MenuScr:
-            return "GameUi/MainMenu/Play";
+            return goal_.endless ? "GameUi/MainMenu/GameMode" : "GameUi/MainMenu/Play";
+        case Scr::GameModeScr:
+            return goal_.endless ? "GameUi/GameMode/Endless/Go" : "GameUi/GameMode/Career/Go";
         case Scr::GameLocScr:
             return "GameUi/CitySelection/Cards/Row/City" + std::to_string(goal_.city) + "/Button";
         case Scr::WelcomeScr:

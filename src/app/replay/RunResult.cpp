@@ -5,11 +5,14 @@
 #include <cstdio>
 
 #include "app/replay/JsonLine.hpp"
+#include "gameplay/EndlessRun.hpp"
 #include "gameplay/GamePlayUI.hpp"
 #include "gameplay/Player.hpp"
 #include "gameplay/RunState.hpp"
 #include "platform/core/GameObject.hpp"
+#include "platform/math/Saturating.hpp"
 #include "platform/ui/Text.hpp"
+#include "profile/EndlessBest.hpp"
 #include "profile/GameShop.hpp"
 
 namespace rd {
@@ -37,7 +40,33 @@ std::optional<std::string> RunResultWatcher::Step() {
     return line;
 }
 
+// An endless run has no level, stars or time: how far it went, what it scored, its chains.
+std::string RunResultWatcher::EndlessLine() const {
+    const GameShop& shop = GameShop::IS();
+    JsonLine line;
+    line.BeginObject();
+    line.Key("mode").Value("endless");
+    line.Key("city").Value(shop.mGameLoc);
+    line.Key("car").Value(shop.CarSel);
+    line.Key("seed").Value(static_cast<std::uint64_t>(seed_));
+    line.Key("distance").Raw(Tenths(M::mDistance));
+    line.Key("score").Value(ToIntClamped(M::mScore));
+    line.Key("near_misses").Value(EndlessRun::nearMisses);
+    line.Key("longest_chain").Value(EndlessRun::chain.longest());
+    line.Key("crashes").Value(Player::CrashNumber);
+    const EndlessBest best = ReadEndlessBest();
+    line.Key("new_best").Value(EndlessRun::newBest);
+    line.Key("best_distance").Raw(Tenths(best.distance));
+    line.Key("best_score").Value(best.score);
+    line.Key("coins").Value(shop.mTotalCoins);
+    line.Key("fuel").Value(shop.mTotalFuel);
+    line.Key("frames").Value(frames_);
+    line.EndObject();
+    return std::string{line.text()};
+}
+
 std::string RunResultWatcher::Line(const GamePlayUI* run) const {
+    if (EndlessRun::On()) return EndlessLine();
     const bool won = run && run->GameOverText && run->GameOverText->text() == "You Won";
     const GameShop& shop = GameShop::IS();
     JsonLine line;

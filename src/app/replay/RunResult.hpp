@@ -22,6 +22,7 @@ class RunResultWatcher {
 
   private:
     std::string Line(const GamePlayUI* run) const;
+    std::string EndlessLine() const;
 
     std::uint32_t seed_;
     SceneLookup canvas_{"GamePlayCanvas"};

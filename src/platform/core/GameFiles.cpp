@@ -28,6 +28,7 @@ constexpr OwnedName kOwnedNames[] = {
     {GameFolder::Data, game_file::kReminders},
     {GameFolder::Data, game_file::kReminderIds},
     {GameFolder::Data, game_file::kWindow},
+    {GameFolder::Data, game_file::kEndlessBest},
     {GameFolder::Settings, game_file::kServiceSettings},
     {GameFolder::Cache, ""},
     {GameFolder::State, game_file::kLog},

@@ -26,6 +26,7 @@ inline constexpr const char* kReminders = "reminders.json";
 inline constexpr const char* kReminderIds = "reminder-ids";  // appended to by the user's timers
 inline constexpr const char* kServiceSettings = "services.json";
 inline constexpr const char* kWindow = "window.txt";  // the window's size and fullscreen state
+inline constexpr const char* kEndlessBest = "endless-best.ghost";  // the best endless run's path
 }  // namespace game_file
 
 // State is the log's own folder; with --data-dir the log is kept in the data folder.
