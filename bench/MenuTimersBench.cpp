@@ -8,6 +8,7 @@
 #include "platform/input/InputSystem.hpp"
 #include "platform/ui/UiBuilder.hpp"
 #include "platform/ui/UiSystem.hpp"
+#include "platform/ui/backends/SystemFont.hpp"
 #include "profile/GameShop.hpp"
 #include "scenes/FuelInfoPanel.hpp"
 #include "scenes/UpgradePopup.hpp"
@@ -24,7 +25,7 @@ struct MenuTimers {
 
     MenuTimers() {
         InstallInput(engine);
-        InstallUi(engine);
+        InstallUi(engine, OpenSystemFont());
         GameShop& shop = GameShop::IS();
         shop.InitShop();  // no login mode: saves write nothing
         shop.mTotalCoins = 1'000'000;

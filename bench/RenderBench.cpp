@@ -33,6 +33,7 @@
 #include "platform/render/backends/SdlWindow.hpp"
 #include "platform/store/PlayerPrefs.hpp"
 #include "platform/ui/UiSystem.hpp"
+#include "platform/ui/backends/SystemFont.hpp"
 #include "scenes/SceneCatalog.hpp"
 
 namespace rd {
@@ -61,7 +62,7 @@ struct CityRig {
         }
         engine = std::make_unique<Engine>(5);
         InstallInput(*engine);
-        InstallUi(*engine);
+        InstallUi(*engine, OpenSystemFont());
         InstallRenderer(*engine, window ? GlRenderBackend::Create(*window) : nullptr);
         SceneManager::Register("City", [] {
             test::TestCityOptions options;

@@ -9,6 +9,7 @@
 #include "platform/ui/Button.hpp"
 #include "platform/ui/UiBuilder.hpp"
 #include "platform/ui/UiSystem.hpp"
+#include "platform/ui/backends/SystemFont.hpp"
 
 namespace rd {
 namespace {
@@ -56,7 +57,7 @@ PointerFrame FrameAt(int i, Vector2 button) {
 void BM_LayoutAndDispatch200Widgets(benchmark::State& state) {
     Engine engine(1);
     InstallInput(engine);
-    UiSystem* ui = InstallUi(engine);
+    UiSystem* ui = InstallUi(engine, OpenSystemFont());
     Screen200 screen;
     engine.RunFrame(1.0 / 60.0);
     const Rect target = screen.buttons[3 * 15 + 7]->GetComponent<RectTransform>()->screenRect();
@@ -74,7 +75,7 @@ BENCHMARK(BM_LayoutAndDispatch200Widgets);
 void BM_LayoutAndDrawList200Widgets(benchmark::State& state) {
     Engine engine(1);
     InstallInput(engine);
-    UiSystem* ui = InstallUi(engine);
+    UiSystem* ui = InstallUi(engine, OpenSystemFont());
     Screen200 screen;
     engine.RunFrame(1.0 / 60.0);
     for (auto _ : state) {

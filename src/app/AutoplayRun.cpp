@@ -11,8 +11,8 @@
 #include "platform/core/Application.hpp"
 #include "platform/core/Debug.hpp"
 #include "platform/core/Engine.hpp"
+#include "platform/core/GameFiles.hpp"
 #include "platform/store/PlayerPrefs.hpp"
-#include "platform/store/PrefsFile.hpp"
 #include "platform/ui/UiSystem.hpp"
 #include "profile/GameShop.hpp"
 #include "profile/Missions.hpp"
@@ -107,7 +107,7 @@ std::string CheckAutoplayLevelOpen(const AutoplayOptions& options,
     // says so once and moves it aside.
     std::error_code error;
     const bool saved = std::filesystem::is_regular_file(
-        std::filesystem::symlink_status(dataFolder / PrefsFile::kFileName, error));
+        std::filesystem::symlink_status(dataFolder / game_file::kStore, error));
     if (saved) PlayerPrefs::Open(dataFolder);
     LoadProfileForAutoplay();
     if (saved) PlayerPrefs::Close();

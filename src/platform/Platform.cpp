@@ -9,12 +9,13 @@
 #include "platform/render/RenderBackend.hpp"
 #include "platform/render/RenderSystem.hpp"
 #include "platform/ui/UiSystem.hpp"
+#include "platform/ui/backends/SystemFont.hpp"
 
 namespace rd {
 
 void InstallPlatform(Engine& engine, PlatformDevices devices) {
     InstallInput(engine, std::move(devices.input));
-    InstallUi(engine);
+    InstallUi(engine, devices.font ? std::move(devices.font) : OpenSystemFont());
     InstallPhysics(engine);
     InstallAudio(engine, std::move(devices.audio));
     // Headless runs draw nothing, so they skip gathering the scene every frame.

@@ -14,6 +14,7 @@
 
 #include "FreshGame.hpp"
 #include "ProgramArguments.hpp"
+#include "SteerIntoTraffic.hpp"
 #include "StoreTestSupport.hpp"
 #include "app/autopilot/Autopilot.hpp"
 #include "app/replay/RunObserver.hpp"
@@ -250,16 +251,7 @@ class ScriptedRecording : public Replay {
         if (!player) return false;
         for (int frame = 0; frame < 3000; ++frame) {
             const Vector3 at = player->transform()->position();
-            float aim = at.x;
-            float nearest = 1e9f;
-            for (GameObject* car : GameObject::FindGameObjectsWithTag("Opp")) {
-                const Vector3 p = car->transform()->position();
-                if (p.z > at.z + 3 && p.z - at.z < nearest) {
-                    nearest = p.z - at.z;
-                    aim = p.x;
-                }
-            }
-            input->SetAcceleration({std::clamp((aim - at.x) * 0.3f, -0.3f, 0.3f), 0, -1});
+            input->SetAcceleration({TiltTowardsNearestTraffic(at), 0, -1});
             engine->RunFrame(kFrame);
             if (GameUi::GameScr == Scr::GamePauseScr) return true;
         }

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "platform/core/Debug.hpp"
-#include "platform/store/PrefsFile.hpp"
+#include "platform/store/backends/PrefsFile.hpp"
 
 namespace fs = std::filesystem;
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "DrivingFixture.hpp"
+#include "SteerIntoTraffic.hpp"
 #include "gameplay/RunState.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/core/Debug.hpp"
@@ -43,16 +44,7 @@ class Crash : public DrivingFixture {
         const int before = Player::CrashNumber;
         for (int i = 0; i < frames && Player::CrashNumber == before; ++i) {
             const Vector3 at = player->transform()->position();
-            float aim = at.x;
-            float nearest = 1e9f;
-            for (GameObject* car : GameObject::FindGameObjectsWithTag("Opp")) {
-                const Vector3 p = car->transform()->position();
-                if (p.z > at.z + 3 && p.z - at.z < nearest) {
-                    nearest = p.z - at.z;
-                    aim = p.x;
-                }
-            }
-            script->SetAcceleration({std::clamp((aim - at.x) * 0.3f, -0.3f, 0.3f), 0, -1});
+            script->SetAcceleration({TiltTowardsNearestTraffic(at), 0, -1});
             Frame();
         }
         script->SetAcceleration({0, 0, -1});

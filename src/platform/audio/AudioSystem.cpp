@@ -25,16 +25,12 @@ AudioSystem::~AudioSystem() {
 void AudioSystem::Register(AudioSource& source) {
     if (source.system_) return;
     source.system_ = this;
-    source.slot_ = static_cast<std::uint32_t>(sources_.size());
-    sources_.push_back(&source);
+    sources_.Add(source);
 }
 
 void AudioSystem::Unregister(AudioSource& source) {
     if (source.system_ != this) return;
-    AudioSource* last = sources_.back();
-    sources_[source.slot_] = last;
-    last->slot_ = source.slot_;
-    sources_.pop_back();
+    sources_.Remove(source);
     source.system_ = nullptr;
 }
 

@@ -5,11 +5,12 @@
 #include <vector>
 
 #include "platform/audio/AudioDevice.hpp"
+#include "platform/audio/AudioSource.hpp"
 #include "platform/core/EngineSystem.hpp"
+#include "platform/core/SlotList.hpp"
 
 namespace rd {
 
-class AudioSource;
 class Engine;
 
 // Created by InstallAudio and owned by the engine. In Present, after the game's LateUpdate,
@@ -40,7 +41,7 @@ class AudioSystem final : public EngineSystem {
     static inline AudioSystem* active_ = nullptr;
 
     std::unique_ptr<AudioDevice> device_;
-    std::vector<AudioSource*> sources_;
+    SlotList<AudioSource, &AudioSource::slot_> sources_;
     std::vector<float> mix_;
     double pendingFrames_ = 0;  // device frames owed from earlier frame times
 };

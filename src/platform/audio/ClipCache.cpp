@@ -20,6 +20,7 @@
 #include "platform/audio/Synth.hpp"
 #include "platform/core/Debug.hpp"
 #include "platform/core/GameFiles.hpp"
+#include "platform/core/Result.hpp"
 
 namespace rd {
 
@@ -82,22 +83,25 @@ struct FileCloser {
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
 // Everything a reader checks, in the order it checks it; the reason a file was not taken.
-std::string ReadSamples(std::FILE* file, const BuiltInClip& recipe, std::vector<float>& samples) {
+Result<std::vector<float>> ReadSamples(std::FILE* file, const BuiltInClip& recipe) {
+    using Read = Result<std::vector<float>>;
     const std::uint64_t frames = synth::Frames(recipe.seconds);
     FileHeader header{};
-    if (std::fread(&header, sizeof header, 1, file) != 1) return "its header is cut short";
-    if (!SameHeader(header, HeaderOf(recipe, frames, 0))) return "it is of another recipe";
+    if (std::fread(&header, sizeof header, 1, file) != 1)
+        return Read::Failure("its header is cut short");
+    if (!SameHeader(header, HeaderOf(recipe, frames, 0)))
+        return Read::Failure("it is of another recipe");
     std::string path(header.pathBytes, '\0');
     if (std::fread(path.data(), 1, path.size(), file) != path.size() || path != recipe.path) {
-        return "it names another sound";
+        return Read::Failure("it names another sound");
     }
-    samples.resize(frames);
+    std::vector<float> samples(frames);
     if (std::fread(samples.data(), sizeof(float), samples.size(), file) != samples.size()) {
-        return "its samples are cut short";
+        return Read::Failure("its samples are cut short");
     }
-    if (std::fgetc(file) != EOF) return "it runs on past its samples";
-    if (Checksum(samples) != header.checksum) return "its samples are damaged";
-    return {};
+    if (std::fgetc(file) != EOF) return Read::Failure("it runs on past its samples");
+    if (Checksum(samples) != header.checksum) return Read::Failure("its samples are damaged");
+    return Read::Success(std::move(samples));
 }
 
 void WarnOnce(const std::string& problem) {
@@ -198,14 +202,14 @@ std::shared_ptr<const AudioClip> ClipCache::Read(const BuiltInClip& recipe) {
         }
         return nullptr;
     }
-    std::vector<float> samples;
-    if (const std::string problem = ReadSamples(file.get(), recipe, samples); !problem.empty()) {
-        Debug::Log("Audio: the kept sound ", path.string(), " is not used (", problem,
+    Result<std::vector<float>> samples = ReadSamples(file.get(), recipe);
+    if (!samples) {
+        Debug::Log("Audio: the kept sound ", path.string(), " is not used (", samples.error(),
                    "); it is made again");
         return nullptr;
     }
-    return std::make_shared<AudioClip>(std::string(recipe.path), std::move(samples), synth::kRate,
-                                       1);
+    return std::make_shared<AudioClip>(std::string(recipe.path), std::move(samples).value(),
+                                       synth::kRate, 1);
 }
 
 bool ClipCache::Write(const BuiltInClip& recipe, const AudioClip& clip) {

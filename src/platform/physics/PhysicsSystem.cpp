@@ -36,35 +36,27 @@ PhysicsSystem::~PhysicsSystem() {
 void PhysicsSystem::Register(Collider& collider) {
     if (collider.system_) return;
     collider.system_ = this;
-    collider.slot_ = static_cast<std::uint32_t>(colliders_.size());
     collider.contactId_ = nextContactId_++;
-    colliders_.push_back(&collider);
+    colliders_.Add(collider);
 }
 
 void PhysicsSystem::Unregister(Collider& collider) {
     if (collider.system_ != this) return;
     // Its pairs need no clean-up: its contact id is never used again, so the next pass simply
     // does not find them.
-    Collider* last = colliders_.back();
-    colliders_[collider.slot_] = last;
-    last->slot_ = collider.slot_;
-    colliders_.pop_back();
+    colliders_.Remove(collider);
     collider.system_ = nullptr;
 }
 
 void PhysicsSystem::Register(Rigidbody& body) {
     if (body.system_) return;
     body.system_ = this;
-    body.slot_ = static_cast<std::uint32_t>(bodies_.size());
-    bodies_.push_back(&body);
+    bodies_.Add(body);
 }
 
 void PhysicsSystem::Unregister(Rigidbody& body) {
     if (body.system_ != this) return;
-    Rigidbody* last = bodies_.back();
-    bodies_[body.slot_] = last;
-    last->slot_ = body.slot_;
-    bodies_.pop_back();
+    bodies_.Remove(body);
     body.system_ = nullptr;
 }
 

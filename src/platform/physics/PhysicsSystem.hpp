@@ -5,14 +5,15 @@
 #include <vector>
 
 #include "platform/core/EngineSystem.hpp"
+#include "platform/core/SlotList.hpp"
 #include "platform/physics/BroadPhase.hpp"
+#include "platform/physics/Collider.hpp"
+#include "platform/physics/Rigidbody.hpp"
 
 namespace rd {
 
 class Behaviour;
-class Collider;
 class Engine;
-class Rigidbody;
 
 // Created by InstallPhysics and owned by the engine. After each FixedUpdate pass it moves the
 // bodies that are not kinematic, then runs the contact pass: a pair of colliders that starts
@@ -62,8 +63,8 @@ class PhysicsSystem final : public EngineSystem {
 
     static inline PhysicsSystem* active_ = nullptr;
 
-    std::vector<Collider*> colliders_;
-    std::vector<Rigidbody*> bodies_;
+    SlotList<Collider, &Collider::slot_> colliders_;
+    SlotList<Rigidbody, &Rigidbody::slot_> bodies_;
     BroadPhase broadPhase_ = BroadPhase::SweepAndPrune;  // the faster from 30 boxes up
     SweepAndPrune sweep_;
     std::uint32_t nextContactId_ = 1;

@@ -5,16 +5,12 @@ namespace rd {
 
 void MeshRenderer::OnEnable() {
     if (enabledIndex_ != kNotEnabled) return;
-    enabledIndex_ = enabled_.size();
-    enabled_.push_back(this);
+    enabled_.Add(*this);
 }
 
 void MeshRenderer::Leave() {
     if (enabledIndex_ == kNotEnabled) return;
-    MeshRenderer* last = enabled_.back();
-    enabled_[enabledIndex_] = last;
-    last->enabledIndex_ = enabledIndex_;
-    enabled_.pop_back();
+    enabled_.Remove(*this);
     enabledIndex_ = kNotEnabled;
 }
 

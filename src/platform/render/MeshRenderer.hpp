@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/Component.hpp"
+#include "platform/core/SlotList.hpp"
 #include "platform/render/PrimitiveType.hpp"
 #include "platform/render/Registry.hpp"
 #include "platform/render/SurfaceTextures.hpp"
@@ -46,7 +47,7 @@ class MeshRenderer final : public Behaviour, public Registry<MeshRenderer> {
 
     // The renderers between their OnEnable and OnDisable, in no order: the few hundred the
     // frame draws, without walking the thousands held inactive in templates and pools.
-    static const std::vector<MeshRenderer*>& enabled() { return enabled_; }
+    static const auto& enabled() { return enabled_; }
 
     ~MeshRenderer() override { Leave(); }
     void OnEnable() override;
@@ -56,8 +57,8 @@ class MeshRenderer final : public Behaviour, public Registry<MeshRenderer> {
     static constexpr std::size_t kNotEnabled = static_cast<std::size_t>(-1);
     void Leave();
 
-    inline static std::vector<MeshRenderer*> enabled_;
     std::size_t enabledIndex_ = kNotEnabled;
+    inline static SlotList<MeshRenderer, &MeshRenderer::enabledIndex_> enabled_;
     PrimitiveType mesh_ = PrimitiveType::Box;
     Color color_ = Color::white();
     bool emissive_ = false;

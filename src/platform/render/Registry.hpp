@@ -3,7 +3,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
+
+#include "platform/core/SlotList.hpp"
 
 namespace rd {
 
@@ -12,6 +13,9 @@ namespace rd {
 // The list order is therefore not creation order; serial() is, for those that sort by it.
 template <class T>
 class Registry {
+    std::size_t index_ = 0;  // its place in the list
+    using Entries = SlotList<Registry, &Registry::index_>;
+
   public:
     // The entries are kept as Registry pointers (T is not yet built when it joins) and turned
     // into T pointers as they are read.
@@ -19,7 +23,7 @@ class Registry {
       public:
         class Iterator {
           public:
-            explicit Iterator(typename std::vector<Registry*>::const_iterator at) : at_(at) {}
+            explicit Iterator(typename Entries::const_iterator at) : at_(at) {}
             T* operator*() const { return static_cast<T*>(*at_); }
             Iterator& operator++() {
                 ++at_;
@@ -29,7 +33,7 @@ class Registry {
             bool operator==(const Iterator& other) const { return at_ == other.at_; }
 
           private:
-            typename std::vector<Registry*>::const_iterator at_;
+            typename Entries::const_iterator at_;
         };
         Iterator begin() const { return Iterator(list_.begin()); }
         Iterator end() const { return Iterator(list_.end()); }
@@ -44,24 +48,17 @@ class Registry {
     Registry() { Join(); }
     Registry(const Registry&) { Join(); }
     Registry& operator=(const Registry&) { return *this; }
-    ~Registry() {
-        Registry* last = list_.back();
-        list_[index_] = last;
-        last->index_ = index_;
-        list_.pop_back();
-    }
+    ~Registry() { list_.Remove(*this); }
 
   private:
     void Join() {
-        index_ = list_.size();
         serial_ = nextSerial_++;
-        list_.push_back(this);
+        list_.Add(*this);
     }
 
-    static inline std::vector<Registry*> list_;
-    static inline std::uint64_t nextSerial_ = 1;
-    std::size_t index_ = 0;
     std::uint64_t serial_ = 0;
+    static inline Entries list_;
+    static inline std::uint64_t nextSerial_ = 1;
 };
 
 }  // namespace rd

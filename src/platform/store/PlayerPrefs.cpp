@@ -7,7 +7,7 @@
 #include "platform/core/BitCast.hpp"
 #include "platform/core/Debug.hpp"
 #include "platform/store/PrefValue.hpp"
-#include "platform/store/PrefsFile.hpp"
+#include "platform/store/backends/PrefsFile.hpp"
 
 namespace rd {
 

@@ -1,7 +1,6 @@
 // FontMetrics: how wide characters are and how tall lines are, for laying text out headless.
 #pragma once
 
-#include <memory>
 #include <string>
 
 namespace rd {
@@ -43,17 +42,6 @@ class ApproximateFontMetrics final : public FontMetrics {
     float LineHeight(float size) const override { return size * 1.17f; }
     float Ascent(float size) const override { return size * 0.93f; }
     std::string description() const override { return "approximate"; }
-};
-
-// The metrics texts are measured with. Made on first use from DejaVu Sans, or approximate
-// (with a warning) when the font cannot be found or opened; tests may install others.
-class UiFonts {
-  public:
-    static FontMetrics& Default();
-    static void Set(std::shared_ptr<FontMetrics> metrics);
-
-  private:
-    static inline std::shared_ptr<FontMetrics> current_;
 };
 
 }  // namespace rd

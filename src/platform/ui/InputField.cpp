@@ -166,7 +166,7 @@ void InputField::Update() {
     if (Graphic* mark = caret->GetComponent<Graphic>()) mark->SetEnabled(on);
     float x = caretOrigin_;
     if (const Text* shown = textComponent_.get()) {
-        FontMetrics& metrics = UiFonts::Default();
+        FontMetrics& metrics = UiSystem::ActiveFont();
         std::size_t pos = 0;
         const std::size_t end = Utf8::OffsetOf(text_, caret_);
         while (pos < end)

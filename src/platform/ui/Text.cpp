@@ -6,6 +6,7 @@
 #include "platform/core/GameObject.hpp"
 #include "platform/ui/FontMetrics.hpp"
 #include "platform/ui/RectTransform.hpp"
+#include "platform/ui/UiSystem.hpp"
 #include "platform/ui/Utf8.hpp"
 
 namespace rd {
@@ -15,7 +16,7 @@ Text::Text() {
 }
 
 const TextLayout& Text::LayoutFor(float size, float maxWidth) {
-    FontMetrics& metrics = UiFonts::Default();
+    FontMetrics& metrics = UiSystem::ActiveFont();
     if (text_ != cachedText_ || size != cachedSize_ || maxWidth != cachedWidth_ ||
         lineSpacing_ != cachedSpacing_ || &metrics != cachedMetrics_) {
         cached_ = TextLayout::Make(text_, size, maxWidth, lineSpacing_, metrics);
@@ -31,7 +32,7 @@ const TextLayout& Text::LayoutFor(float size, float maxWidth) {
 float Text::FittedSize(Vector2 rectSize) {
     if (bestFitMin_ <= 0 || bestFitMin_ >= fontSize_) return fontSize_;
     if (text_ == fittedText_ && fontSize_ == fittedFrom_ && rectSize == fittedRect_) return fitted_;
-    FontMetrics& metrics = UiFonts::Default();
+    FontMetrics& metrics = UiSystem::ActiveFont();
     const float maxWidth = wrap_ && rectSize.x > 0 ? rectSize.x : 0.0f;
     float size = fontSize_;
     for (; size > bestFitMin_; size -= 1) {
@@ -53,7 +54,7 @@ const TextLayout& Text::layout() {
 }
 
 float Text::preferredWidth() {
-    FontMetrics& metrics = UiFonts::Default();
+    FontMetrics& metrics = UiSystem::ActiveFont();
     return TextLayout::Make(text_, fontSize_, 0, lineSpacing_, metrics).width;
 }
 
@@ -74,7 +75,7 @@ std::vector<Text::PlacedLine> Text::PlaceLines(const RectTransform& rt, float& s
     float top = box.yMax();
     if (row == 1) top = box.center().y + blockHeight * 0.5f;
     if (row == 2) top = box.yMin() + blockHeight;
-    const float ascent = UiFonts::Default().Ascent(size) * scale.y;
+    const float ascent = UiSystem::ActiveFont().Ascent(size) * scale.y;
 
     std::vector<PlacedLine> placed;
     for (std::size_t i = 0; i < lines.lines.size(); ++i) {
@@ -119,7 +120,7 @@ void Text::Draw(UiDrawList& list, const RectTransform& rt) {
 std::vector<Rect> Text::InkRects(const RectTransform& rt) {
     std::vector<Rect> rects;
     if (text_.empty()) return rects;
-    FontMetrics& metrics = UiFonts::Default();
+    FontMetrics& metrics = UiSystem::ActiveFont();
     const Vector2 scale = rt.pixelScale();
     float fitted = fontSize_;
     const std::vector<PlacedLine> lines = PlaceLines(rt, fitted);

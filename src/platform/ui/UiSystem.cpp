@@ -14,6 +14,12 @@ namespace rd {
 
 namespace {
 
+// Stands in for a font when no interface is installed, or none was given; it holds no state.
+FontMetrics& Approximate() {
+    static ApproximateFontMetrics approximate;
+    return approximate;
+}
+
 // The control a pointer over hit would press: the nearest one at or above it.
 GameObject* HoveredControl(GameObject* hit) {
     for (GameObject* object = hit; object;) {
@@ -26,8 +32,13 @@ GameObject* HoveredControl(GameObject* hit) {
 
 }  // namespace
 
-UiSystem::UiSystem() {
+UiSystem::UiSystem(std::unique_ptr<FontMetrics> font)
+    : font_(font ? std::move(font) : std::make_unique<ApproximateFontMetrics>()) {
     active_ = this;
+}
+
+FontMetrics& UiSystem::ActiveFont() {
+    return active_ ? active_->font() : Approximate();
 }
 
 UiSystem::~UiSystem() {
@@ -88,13 +99,13 @@ void UiSystem::Present() {
     layout_.BuildDrawList(drawList_, highlights);
 }
 
-UiSystem* InstallUi(Engine& engine) {
+UiSystem* InstallUi(Engine& engine, std::unique_ptr<FontMetrics> font) {
     if (!engine.GetSystem<InputSystem>()) {
         // Installed first, the UI would see each frame's input one frame late.
         Debug::LogWarning("[ui] installed before the input system: pointer events lag a frame");
     }
     if (UiSystem* existing = engine.GetSystem<UiSystem>()) return existing;
-    return engine.AddSystem(std::make_unique<UiSystem>());
+    return engine.AddSystem(std::make_unique<UiSystem>(std::move(font)));
 }
 
 }  // namespace rd

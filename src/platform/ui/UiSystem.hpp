@@ -1,10 +1,13 @@
 // UiSystem: plugs the user interface into the frame: layout, pointer events, the draw list.
 #pragma once
 
+#include <memory>
+
 #include "platform/core/EngineSystem.hpp"
 #include "platform/core/Ref.hpp"
 #include "platform/ui/EventSystem.hpp"
 #include "platform/ui/FocusNavigator.hpp"
+#include "platform/ui/FontMetrics.hpp"
 #include "platform/ui/PointerFrame.hpp"
 #include "platform/ui/UiDrawList.hpp"
 #include "platform/ui/UiLayout.hpp"
@@ -21,13 +24,18 @@ class Engine;
 // pointer events, so a click hides it in the same frame.
 class UiSystem final : public EngineSystem {
   public:
-    UiSystem();
+    // Texts are measured with the font; approximate metrics without one.
+    explicit UiSystem(std::unique_ptr<FontMetrics> font = nullptr);
     ~UiSystem() override;
     UiSystem(const UiSystem&) = delete;
     UiSystem& operator=(const UiSystem&) = delete;
 
     // The installed system, or null.
     static UiSystem* active() { return active_; }
+    // The font of the installed system; approximate metrics when there is none.
+    static FontMetrics& ActiveFont();
+
+    FontMetrics& font() const { return *font_; }
 
     void BeginFrame() override;
     void Present() override;
@@ -50,6 +58,7 @@ class UiSystem final : public EngineSystem {
   private:
     static inline UiSystem* active_ = nullptr;
 
+    std::unique_ptr<FontMetrics> font_;
     UiLayout layout_;
     EventSystem events_;
     FocusNavigator navigator_;
@@ -59,6 +68,6 @@ class UiSystem final : public EngineSystem {
     Vector2 lastMouse_{-1, -1};
 };
 
-UiSystem* InstallUi(Engine& engine);
+UiSystem* InstallUi(Engine& engine, std::unique_ptr<FontMetrics> font = nullptr);
 
 }  // namespace rd

@@ -16,6 +16,7 @@
 #include "platform/render/backends/SdlWindow.hpp"
 #include "platform/ui/Color.hpp"
 #include "platform/ui/UiSystem.hpp"
+#include "platform/ui/backends/SystemFont.hpp"
 
 namespace rd::test {
 
@@ -46,7 +47,7 @@ class GlFixture : public ::testing::Test {
         auto backend = GlRenderBackend::Create(*window);
         ASSERT_TRUE(backend);
         gl = backend.get();
-        InstallUi(*engine);
+        InstallUi(*engine, OpenSystemFont());
         renderer = InstallRenderer(*engine, std::move(backend));
     }
     void TearDown() override {

@@ -1,6 +1,7 @@
 // TextTest: UTF-8 decoding, line breaking, the real font's metrics and label placement.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <ostream>
 
 #include <string>
@@ -13,6 +14,7 @@
 #include "platform/ui/TextLayout.hpp"
 #include "platform/ui/UiBuilder.hpp"
 #include "platform/ui/Utf8.hpp"
+#include "platform/ui/backends/SystemFont.hpp"
 
 namespace rd::test {
 namespace {
@@ -108,7 +110,8 @@ INSTANTIATE_TEST_SUITE_P(
     rd::test::PrintedName{});
 
 TEST(FontTest, DejaVuSansMeasuresHeadlessAndScalesWithTheSize) {
-    FontMetrics& font = UiFonts::Default();
+    const std::unique_ptr<FontMetrics> opened = OpenSystemFont();
+    FontMetrics& font = *opened;
     ASSERT_NE(font.fontPath().find("DejaVuSans.ttf"), std::string::npos) << font.description();
     // Proportional: "W" is wider than "i"; advances grow linearly with the size.
     EXPECT_GT(font.Advance(U'W', 40), 2 * font.Advance(U'i', 40));
@@ -119,6 +122,23 @@ TEST(FontTest, DejaVuSansMeasuresHeadlessAndScalesWithTheSize) {
     EXPECT_FLOAT_EQ(font.Advance(0x1F692, 40), 40);
 }
 
+// The engine's interface measures with the font plugged into it, and nothing outlives it.
+class MonoFontTest : public UiTest {
+  protected:
+    MonoFontTest() : UiTest(std::make_unique<MonoMetrics>()) {}
+};
+
+TEST_F(MonoFontTest, TextsAreMeasuredWithThePluggedInFontAndOnlyWhileItsEngineLives) {
+    Text* label = nullptr;
+    Build(
+        [&] { label = MakeCanvas().AddLabel("Details", "ABC DE", 30).Size(600, 100).Get<Text>(); });
+    EXPECT_FLOAT_EQ(label->preferredWidth(), 6 * 30.0f);
+    EXPECT_FLOAT_EQ(label->preferredHeight(), 45.0f);
+    EXPECT_EQ(UiSystem::ActiveFont().description(), "mono");
+    engine.reset();
+    EXPECT_EQ(UiSystem::ActiveFont().description(), "approximate");
+}
+
 TEST_F(UiTest, ALabelMeasuresItsTextAndWrapsInsideItsRect) {
     Text* label = nullptr;
     Build([&] {
@@ -127,7 +147,7 @@ TEST_F(UiTest, ALabelMeasuresItsTextAndWrapsInsideItsRect) {
                     .Size(300, 200)
                     .Get<Text>();
     });
-    FontMetrics& font = UiFonts::Default();
+    FontMetrics& font = ui->font();
     float expected = 0;
     for (char c : std::string("COMPLETE MISSION WITHIN TIME LIMIT"))
         expected += font.Advance(static_cast<unsigned char>(c), 30);
@@ -155,7 +175,7 @@ TEST_F(UiTest, LinesArePlacedByTheAlignmentInScreenPixels) {
         EXPECT_EQ(items[0].text, "You");
         EXPECT_EQ(items[1].text, "Won");
         EXPECT_FLOAT_EQ(items[0].pixelSize, 80);
-        const float lineHeight = UiFonts::Default().LineHeight(40) * 2;
+        const float lineHeight = ui->font().LineHeight(40) * 2;
         EXPECT_NEAR(items[0].rect.yMax() - items[1].rect.yMax(), lineHeight, 1e-3f);
         if (anchor == TextAnchor::UpperLeft) {
             EXPECT_FLOAT_EQ(items[0].rect.x, box.x);
@@ -268,7 +288,7 @@ TEST_F(UiTest, BestFitShrinksALongTextUntilItFitsItsRect) {
     for (const Rect& ink : label->InkRects(*rt))
         EXPECT_LE(ink.xMax(), rt->screenRect().xMax());
     // One unit larger would not have fitted.
-    FontMetrics& font = UiFonts::Default();
+    FontMetrics& font = ui->font();
     EXPECT_GT(TextLayout::Make(label->text(), fitted + 1, 400, 1, font).height, 60);
 
     label->SetBestFit(36);

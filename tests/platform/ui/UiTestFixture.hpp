@@ -15,6 +15,7 @@
 #include "platform/input/ScriptedInput.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/UiSystem.hpp"
+#include "platform/ui/backends/SystemFont.hpp"
 
 namespace rd::test {
 
@@ -22,12 +23,13 @@ class UiTest : public ::testing::Test {
   protected:
     static constexpr double kFrame = 1.0 / 60.0;
 
-    UiTest() {
+    // Texts are measured with the system's font unless the test plugs in another.
+    explicit UiTest(std::unique_ptr<FontMetrics> font = OpenSystemFont()) {
         Screen::SetSize(1280, 720);
         auto source = std::make_unique<ScriptedInput>();
         script = source.get();
         InstallInput(*engine, std::move(source));
-        ui = InstallUi(*engine);
+        ui = InstallUi(*engine, std::move(font));
     }
 
     // Builds the scene and runs the frame that loads it.

@@ -7,6 +7,7 @@
 
 #include "platform/ui/FontMetrics.hpp"
 #include "platform/ui/UiDrawList.hpp"
+#include "platform/ui/UiSystem.hpp"
 #include "platform/ui/Utf8.hpp"
 #include "platform/ui/backends/FontFinder.hpp"
 
@@ -99,7 +100,7 @@ bool GlUiRenderer::Init() {
             std::string(plain ? "plain " : "") + (textured ? "text" : "shape") + " interface";
         if (!programs_[variant].Build(name, kVertex, source)) return false;
     }
-    std::string font = UiFonts::Default().fontPath();
+    std::string font = UiSystem::ActiveFont().fontPath();
     if (font.empty()) font = FontFinder::FindDejaVuSans();
     textReady_ = atlas_.Init(font);
     gl::GenVertexArrays(1, &vao_);
@@ -124,7 +125,7 @@ bool GlUiRenderer::Init() {
 void GlUiRenderer::AddText(const UiDrawItem& item) {
     UiGeometry geometry(shapes_);
     geometry.SetFrame(item.rect);
-    FontMetrics& metrics = UiFonts::Default();
+    FontMetrics& metrics = UiSystem::ActiveFont();
     const int size = static_cast<int>(std::lround(item.pixelSize));
     const float baseline = std::round(item.baseline);
     float pen = item.rect.x;

@@ -138,17 +138,18 @@ TaskPtr<DataSnapshot> LocalCloudDatabase::Get(const std::vector<std::string>& pa
 }
 
 // Replaces the subtree at the path, and any value on the way down to it, by the new value.
-std::string LocalCloudDatabase::Write(const Request& request) {
+Result<bool> LocalCloudDatabase::Write(const Request& request) {
     const std::string below = std::string{"DELETE FROM tree WHERE path = ?1 OR "} + kBelow;
     Statement clear = Prepare(db_, below.c_str());
     Bind(clear.get(), 1, request.path);
-    if (sqlite3_step(clear.get()) != SQLITE_DONE) return sqlite3_errmsg(db_);
+    if (sqlite3_step(clear.get()) != SQLITE_DONE) return Result<bool>::Failure(sqlite3_errmsg(db_));
     Statement above = Prepare(db_, "DELETE FROM tree WHERE path = ?1");
     for (std::size_t slash = request.path.find('/'); slash != std::string::npos;
          slash = request.path.find('/', slash + 1)) {
         sqlite3_reset(above.get());
         Bind(above.get(), 1, request.path.substr(0, slash));
-        if (sqlite3_step(above.get()) != SQLITE_DONE) return sqlite3_errmsg(db_);
+        if (sqlite3_step(above.get()) != SQLITE_DONE)
+            return Result<bool>::Failure(sqlite3_errmsg(db_));
     }
     std::vector<std::pair<std::string, std::string>> rows;
     Flatten(nlohmann::json::parse(request.json), request.path, rows);
@@ -157,9 +158,10 @@ std::string LocalCloudDatabase::Write(const Request& request) {
         sqlite3_reset(insert.get());
         Bind(insert.get(), 1, path);
         Bind(insert.get(), 2, value);
-        if (sqlite3_step(insert.get()) != SQLITE_DONE) return sqlite3_errmsg(db_);
+        if (sqlite3_step(insert.get()) != SQLITE_DONE)
+            return Result<bool>::Failure(sqlite3_errmsg(db_));
     }
-    return {};
+    return Result<bool>::Success(true);
 }
 
 namespace {
@@ -184,7 +186,7 @@ std::optional<nlohmann::json> LeafValue(sqlite3_stmt* row) {
 
 // The rows in path order, so that a value comes before anything wrongly stored below it: a row
 // that cannot be read, or that would put children under a value, is skipped and named.
-std::string LocalCloudDatabase::Read(const std::string& path, std::string& json) {
+Result<std::string> LocalCloudDatabase::Read(const std::string& path) {
     const std::string sql = std::string{"SELECT path, value FROM tree WHERE path = ?1 OR "} +
                             kBelow + (path.empty() ? " OR 1" : "") + " ORDER BY path";
     Statement select = Prepare(db_, sql.c_str());
@@ -221,11 +223,11 @@ std::string LocalCloudDatabase::Read(const std::string& path, std::string& json)
         }
         *node = std::move(*value);
     }
-    if (code != SQLITE_DONE) return sqlite3_errmsg(db_);
+    if (code != SQLITE_DONE) return Result<std::string>::Failure(sqlite3_errmsg(db_));
     if (!skipped.empty()) WarnSkipped(skipped);
     // A path of a damaged file may hold bytes that are not UTF-8; they are written out as U+FFFD.
-    json = tree.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    return {};
+    return Result<std::string>::Success(
+        tree.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
 }
 
 void LocalCloudDatabase::WarnSkipped(const std::vector<std::string>& paths) const {
@@ -254,20 +256,19 @@ void LocalCloudDatabase::Poll() {
         return;
     }
     const bool inTransaction = Exec("BEGIN IMMEDIATE");
-    std::vector<std::string> writeErrors;
+    std::vector<Result<bool>> writes;
     for (const Request& request : requests) {
         if (request.write) {
-            writeErrors.push_back(Write(request));
+            writes.push_back(Write(request));
             continue;
         }
-        std::string json;
-        const std::string error = Read(request.path, json);
+        const Result<std::string> json = Read(request.path);
         std::optional<DataSnapshot> snapshot =
-            error.empty() ? DataSnapshot::FromJson(json) : std::nullopt;
+            json ? DataSnapshot::FromJson(json.value()) : std::nullopt;
         if (snapshot) {
             request.read->Succeed(std::move(*snapshot));
         } else {
-            request.read->Fail("the local cloud store cannot be read: " + error);
+            request.read->Fail("the local cloud store cannot be read: " + json.error());
         }
     }
     std::string lost;
@@ -279,11 +280,11 @@ void LocalCloudDatabase::Poll() {
     std::size_t next = 0;
     for (const Request& request : requests) {
         if (!request.write) continue;
-        const std::string& error = writeErrors[next++];
+        const Result<bool>& written = writes[next++];
         if (!lost.empty()) {
             request.write->Fail(lost);
-        } else if (!error.empty()) {
-            request.write->Fail("the local cloud store refused the write: " + error);
+        } else if (!written) {
+            request.write->Fail("the local cloud store refused the write: " + written.error());
         } else {
             request.write->Succeed({});
         }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/GameFiles.hpp"
+#include "platform/core/Result.hpp"
 #include "platform/services/CloudDatabase.hpp"
 
 struct sqlite3;
@@ -42,8 +43,8 @@ class LocalCloudDatabase : public CloudDatabase {
     Opened Open(const std::filesystem::path& file, std::string& problem);
     void Abandon();
     bool Exec(const char* sql);
-    std::string Write(const Request& request);
-    std::string Read(const std::string& path, std::string& json);
+    Result<bool> Write(const Request& request);
+    Result<std::string> Read(const std::string& path);  // the subtree as JSON
     void WarnSkipped(const std::vector<std::string>& paths) const;
 
     std::filesystem::path file_;

@@ -18,7 +18,7 @@ bool InitTtf() {
 
 }  // namespace
 
-std::shared_ptr<TtfFontMetrics> TtfFontMetrics::Open(const std::string& path) {
+std::unique_ptr<TtfFontMetrics> TtfFontMetrics::Open(const std::string& path) {
     if (!InitTtf()) return nullptr;
     TTF_Font* font = TTF_OpenFont(path.c_str(), kBaseSize);
     if (!font) {
@@ -27,7 +27,7 @@ std::shared_ptr<TtfFontMetrics> TtfFontMetrics::Open(const std::string& path) {
         return nullptr;
     }
     TTF_SetFontHinting(font, TTF_HINTING_NONE);
-    return std::shared_ptr<TtfFontMetrics>(new TtfFontMetrics(font, path));
+    return std::unique_ptr<TtfFontMetrics>(new TtfFontMetrics(font, path));
 }
 
 TtfFontMetrics::TtfFontMetrics(void* font, std::string path) : font_(font), path_(std::move(path)) {

@@ -17,7 +17,7 @@ class TtfFontMetrics final : public FontMetrics {
     static constexpr int kBaseSize = 128;
 
     // Null, with the reason logged, when the file cannot be opened as a font.
-    static std::shared_ptr<TtfFontMetrics> Open(const std::string& path);
+    static std::unique_ptr<TtfFontMetrics> Open(const std::string& path);
     ~TtfFontMetrics() override;
     TtfFontMetrics(const TtfFontMetrics&) = delete;
     TtfFontMetrics& operator=(const TtfFontMetrics&) = delete;

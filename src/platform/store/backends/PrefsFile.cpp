@@ -1,5 +1,5 @@
 // PrefsFile: SQLite in WAL mode, one table of (key, type, value), every statement prepared once.
-#include "platform/store/PrefsFile.hpp"
+#include "platform/store/backends/PrefsFile.hpp"
 
 #include <sqlite3.h>
 #include <unistd.h>
