@@ -141,11 +141,8 @@ void BM_CloudSave297Batched(benchmark::State& state) {
 }
 BENCHMARK(BM_CloudSave297Batched)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
 
-void BM_CloudLoad297(benchmark::State& state) {
-    test::TestCloudServer server;
-    RestCloudDatabase database(server.Settings(std::chrono::milliseconds{5000}),
-                               [] { return kLongToken; });
-    Measure(database, [&] { return Save297(database); });
+// Each iteration reads the player's node once and is timed from the request to its reply.
+void MeasureLoads(benchmark::State& state, RestCloudDatabase& database) {
     std::vector<Figures> runs;
     for (auto _ : state) {
         const Figures figures = Measure(database, [&] {
@@ -155,6 +152,14 @@ void BM_CloudLoad297(benchmark::State& state) {
         runs.push_back(figures);
     }
     Report(state, runs);
+}
+
+void BM_CloudLoad297(benchmark::State& state) {
+    test::TestCloudServer server;
+    RestCloudDatabase database(server.Settings(std::chrono::milliseconds{5000}),
+                               [] { return kLongToken; });
+    Measure(database, [&] { return Save297(database); });
+    MeasureLoads(state, database);
 }
 BENCHMARK(BM_CloudLoad297)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
 
@@ -281,15 +286,7 @@ void BM_CloudLoadLargeNode(benchmark::State& state) {
     server.SetTree({{"Users", {{"uid-7", node}}}});
     RestCloudDatabase database(server.Settings(std::chrono::milliseconds{20000}),
                                [] { return kLongToken; });
-    std::vector<Figures> runs;
-    for (auto _ : state) {
-        const Figures figures = Measure(database, [&] {
-            return std::vector<TaskPtr<DataSnapshot>>{database.Get({"Users", "uid-7"})};
-        });
-        state.SetIterationTime(figures.wall / 1000.0);
-        runs.push_back(figures);
-    }
-    Report(state, runs);
+    MeasureLoads(state, database);
     ReportNode(state, node);
 }
 // 10 MiB, and just under the longest reply the client accepts (16 MiB).

@@ -33,6 +33,15 @@ class SdlInputSourceTest : public ::testing::Test {
         return e;
     }
     void Send(const SDL_Event& e) { source->HandleEvent(e); }
+    // A finger event at (x, y), each in 0..1 of the window.
+    void Finger(Uint32 type, SDL_FingerID id, float x, float y) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.fingerId = id;
+        e.tfinger.x = x;
+        e.tfinger.y = y;
+        Send(e);
+    }
     void Press(SDL_Keycode sym) { Send(Key(SDL_KEYDOWN, sym)); }
     void Release(SDL_Keycode sym) { Send(Key(SDL_KEYUP, sym)); }
 
@@ -125,27 +134,19 @@ TEST_F(SdlInputSourceTest, TheMouseIsThePointerFromTheBottomLeft) {
 }
 
 TEST_F(SdlInputSourceTest, FingersAreTouchesThroughTheirPhases) {
-    auto finger = [&](Uint32 type, SDL_FingerID id, float x, float y) {
-        SDL_Event e{};
-        e.type = type;
-        e.tfinger.fingerId = id;
-        e.tfinger.x = x;
-        e.tfinger.y = y;
-        Send(e);
-    };
-    finger(SDL_FINGERDOWN, 900, 0.5f, 0.25f);
+    Finger(SDL_FINGERDOWN, 900, 0.5f, 0.25f);
     Frame();
     ASSERT_EQ(Input::touchCount(), 1);
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
     EXPECT_EQ(Input::GetTouch(0).fingerId, 0) << "fingers are numbered from 0";
     EXPECT_EQ(Input::GetTouch(0).position, (Vector2{640, 540}));
-    finger(SDL_FINGERDOWN, 901, 0.1f, 0.1f);
-    finger(SDL_FINGERMOTION, 900, 0.75f, 0.25f);
+    Finger(SDL_FINGERDOWN, 901, 0.1f, 0.1f);
+    Finger(SDL_FINGERMOTION, 900, 0.75f, 0.25f);
     Frame();
     ASSERT_EQ(Input::touchCount(), 2);
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Moved);
     EXPECT_EQ(Input::GetTouch(1).fingerId, 1);
-    finger(SDL_FINGERUP, 900, 0.75f, 0.25f);
+    Finger(SDL_FINGERUP, 900, 0.75f, 0.25f);
     Frame();
     bool ended = false;
     for (const Touch& t : Input::touches())
@@ -155,18 +156,10 @@ TEST_F(SdlInputSourceTest, FingersAreTouchesThroughTheirPhases) {
 
 // A quick tap on a phone's glass goes down and up between two frames.
 TEST_F(SdlInputSourceTest, ATapShorterThanAFrameStillTouchesForOneFrame) {
-    auto finger = [&](Uint32 type, SDL_FingerID id, float x, float y) {
-        SDL_Event e{};
-        e.type = type;
-        e.tfinger.fingerId = id;
-        e.tfinger.x = x;
-        e.tfinger.y = y;
-        Send(e);
-    };
-    finger(SDL_FINGERDOWN, 700, 0.5f, 0.5f);
-    finger(SDL_FINGERUP, 700, 0.5f, 0.5f);
-    finger(SDL_FINGERDOWN, 701, 0.25f, 0.5f);  // a second quick tap gets a number of its own
-    finger(SDL_FINGERUP, 701, 0.25f, 0.5f);
+    Finger(SDL_FINGERDOWN, 700, 0.5f, 0.5f);
+    Finger(SDL_FINGERUP, 700, 0.5f, 0.5f);
+    Finger(SDL_FINGERDOWN, 701, 0.25f, 0.5f);  // a second quick tap gets a number of its own
+    Finger(SDL_FINGERUP, 701, 0.25f, 0.5f);
     Frame();
     ASSERT_EQ(Input::touchCount(), 2);
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
@@ -178,9 +171,9 @@ TEST_F(SdlInputSourceTest, ATapShorterThanAFrameStillTouchesForOneFrame) {
     Frame();
     EXPECT_EQ(Input::touchCount(), 0);
     // A finger held over a frame still lifts at once.
-    finger(SDL_FINGERDOWN, 702, 0.5f, 0.5f);
+    Finger(SDL_FINGERDOWN, 702, 0.5f, 0.5f);
     Frame();
-    finger(SDL_FINGERUP, 702, 0.5f, 0.5f);
+    Finger(SDL_FINGERUP, 702, 0.5f, 0.5f);
     Frame();
     ASSERT_EQ(Input::touchCount(), 1);
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
