@@ -68,6 +68,10 @@ struct RenderFrame {
     std::vector<CameraView> cameras;      // in drawing order
     SunLight sun;
     RenderSettings settings;
+    // Draws the solid parts band by band from the camera and far round parts with fewer sides:
+    // the same picture for fewer pixels and triangles. Off, the plain order and meshes, which
+    // the picture tests compare it with.
+    bool shortcuts = true;
 
     // Reads every active camera, renderer, shadow and light; keeps the vectors' storage.
     void Gather(int screenWidth, int screenHeight);
