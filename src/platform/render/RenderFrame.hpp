@@ -68,7 +68,8 @@ struct RenderFrame {
     std::vector<CameraView> cameras;      // in drawing order
     SunLight sun;
     RenderSettings settings;
-    // Draws the solid parts band by band from the camera and far round parts with fewer sides:
+    // Draws the solid parts band by band from the camera, far round parts with fewer sides and
+    // the ground patches without their see-through corners:
     // the same picture for fewer pixels and triangles. Off, the plain order and meshes, which
     // the picture tests compare it with.
     bool shortcuts = true;

@@ -79,6 +79,33 @@ float HorizonNdc(const Matrix4x4& inverseSky) {
     return Mathf::Clamp(Mathf::Min(left, right), -1.0f, 1.0f);
 }
 
+// A ground patch's outline in its square's units (±1 across): the square with its corners cut
+// off along |x| + |y| = cut, six triangles. The shadow's rounded corners and the light's round
+// pool are transparent there, and a pixel left out is one neither blended nor shaded.
+void AddOctagon(std::vector<float>& out, float cut) {
+    const float e = cut - 1;
+    const float outline[8][2] = {{1, -e}, {1, e},   {e, 1},   {-e, 1},
+                                 {-1, e}, {-1, -e}, {-e, -1}, {e, -1}};
+    for (int i = 1; i + 1 < 8; ++i) {
+        for (int corner : {0, i, i + 1}) {
+            out.push_back(outline[corner][0]);
+            out.push_back(outline[corner][1]);
+        }
+    }
+}
+
+// The shadows' outline, the lights', then the whole square (the plain way). A shadow's corner is a
+// quarter circle of radius 0.75 round (0.55, 0.55) in units 1.3 times the square's (see
+// kShadowFragment): the cut touches it at 1.665. A pool of light fades out at 1.302 of those units
+// from its centre: its cut, at 1.417, keeps the whole circle.
+std::vector<float> PatchCorners() {
+    std::vector<float> corners;
+    AddOctagon(corners, 1.665f);
+    AddOctagon(corners, 1.417f);
+    corners.insert(corners.end(), {-1, -1, 1, -1, 1, 1, -1, -1, 1, 1, -1, 1});
+    return corners;
+}
+
 }  // namespace
 
 GlSceneRenderer::~GlSceneRenderer() {
@@ -142,9 +169,10 @@ bool GlSceneRenderer::Init() {
     gl::GenBuffers(1, &shadowCornerBuffer_);
     gl::GenBuffers(1, &shadowInstanceBuffer_);
     gl::BindVertexArray(shadowVao_);
-    const float corners[] = {-1, -1, 1, -1, 1, 1, -1, -1, 1, 1, -1, 1};
+    const std::vector<float> corners = PatchCorners();
     gl::BindBuffer(GL_ARRAY_BUFFER, shadowCornerBuffer_);
-    gl::BufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
+    gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(corners.size() * sizeof(float)),
+                   corners.data(), GL_STATIC_DRAW);
     gl::EnableVertexAttribArray(0);
     gl::VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), Offset(0));
     gl::BindBuffer(GL_ARRAY_BUFFER, shadowInstanceBuffer_);
@@ -497,7 +525,12 @@ void GlSceneRenderer::DrawGroundPatches(const RenderFrame& frame, const CameraVi
     gl::DepthMask(GL_FALSE);
     gl::Enable(GL_POLYGON_OFFSET_FILL);
     gl::PolygonOffset(-1, -2);
-    gl::DrawArraysInstanced(GL_TRIANGLES, 0, 6, static_cast<GLsizei>(shadowData_.size()));
+    const auto instances = static_cast<GLsizei>(shadowData_.size());
+    if (frame.shortcuts) {
+        gl::DrawArraysInstanced(GL_TRIANGLES, light ? kPatchCorners : 0, kPatchCorners, instances);
+    } else {
+        gl::DrawArraysInstanced(GL_TRIANGLES, 2 * kPatchCorners, 6, instances);
+    }
     ++drawCalls_;
     gl::Disable(GL_POLYGON_OFFSET_FILL);
     gl::DepthMask(GL_TRUE);

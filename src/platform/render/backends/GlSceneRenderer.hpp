@@ -81,6 +81,7 @@ class GlSceneRenderer {
     // parts over in pieces lets its threads work on the near ones while this thread is still
     // sending the far ones, instead of all of them waiting for the swap.
     static constexpr std::size_t kVerticesPerFlush = 8192;
+    static constexpr GLint kPatchCorners = 18;  // six triangles for a ground patch
 
     GlProgram solidProgram_;     // the solid parts
     GlProgram meshProgram_;      // the see-through ones
