@@ -102,13 +102,14 @@ TEST_P(SceneShortcutsPictureTest, LookTheSameAsThePlainWay) {
         plain.SavePng(std::string(keep) + "/shortcuts-" + GetParam().name + "-plain.png");
         quick.SavePng(std::string(keep) + "/shortcuts-" + GetParam().name + "-quick.png");
     }
-    // A silhouette one pixel off here and there, a coplanar face that now wins its tie: well
-    // under a step on average, and clearly different pixels a few in a thousand.
+    // A far tower's silhouette a pixel off here and there, a coplanar face that now wins its
+    // tie: a fifth of a step on average at most, and at most one pixel in 700 clearly apart
+    // (a shadow's soft corner cut off shows as twice that).
     const Difference d = Compare(plain, quick);
     std::printf("%s: mean %.3f steps, %.4f %% of pixels clearly apart\n", GetParam().name,
                 d.meanStep, d.clearShare * 100);
-    EXPECT_LT(d.meanStep, 0.5) << GetParam().name;
-    EXPECT_LT(d.clearShare, 0.003) << GetParam().name;
+    EXPECT_LT(d.meanStep, 0.2) << GetParam().name;
+    EXPECT_LT(d.clearShare, 0.0015) << GetParam().name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, SceneShortcutsPictureTest,

@@ -137,12 +137,6 @@ std::array<PrimitiveMesh, kPrimitiveCount> BuildAll() {
             Wedge(), Sphere(kSphereRings, kSphereSegments)};
 }
 
-std::array<PrimitiveMesh, kPrimitiveCount> BuildCoarse() {
-    return {Box(),   Cylinder(kCoarseCylinderSegments),
-            Plane(), Quad(),
-            Wedge(), Sphere(kCoarseSphereRings, kCoarseSphereSegments)};
-}
-
 }  // namespace
 
 const PrimitiveMesh& PrimitiveMesh::Get(PrimitiveType type) {
@@ -151,8 +145,16 @@ const PrimitiveMesh& PrimitiveMesh::Get(PrimitiveType type) {
 }
 
 const PrimitiveMesh& PrimitiveMesh::GetCoarse(PrimitiveType type) {
-    static const std::array<PrimitiveMesh, kPrimitiveCount> meshes = BuildCoarse();
-    return meshes[static_cast<std::size_t>(type) % kPrimitiveCount];
+    static const PrimitiveMesh cylinder = Cylinder(kCoarseCylinderSegments);
+    static const PrimitiveMesh sphere = Sphere(kCoarseSphereRings, kCoarseSphereSegments);
+    switch (type) {
+        case PrimitiveType::Cylinder:
+            return cylinder;
+        case PrimitiveType::Sphere:
+            return sphere;
+        default:
+            return Get(type);
+    }
 }
 
 bool PrimitiveMesh::HasCoarse(PrimitiveType type) {
