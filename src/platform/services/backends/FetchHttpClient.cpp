@@ -63,7 +63,10 @@ struct HttpClient::State {
 
 HttpClient::HttpClient() : state_(std::make_unique<State>()) {}
 
-// The browser verifies servers against its own authorities; a page cannot name others.
+// The browser verifies servers against its own authorities (a page cannot name others), and its
+// fetch is always there.
+HttpClient::HttpClient(HttpClientOptions) : HttpClient() {}
+
 HttpClient::HttpClient(std::string) : HttpClient() {}
 
 HttpClient::~HttpClient() {

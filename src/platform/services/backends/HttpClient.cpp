@@ -2,26 +2,23 @@
 // request; completed transfers handed back to the owner's thread in Poll.
 #include "platform/services/backends/HttpClient.hpp"
 
-#include <curl/curl.h>
 #include <pthread.h>
 
 #include <algorithm>
 #include <atomic>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <unordered_map>
 
+#include "platform/core/Debug.hpp"
 #include "platform/services/DatabaseKey.hpp"
+#include "platform/services/backends/CurlLibrary.hpp"
 
 namespace rd {
 
 namespace {
-
-void InitCurlOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 struct Transfer {
     HttpRequest request;  // until curl has taken its own copies
@@ -45,54 +42,55 @@ std::size_t Append(char* data, std::size_t size, std::size_t count, void* user) 
     return bytes;
 }
 
-void Release(Transfer& transfer, CURLM* multi) {
-    curl_multi_remove_handle(multi, transfer.easy);
-    curl_easy_cleanup(transfer.easy);
-    curl_slist_free_all(transfer.headers);
+void Release(const CurlLibrary& curl, Transfer& transfer, CURLM* multi) {
+    curl.multi_remove_handle(multi, transfer.easy);
+    curl.easy_cleanup(transfer.easy);
+    curl.slist_free_all(transfer.headers);
     transfer.easy = nullptr;
     transfer.headers = nullptr;
 }
 
 // The easy handle of one request: verified TLS, no redirects, kept-alive connections.
-CURL* NewEasyHandle(Transfer& transfer, const std::string& trustedAuthoritiesPem) {
+CURL* NewEasyHandle(const CurlLibrary& curl, Transfer& transfer,
+                    const std::string& trustedAuthoritiesPem) {
     const HttpRequest& request = transfer.request;
-    CURL* easy = curl_easy_init();
+    CURL* easy = curl.easy_init();
     const std::string url = request.urlEnd ? request.url + *request.urlEnd : request.url;
-    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());  // curl keeps a copy
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl.easy_setopt(easy, CURLOPT_URL, url.c_str());  // curl keeps a copy
+    curl.easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl.easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl.easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+    curl.easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl.easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!trustedAuthoritiesPem.empty()) {
         curl_blob authorities{const_cast<char*>(trustedAuthoritiesPem.data()),
                               trustedAuthoritiesPem.size(), CURL_BLOB_COPY};
-        curl_easy_setopt(easy, CURLOPT_CAINFO_BLOB, &authorities);
+        curl.easy_setopt(easy, CURLOPT_CAINFO_BLOB, &authorities);
     }
-    curl_easy_setopt(easy, CURLOPT_TCP_NODELAY, 1L);
-    curl_easy_setopt(easy, CURLOPT_TCP_KEEPALIVE, 1L);
-    curl_easy_setopt(easy, CURLOPT_PIPEWAIT, 1L);
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.count()));
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
+    curl.easy_setopt(easy, CURLOPT_TCP_NODELAY, 1L);
+    curl.easy_setopt(easy, CURLOPT_TCP_KEEPALIVE, 1L);
+    curl.easy_setopt(easy, CURLOPT_PIPEWAIT, 1L);
+    curl.easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.count()));
+    curl.easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
                      static_cast<long>(std::min<long long>(request.timeout.count(), 5000)));
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Append);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
+    curl.easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Append);
+    curl.easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
     if (request.method == "GET") {
-        curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+        curl.easy_setopt(easy, CURLOPT_HTTPGET, 1L);
     } else {
         if (request.method != "POST") {
-            curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, request.method.c_str());
+            curl.easy_setopt(easy, CURLOPT_CUSTOMREQUEST, request.method.c_str());
         }
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(request.body.size()));
-        curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, request.body.c_str());
+        curl.easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(request.body.size()));
+        curl.easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, request.body.c_str());
     }
     // No "Expect: 100-continue" round trip before a body.
-    transfer.headers = curl_slist_append(transfer.headers, "Expect:");
+    transfer.headers = curl.slist_append(transfer.headers, "Expect:");
     if (request.contentType) {
         const std::string header = std::string{"Content-Type: "} + request.contentType;
-        transfer.headers = curl_slist_append(transfer.headers, header.c_str());
+        transfer.headers = curl.slist_append(transfer.headers, header.c_str());
     }
-    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer.headers);
+    curl.easy_setopt(easy, CURLOPT_HTTPHEADER, transfer.headers);
     return easy;
 }
 
@@ -134,8 +132,12 @@ class HandOver {
 }  // namespace
 
 struct HttpClient::State {
+    HttpClientOptions options;
+    // Opened with the first request: null until then, and when it cannot be.
+    const CurlLibrary* curl = nullptr;
+    std::optional<Result<CurlLibrary>> ownLibrary;  // one named in the options
+    std::string libraryMissing;                     // why there is none
     CURLM* multi = nullptr;
-    std::string trustedAuthoritiesPem;  // empty: the system's
 
     // Between the two threads.
     HandOver started;    // not taken by the transfer thread yet
@@ -151,47 +153,84 @@ struct HttpClient::State {
     std::deque<TransferPtr> ready;  // completed, not called back yet
     std::size_t pending = 0;        // started, not called back yet
 
+    bool Open();
+    void Refuse(TransferPtr transfer);
     void Run();
     void Activate();
     void Collect(std::vector<TransferPtr>& finished);
 };
 
-HttpClient::HttpClient() : state_(std::make_unique<State>()) {
-    InitCurlOnce();
-    state_->multi = curl_multi_init();
-    curl_multi_setopt(state_->multi, CURLMOPT_MAX_HOST_CONNECTIONS,
-                      static_cast<long>(kConnectionsPerHost));
-    curl_multi_setopt(state_->multi, CURLMOPT_MAXCONNECTS,
-                      static_cast<long>(kConnectionsPerHost * 4));
-    curl_multi_setopt(state_->multi, CURLMOPT_PIPELINING, static_cast<long>(CURLPIPE_MULTIPLEX));
+// The library and the multi handle; false, with the reason kept, when there is no library.
+bool HttpClient::State::Open() {
+    if (multi) return true;
+    if (!libraryMissing.empty()) return false;
+    const Result<CurlLibrary>* library = &SharedCurlLibrary();
+    if (options.library) {
+        ownLibrary.emplace(OpenCurlLibrary(options.library));
+        library = &*ownLibrary;
+    }
+    if (!*library) {
+        libraryMissing = "no HTTP library: " + library->error();
+        static std::once_flag logged;
+        std::call_once(logged, [&] {
+            Debug::LogError("Online services: ", library->error(),
+                            "; nothing reaches them until Debian's libcurl4 is installed");
+        });
+        return false;
+    }
+    curl = &library->value();
+    multi = curl->multi_init();
+    curl->multi_setopt(multi, CURLMOPT_MAX_HOST_CONNECTIONS,
+                       static_cast<long>(kConnectionsPerHost));
+    curl->multi_setopt(multi, CURLMOPT_MAXCONNECTS, static_cast<long>(kConnectionsPerHost * 4));
+    curl->multi_setopt(multi, CURLMOPT_PIPELINING, static_cast<long>(CURLPIPE_MULTIPLEX));
+    return true;
 }
 
-HttpClient::HttpClient(std::string trustedAuthoritiesPem) : HttpClient() {
-    state_->trustedAuthoritiesPem = std::move(trustedAuthoritiesPem);
+// Answered at the next Poll as a transfer that could not reach its server.
+void HttpClient::State::Refuse(TransferPtr transfer) {
+    transfer->response.error = libraryMissing;
+    if (transfer->request.digest) transfer->request.digest(transfer->response);
+    transfer->request = {};
+    ready.push_back(std::move(transfer));
 }
+
+HttpClient::HttpClient() : HttpClient(HttpClientOptions{}) {}
+
+HttpClient::HttpClient(HttpClientOptions options) : state_(std::make_unique<State>()) {
+    state_->options = std::move(options);
+}
+
+HttpClient::HttpClient(std::string trustedAuthoritiesPem)
+    : HttpClient(HttpClientOptions{.trustedAuthoritiesPem = std::move(trustedAuthoritiesPem)}) {}
 
 HttpClient::~HttpClient() {
     if (state_->thread.joinable()) {
         state_->stopping = true;
-        curl_multi_wakeup(state_->multi);
+        state_->curl->multi_wakeup(state_->multi);
         state_->thread.join();
     }
+    if (!state_->multi) return;
     for (auto& [easy, transfer] : state_->active)
-        Release(*transfer, state_->multi);
-    curl_multi_cleanup(state_->multi);
+        Release(*state_->curl, *transfer, state_->multi);
+    state_->curl->multi_cleanup(state_->multi);
 }
 
 void HttpClient::Start(HttpRequest request, Callback done) {
     auto transfer = std::make_unique<Transfer>();
     transfer->request = std::move(request);
     transfer->done = std::move(done);
+    ++state_->pending;
+    if (!state_->Open()) {
+        state_->Refuse(std::move(transfer));
+        return;
+    }
     // The others of a burst find the thread already woken.
     const bool first = state_->started.Push(std::move(transfer));
-    ++state_->pending;
     if (!state_->thread.joinable()) {
         state_->thread = std::thread([state = state_.get()] { state->Run(); });
     } else if (first) {
-        curl_multi_wakeup(state_->multi);
+        state_->curl->multi_wakeup(state_->multi);
     }
 }
 
@@ -201,10 +240,10 @@ void HttpClient::State::Activate() {
     while (active.size() < kActiveTransfers && !waiting.empty()) {
         TransferPtr transfer = std::move(waiting.front());
         waiting.pop_front();
-        transfer->easy = NewEasyHandle(*transfer, trustedAuthoritiesPem);
+        transfer->easy = NewEasyHandle(*curl, *transfer, options.trustedAuthoritiesPem);
         transfer->digest = std::move(transfer->request.digest);
         transfer->request = {};  // a batch's body, the token in the address: kept no longer
-        curl_multi_add_handle(multi, transfer->easy);
+        curl->multi_add_handle(multi, transfer->easy);
         active.emplace(transfer->easy, std::move(transfer));
     }
 }
@@ -212,7 +251,7 @@ void HttpClient::State::Activate() {
 // Takes the completed transfers out of curl.
 void HttpClient::State::Collect(std::vector<TransferPtr>& finished) {
     int queued = 0;
-    while (CURLMsg* message = curl_multi_info_read(multi, &queued)) {
+    while (CURLMsg* message = curl->multi_info_read(multi, &queued)) {
         if (message->msg != CURLMSG_DONE) continue;
         auto found = active.find(message->easy_handle);
         if (found == active.end()) continue;
@@ -220,14 +259,14 @@ void HttpClient::State::Collect(std::vector<TransferPtr>& finished) {
         const CURLcode code = message->data.result;
         if (code == CURLE_OK) {
             long status = 0;
-            curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
+            curl->easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
             transfer.response.status = static_cast<int>(status);
         } else {
             transfer.response.status = 0;
             transfer.response.error =
-                transfer.tooLong ? "the reply is too long" : curl_easy_strerror(code);
+                transfer.tooLong ? "the reply is too long" : curl->easy_strerror(code);
         }
-        Release(transfer, multi);
+        Release(*curl, transfer, multi);
         if (transfer.digest) {
             transfer.digest(transfer.response);
             transfer.digest = nullptr;  // and what it holds, here
@@ -248,7 +287,7 @@ void HttpClient::State::Run() {
             waiting.push_back(std::move(transfer));
         Activate();
         int running = 0;
-        curl_multi_perform(multi, &running);
+        curl->multi_perform(multi, &running);
         Collect(finished);
         if (!finished.empty()) {
             for (TransferPtr& transfer : finished)
@@ -256,7 +295,7 @@ void HttpClient::State::Run() {
             finished.clear();
             continue;  // places have freed up for the waiting ones
         }
-        curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+        curl->multi_poll(multi, nullptr, 0, 1000, nullptr);
     }
 }
 

@@ -1,5 +1,6 @@
-// HttpClient: HTTP requests over libcurl's multi interface; the sockets are worked on a thread
-// of the client's own, the replies handed back by a Poll that never waits.
+// HttpClient: HTTP requests over libcurl's multi interface (opened on the first request); the
+// sockets are worked on a thread of the client's own, the replies handed back by a Poll that
+// never waits.
 #pragma once
 
 #include <chrono>
@@ -32,13 +33,24 @@ struct HttpRequest {
     std::function<void(HttpResponse&)> digest{};
 };
 
+// What tests change about a client; the services take the defaults.
+struct HttpClientOptions {
+    // Servers are verified against the certificate authorities in this PEM text in place of the
+    // system's bundle: for tests serving TLS under an authority of their own. Empty: the system's.
+    std::string trustedAuthoritiesPem{};
+    // The HTTP library's file; null for the system's libcurl. Ignored in the browser.
+    const char* library = nullptr;
+};
+
 // One per service: its connections are kept alive between requests (up to 16 per host: a save's
 // few hundred small writes are bound by round trips, not bandwidth), TLS certificates and host
 // names are verified, Nagle is off.
 //
 // Sending and receiving happen on the client's transfer thread, started with the first request:
 // on this machine each exchange costs some 45 µs of system calls, so a save's 297 writes done
-// from the frame loop would take 13 ms or more of frame time. Start, Poll and inFlight belong to
+// from the frame loop would take 13 ms or more of frame time. When the HTTP library cannot be
+// opened (logged once), every request is answered with status 0 and the reason, as a network
+// failure would be. Start, Poll and inFlight belong to
 // the owner's thread; callbacks run inside Poll, on that thread, and may start new requests. A
 // request's digest runs on the transfer thread.
 class HttpClient {
@@ -50,9 +62,8 @@ class HttpClient {
     static constexpr std::size_t kActiveTransfers = 2 * kConnectionsPerHost;
 
     HttpClient();
-    // Verifies servers against the certificate authorities in this PEM text in place of the
-    // system's bundle: for tests serving TLS under an authority of their own. The services never
-    // pass one, and no setting reaches it.
+    explicit HttpClient(HttpClientOptions options);
+    // Only trusting these authorities (see HttpClientOptions); no setting reaches it.
     explicit HttpClient(std::string trustedAuthoritiesPem);
     ~HttpClient();  // drops what is still in flight without calling back
     HttpClient(const HttpClient&) = delete;

@@ -1,11 +1,11 @@
 // ServiceSettingsFile: reading services.json and checking what it says; addresses parsed with
-// curl's URL API.
+// curl's URL API (the library the real services need in any case).
 #include "platform/services/backends/ServiceSettingsFile.hpp"
 
 #if defined(__EMSCRIPTEN__)
 #include <emscripten/emscripten.h>
 #else
-#include <curl/curl.h>
+#include "platform/services/backends/CurlLibrary.hpp"
 #endif
 #include <sys/stat.h>
 
@@ -67,11 +67,11 @@ EM_JS(void, BrowserUrlParts, (const char* url, char* scheme, char* host, int siz
 // clang-format on
 #else
 // One part of a parsed address as curl has it; empty when the address has none.
-std::string UrlPart(CURLU* url, CURLUPart part) {
+std::string UrlPart(const CurlLibrary& curl, CURLU* url, CURLUPart part) {
     char* text = nullptr;
-    if (curl_url_get(url, part, &text, 0) != CURLUE_OK || text == nullptr) return {};
+    if (curl.url_get(url, part, &text, 0) != CURLUE_OK || text == nullptr) return {};
     std::string copy{text};
-    curl_free(text);
+    curl.free(text);
     return copy;
 }
 #endif
@@ -97,12 +97,15 @@ bool IsAllowedServiceUrl(const std::string& url) {
     return std::string_view{scheme} == "https" ||
            (std::string_view{scheme} == "http" && IsThisMachine(hostName));
 #else
-    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), &curl_url_cleanup);
-    if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) {
+    const Result<CurlLibrary>& library = SharedCurlLibrary();
+    if (!library) return false;
+    const CurlLibrary& curl = library.value();
+    const std::unique_ptr<CURLU, void (*)(CURLU*)> parsed(curl.url(), curl.url_cleanup);
+    if (!parsed || curl.url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) {
         return false;
     }
-    const std::string scheme = UrlPart(parsed.get(), CURLUPART_SCHEME);
-    const std::string host = UrlPart(parsed.get(), CURLUPART_HOST);
+    const std::string scheme = UrlPart(curl, parsed.get(), CURLUPART_SCHEME);
+    const std::string host = UrlPart(curl, parsed.get(), CURLUPART_HOST);
     if (host.empty()) return false;
     return scheme == "https" || (scheme == "http" && IsThisMachine(host));
 #endif
@@ -113,6 +116,12 @@ Result<std::optional<ServiceSettings>> ParseServiceSettings(const std::string& t
     const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
     if (json.is_discarded() || !json.is_object()) return Parsed::Failure("it is not a JSON object");
     if (!NamesAnOnlineService(json)) return Parsed::Success(std::nullopt);
+#if !defined(__EMSCRIPTEN__)
+    // Without it the real services can send nothing, and the addresses cannot be checked.
+    if (const Result<CurlLibrary>& curl = SharedCurlLibrary(); !curl) {
+        return Parsed::Failure(curl.error());
+    }
+#endif
     ServiceSettings settings;
     for (const TextField& field : kTextFields) {
         const auto found = json.find(field.name);
