@@ -11,8 +11,8 @@
 #include "PollUntil.hpp"
 #include "TestCloudServer.hpp"
 #include "platform/core/Debug.hpp"
-#include "platform/services/backends/CurlLibrary.hpp"
-#include "platform/services/backends/HttpClient.hpp"
+#include "platform/services/common/backends/CurlLibrary.hpp"
+#include "platform/services/common/backends/HttpClient.hpp"
 
 namespace rd::test {
 namespace {

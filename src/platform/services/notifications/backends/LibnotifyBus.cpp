@@ -1,0 +1,58 @@
+// LibnotifyBus: a notification object per call; closing one shown earlier goes by its id alone.
+#include "platform/services/notifications/backends/LibnotifyBus.hpp"
+
+#include <libnotify/notify.h>
+
+#include "platform/core/Debug.hpp"
+
+namespace rd {
+
+namespace {
+
+// Logs the failure at debug level (the caller warns once) and frees it.
+bool Succeeded(gboolean done, GError* error, const char* what) {
+    if (error) {
+        Debug::LogDebug("Notifications: ", what, ": ", error->message);
+        g_error_free(error);
+    }
+    return done;
+}
+
+}  // namespace
+
+LibnotifyBus::LibnotifyBus(std::string appName) : appName_(std::move(appName)) {}
+
+LibnotifyBus::~LibnotifyBus() {
+    if (initialised_) notify_uninit();
+}
+
+bool LibnotifyBus::Ready() {
+    if (!initialised_) initialised_ = notify_init(appName_.c_str());
+    return initialised_;
+}
+
+std::optional<std::uint32_t> LibnotifyBus::Show(const std::string& title, const std::string& text) {
+    if (!Ready()) return std::nullopt;
+    NotifyNotification* note = notify_notification_new(title.c_str(), text.c_str(), nullptr);
+    GError* error = nullptr;
+    std::optional<std::uint32_t> shown;
+    if (Succeeded(notify_notification_show(note, &error), error, "show")) {
+        gint id = 0;
+        g_object_get(note, "id", &id, nullptr);
+        if (id > 0) shown = static_cast<std::uint32_t>(id);
+    }
+    g_object_unref(note);
+    return shown;
+}
+
+bool LibnotifyBus::Close(std::uint32_t id) {
+    if (!Ready()) return false;
+    NotifyNotification* note = notify_notification_new("", nullptr, nullptr);
+    g_object_set(note, "id", static_cast<gint>(id), nullptr);
+    GError* error = nullptr;
+    const bool closed = Succeeded(notify_notification_close(note, &error), error, "close");
+    g_object_unref(note);
+    return closed;
+}
+
+}  // namespace rd
