@@ -1,9 +1,10 @@
-// CurlLibrary: dlopen, a version check and dlsym of each function the client calls.
+// CurlLibrary: the library opened, its version checked and each function the client calls
+// looked up.
 #include "platform/services/common/backends/CurlLibrary.hpp"
 
-#include <dlfcn.h>
-
 #include <string>
+
+#include "platform/services/common/backends/SharedLibrary.hpp"
 
 namespace rd {
 
@@ -12,31 +13,19 @@ namespace {
 // CURLOPT_PROTOCOLS_STR came with 7.85.0.
 constexpr unsigned kOldestVersion = 0x075500;
 
-template <class Function>
-void Find(void* library, const char* name, Function& slot, std::string& missing) {
-    slot = reinterpret_cast<Function>(dlsym(library, name));
-    if (slot) return;
-    if (!missing.empty()) missing += ", ";
-    missing += name;
-}
-
 }  // namespace
 
 Result<CurlLibrary> OpenCurlLibrary(const char* file) {
     using Opened = Result<CurlLibrary>;
-    void* library = dlopen(file, RTLD_NOW | RTLD_LOCAL);
-    if (!library) {
-        const char* reason = dlerror();
-        return Opened::Failure(std::string{"cannot load "} + file + " (" +
-                               (reason ? reason : "no reason given") + ")");
-    }
+    Result<SharedLibrary> opened = SharedLibrary::Open(file);
+    if (!opened) return Opened::Failure(opened.error());
+    SharedLibrary& library = opened.value();
     CurlLibrary curl{};
-    std::string missing;
     curl_version_info_data* (*versionInfo)(CURLversion) = nullptr;
     CURLcode (*globalInit)(long) = nullptr;
-    Find(library, "curl_version_info", versionInfo, missing);
-    Find(library, "curl_global_init", globalInit, missing);
-#define RD_FIND_CURL(function) Find(library, "curl_" #function, curl.function, missing)
+    library.Find("curl_version_info", versionInfo);
+    library.Find("curl_global_init", globalInit);
+#define RD_FIND_CURL(function) library.Find("curl_" #function, curl.function)
     RD_FIND_CURL(easy_init);
     RD_FIND_CURL(easy_setopt);
     RD_FIND_CURL(easy_getinfo);
@@ -59,8 +48,8 @@ Result<CurlLibrary> OpenCurlLibrary(const char* file) {
     RD_FIND_CURL(url_cleanup);
     RD_FIND_CURL(free);
 #undef RD_FIND_CURL
-    if (!missing.empty()) {
-        return Opened::Failure(std::string{file} + " lacks " + missing);
+    if (const std::string missing = library.Missing(); !missing.empty()) {
+        return Opened::Failure(missing);
     }
     const curl_version_info_data* version = versionInfo(CURLVERSION_NOW);
     if (!version || version->version_num < kOldestVersion) {

@@ -1,4 +1,5 @@
-// LibnotifyBus: the desktop's notification service over D-Bus, through libnotify.
+// LibnotifyBus: the desktop's notification service over D-Bus, through libnotify (opened by the
+// first call; without it every call fails, as with no service on the bus).
 #pragma once
 
 #include <string>
@@ -6,6 +7,8 @@
 #include "platform/services/notifications/NotificationBus.hpp"
 
 namespace rd {
+
+struct NotifyLibrary;
 
 // Connects to the session bus on first use; calls wait for the answer (a worker thread's job).
 class LibnotifyBus : public NotificationBus {
@@ -20,6 +23,7 @@ class LibnotifyBus : public NotificationBus {
     bool Ready();
 
     std::string appName_;
+    const NotifyLibrary* notify_ = nullptr;  // once opened
     bool initialised_ = false;
 };
 
