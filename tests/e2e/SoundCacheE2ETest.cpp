@@ -38,9 +38,16 @@ ProgramRun RunProgram(const std::string& environment, const std::string& argumen
 }
 
 // Two seconds in a window with sound: SDL's offscreen video and its dummy audio driver, which
-// takes the mix as a sound card would. The first start's scene plays its music.
-constexpr const char* kWindowWithSound =
-    "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy DISPLAY=:offscreen";
+// takes the mix as a sound card would. The first start's scene plays its music. Under the leak
+// checker the GL driver, unloaded at exit, leaves allocations no suppression can name (the GL
+// tests check the game's own with the driver kept loaded): not this test's subject.
+std::string WindowWithSound() {
+    std::string environment = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy DISPLAY=:offscreen";
+    if (const char* sanitizer = std::getenv("ASAN_OPTIONS")) {
+        environment += std::string{" ASAN_OPTIONS="} + sanitizer + ":detect_leaks=0";
+    }
+    return environment;
+}
 constexpr const char* kTwoSeconds = "--frames 120";
 constexpr const char* kHeadlessRun = "--headless --autoplay --seed 6";
 
@@ -61,7 +68,7 @@ TEST(SoundCache, KeptUnderXdgCacheHomeElseUnderTheHomesCacheFolder) {
                 ? home + " XDG_CACHE_HOME=" + (folder.path() / each.xdgCacheHome).string()
                 : "-u XDG_CACHE_HOME " + home;
         const ProgramRun made =
-            RunProgram(environment + " " + kWindowWithSound, kTwoSeconds, folder.path());
+            RunProgram(environment + " " + WindowWithSound(), kTwoSeconds, folder.path());
         ASSERT_EQ(made.exitCode, 0) << made.out;
         EXPECT_GE(KeptSounds(each.kept), 1) << "the sign-in music";
     }
@@ -78,8 +85,8 @@ TEST(SoundCache, AHeadlessRunMakesNoSoundAndRunsTheSameWithSoundsKept) {
     ASSERT_EQ(bare.exitCode, 0) << bare.out;
     EXPECT_EQ(KeptSounds(kept), 0);
 
-    ASSERT_EQ(RunProgram(environment + " " + kWindowWithSound, kTwoSeconds, folder.path()).exitCode,
-              0);
+    ASSERT_EQ(
+        RunProgram(environment + " " + WindowWithSound(), kTwoSeconds, folder.path()).exitCode, 0);
     const int keptByTheWindow = KeptSounds(kept);
     ASSERT_GE(keptByTheWindow, 1);
     const ProgramRun withSounds = RunProgram(environment, kHeadlessRun, folder.path());

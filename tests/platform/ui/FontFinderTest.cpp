@@ -59,7 +59,8 @@ TEST_F(FontFinderTest, WithNoneAtTheUsualPathsFontconfigsAnswerIsTakenOnlyWhenIt
     };
     fs::create_directories(folder_ / "dir/DejaVuSans.ttf");  // a folder, not a font
     const std::string folderOfTheName = (folder_ / "dir/DejaVuSans.ttf").string();
-    const std::vector<std::string_view> usual{Missing("x/DejaVuSans.ttf"), folderOfTheName};
+    const std::string missing = Missing("x/DejaVuSans.ttf");
+    const std::vector<std::string_view> usual{missing, folderOfTheName};
     for (const Case& test :
          {Case{"home/.fonts/DejaVuSans.ttf", true},
           Case{"substitute/LiberationSans-Regular.ttf", false}, Case{nullptr, false}}) {
