@@ -28,18 +28,17 @@
 #include "platform/core/Time.hpp"
 #include "platform/math/Quaternion.hpp"
 #include "platform/math/Saturating.hpp"
-#include "platform/store/PlayerPrefs.hpp"
 #include "platform/ui/Animator.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Text.hpp"
 #include "profile/GameShop.hpp"
 #include "profile/SteeringChoice.hpp"
+#include "profile/StoredKeys.hpp"
 
 namespace rd {
 
 namespace {
 
-constexpr const char* kWonLastGameKey = "PlayerWonLastGame";
 constexpr const char* kMenuScene = "GameUi";
 constexpr int kCrashesBeforeLoss = 5;  // a run survives this many crashes; one more loses it
 constexpr const char* kNoTimeLimit = "NO LIMIT";
@@ -114,7 +113,7 @@ void GamePlayUI::Awake() {
 }
 
 void GamePlayUI::Start() {
-    PlayerPrefs::SetInt(kWonLastGameKey, 0);
+    stored::kPlayerWonLastGame.Write(false);
     Show(CoinsNotAvailablePanel, false);
     isPlayerWonWithoutHorn = true;
     Show(StarsEffect, false);
@@ -158,7 +157,7 @@ void GamePlayUI::Start() {
 }
 
 void GamePlayUI::OnApplicationQuit() {
-    PlayerPrefs::DeleteKey(kWonLastGameKey);
+    stored::kPlayerWonLastGame.Forget();
 }
 
 // ---- the frame --------------------------------------------------------------------------
@@ -260,7 +259,7 @@ void GamePlayUI::ShowGameOverScreen() {
     }
     const float accident = LevelParameters::AccidentPointDistance;
     if (M::mDistance > accident - 21) {
-        PlayerPrefs::SetInt(kWonLastGameKey, 1);
+        stored::kPlayerWonLastGame.Write(true);
         Show(banner, true);
         if (WinMusic) WinMusic->Play();
         SetText(mainLabel, "OK");
