@@ -60,62 +60,6 @@ bool IsOverlay(Scr screen) {
     return screen == Scr::SettingScr || screen == Scr::GameInAppScr || screen == Scr::FuelInfoScr;
 }
 
-enum class MenuCommand {
-    FuelInfo,
-    CityMap,
-    Location,
-    Setting,
-    Exit,
-    Back,
-    GameMode,
-    Tilt,
-    Manual,
-    Music,
-    Sound,
-    MainMenu,
-    ShopCar,
-    ExitYes,
-    ExitNo,
-    BuyCoins,
-    BuyDiamonds,
-    Endless,
-    None,
-};
-
-struct CommandName {
-    std::string_view text;
-    MenuCommand command;
-};
-
-// The texts the buttons send, compared exactly.
-constexpr std::array<CommandName, 18> kCommands{{
-    {"FuelInfo", MenuCommand::FuelInfo},
-    {"CityMap", MenuCommand::CityMap},
-    {"Location", MenuCommand::Location},
-    {"Setting", MenuCommand::Setting},
-    {"exit", MenuCommand::Exit},
-    {"Back", MenuCommand::Back},
-    {"GameMode", MenuCommand::GameMode},
-    {"Tilt", MenuCommand::Tilt},
-    {"Manual", MenuCommand::Manual},
-    {"Music", MenuCommand::Music},
-    {"Sound", MenuCommand::Sound},
-    {"MainMenu", MenuCommand::MainMenu},
-    {"ShopCar", MenuCommand::ShopCar},
-    {"E_Yes", MenuCommand::ExitYes},
-    {"E_No", MenuCommand::ExitNo},
-    {"BuyCoins", MenuCommand::BuyCoins},
-    {"BuyDiamonds", MenuCommand::BuyDiamonds},
-    {"Endless", MenuCommand::Endless},
-}};
-
-MenuCommand CommandOf(std::string_view text) {
-    for (const CommandName& entry : kCommands) {
-        if (entry.text == text) return entry.command;
-    }
-    return MenuCommand::None;
-}
-
 void SetText(Text* text, std::string value) {
     if (text) text->SetText(std::move(value));
 }
@@ -260,8 +204,12 @@ void GameUi::OpenOverlay(Scr overlay) {
 }
 
 void GameUi::OnClick(const std::string& str) {
+    OnCommand(CommandOf(str));
+}
+
+void GameUi::OnCommand(MenuCommand command) {
     GameShop& shop = GameShop::IS();
-    switch (CommandOf(str)) {
+    switch (command) {
         case MenuCommand::FuelInfo:
             OpenOverlay(Scr::FuelInfoScr);
             break;

@@ -168,10 +168,10 @@ void BuildGameUiScene() {
     // The fuel supply runs on every screen; its overlay shows the countdown and the purchases.
     auto& fuel = *canvas.object()->AddComponent<AddFuel>();
     UiNode fuelInfo =
-        BuildFuelInfoPanel(canvas, fuel, Bind(&menu, &GameUi::OnClick, std::string{"Back"}),
+        BuildFuelInfoPanel(canvas, fuel, Bind(&menu, &GameUi::OnCommand, MenuCommand::Back),
                            Bind(&ads, &AdManager::WatchAdToGetOneFuel));
     // Its card, a little smaller, fits under the top bar, which stays up over the overlays.
-    UiNode fuelCard = fuelInfo.Child(FuelInfoLayout::kCard).At(0, -40);
+    UiNode fuelCard = fuelInfo.Child(fuelinfo::kCard).At(0, -40);
     fuelCard.object()->transform()->SetLocalScale({0.88f, 0.88f, 1});
     menu.mFuelInfoScreen = fuelInfo.object();
     menu.TopBarPanel = BuildTopBar(canvas, menu).object();

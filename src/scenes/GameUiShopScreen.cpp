@@ -145,7 +145,7 @@ UiNode BuildShop(UiNode canvas, GameUi& menu, UpgradeCars& upgrades) {
         .Anchor({1, 0})
         .At(-150, 60)
         .ExpectIndex(shop::kMissions)
-        .OnClick(Bind(&menu, &GameUi::OnClick, std::string{"Back"}));
+        .OnClick(Bind(&menu, &GameUi::OnCommand, MenuCommand::Back));
 
     UpgradePopupNodes popups = BuildUpgradePopup(panel, upgrades);
     popups.popup.ExpectIndex(shop::kUpgradePopup);

@@ -1,4 +1,4 @@
-// PopupKit: the shared pieces of the menu's popups and the check of where a child landed.
+// PopupKit: the shared pieces of the menu's popups.
 #include "scenes/PopupKit.hpp"
 
 #include "platform/core/Debug.hpp"
@@ -6,15 +6,6 @@
 #include "platform/ui/Text.hpp"
 
 namespace rd::popup {
-
-UiNode Placed(UiNode node, int index) {
-    const int actual = node.exists() ? node.object()->transform()->GetSiblingIndex() : -1;
-    if (actual != index) {
-        Debug::LogError("[ui] \"", node.exists() ? node.object()->name() : "(none)", "\" is child ",
-                        actual, ", not ", index, " as the menu addresses it");
-    }
-    return node;
-}
 
 UiNode AddScreen(UiNode parent, std::string name) {
     UiNode screen = parent.AddPanel(std::move(name), kDim);

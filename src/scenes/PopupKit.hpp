@@ -18,10 +18,6 @@ constexpr Color kRed = Color::Bytes(214, 64, 60);
 constexpr Color kGold = Color::Bytes(255, 206, 64);
 constexpr Color kMuted = Color::Bytes(180, 196, 226);
 
-// The node itself, after checking that it landed at `index` under its parent: the components
-// and the tests address it there. A builder that puts it elsewhere is logged as an error.
-UiNode Placed(UiNode node, int index);
-
 // A full-screen dimmed panel, hidden until opened; it catches the pointer, so nothing behind it
 // can be pressed while it shows.
 UiNode AddScreen(UiNode parent, std::string name);
