@@ -21,7 +21,7 @@ namespace rd {
 
 namespace {
 
-using namespace menulook;
+using namespace palette;
 
 constexpr std::array<const char*, 4> kCityTitles{"NEW YORK", "DUBAI", "TORONTO", "CAPE TOWN"};
 // What a locked city costs as the profile starts; the store's buttons show the same.

@@ -16,7 +16,7 @@ namespace rd {
 
 namespace {
 
-using namespace menulook;
+using namespace palette;
 
 // A counter pill of the top bar: icon, number, and a "+" that opens the store on it.
 UiNode CounterPill(UiNode bar, std::string name, std::string_view icon, float x, GameUi& menu,

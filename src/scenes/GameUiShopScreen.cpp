@@ -13,7 +13,7 @@ namespace rd {
 
 namespace {
 
-using namespace menulook;
+using namespace palette;
 
 constexpr Color kTrack = Color::Bytes(8, 12, 24, 230);
 constexpr Color kMaximumBar = Color::Bytes(92, 108, 138);

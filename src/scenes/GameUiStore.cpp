@@ -13,7 +13,7 @@ namespace rd {
 
 namespace {
 
-using namespace menulook;
+using namespace palette;
 
 struct Tile {
     const char* title;
