@@ -5,6 +5,7 @@
 #include "menus/GameUi.hpp"
 #include "menus/layout/LoadingLayout.hpp"
 #include "menus/layout/MainMenuLayout.hpp"
+#include "menus/layout/NotEnoughLayout.hpp"
 #include "menus/layout/TopBarLayout.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Text.hpp"
@@ -264,10 +265,14 @@ UiNode BuildExit(UiNode canvas, GameUi& menu) {
 // The shop's message: the text is the first child of the board.
 UiNode BuildCoinsDiamondsMessage(UiNode canvas, GameUi& menu) {
     UiNode panel = canvas.AddImage("NotEnoughCoinsDiamonds", "none", kDim).Stretch();
-    UiNode board = Card(panel, "Board", 760, 300);
-    board.AddLabel("Message", "NOT ENOUGH COINS/DIAMONDS AVAILABLE", 32).Size(700, 120).At(0, 40);
+    UiNode board = Card(panel, "Board", 760, 300).ExpectIndex(notenough::kBoard);
+    board.AddLabel("Message", "NOT ENOUGH COINS/DIAMONDS AVAILABLE", 32)
+        .Size(700, 120)
+        .At(0, 40)
+        .ExpectIndex(notenough::kText);
     ActionButton(board, "Close", "OK", 200, 64, kOrange)
         .At(0, -90)
+        .ExpectIndex(notenough::kOk)
         .Main()
         .OnClick(Bind(&menu, &GameUi::HideNotEnoughCoinsDiamondsPanel));
     panel.Closed();
