@@ -28,12 +28,13 @@
 #include "platform/core/Engine.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Scene.hpp"
-#include "platform/services/ServicesSystem.hpp"
-#include "platform/services/backends/RestCloudDatabase.hpp"
+#include "platform/services/cloud/backends/RestCloudDatabase.hpp"
+#include "platform/services/common/OnlineServices.hpp"
 #include "platform/store/PlayerPrefs.hpp"
 #include "platform/store/PreferenceStoreSystem.hpp"
 #include "profile/GameShop.hpp"
 #include "profile/SaveSlot.hpp"
+#include "profile/StoredKeys.hpp"
 
 namespace rd {
 namespace {
@@ -319,7 +320,7 @@ void BM_GameCloudLoadLargeNodeAt60Fps(benchmark::State& state) {
                                            server.Settings(std::chrono::milliseconds{20000}),
                                            [] { return kLongToken; })});
         PlayerPrefs::SetString("FirebaseUserId", "uid-7");
-        PlayerPrefs::SetString(kNickNameKey, "Kim");
+        PlayerPrefs::SetString(stored::kPlayerNickName.name, "Kim");
         SceneManager::Register("SignIn", [] {
             GameObject::Create("CloudLoad")->AddComponent<FirebaseDatabaseLoadData>();
         });

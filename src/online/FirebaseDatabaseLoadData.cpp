@@ -10,9 +10,10 @@
 #include "platform/core/Debug.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/NumberChars.hpp"
-#include "platform/services/ServicesSystem.hpp"
+#include "platform/services/common/FindService.hpp"
 #include "platform/store/PlayerPrefs.hpp"
 #include "profile/SaveSlot.hpp"
+#include "profile/StoredKeys.hpp"
 
 namespace rd {
 
@@ -97,9 +98,9 @@ void FirebaseDatabaseLoadData::Update() {
     if (!loadDataFromFirebaseDatabase) return;
     loadDataFromFirebaseDatabase = false;
     Debug::Log("Setting up Firebase Database");
-    DBreference = DatabaseReference(ServicesSystem::CurrentDatabase());
-    idStored_ = PlayerPrefs::HasKey(kFirebaseUserIdKey);
-    FirebaseUserId = PlayerPrefs::GetString(kFirebaseUserIdKey, FirebaseUserId);
+    DBreference = DatabaseReference(FindService<CloudDatabase>());
+    idStored_ = stored::kFirebaseUserId.IsStored();
+    FirebaseUserId = stored::kFirebaseUserId.ReadOr(FirebaseUserId);
     StartCoroutine(RetrieveDataFromFirebaseDatabase());
 }
 
@@ -125,12 +126,12 @@ Routine FirebaseDatabaseLoadData::RetrieveDataFromFirebaseDatabase() {
     const DataSnapshot& snapshot = task->Result();
     if (!snapshot.Exists()) {
         Debug::Log("No Data exist yet...");
-        PlayerPrefs::SetString(kLoginModeKey, "Facebook");
+        stored::kLoginMode.Write(stored::kLoginFacebook);
         LoadMenuScene();
         co_return;
     }
     CopyIntoFacebookSlot(snapshot);
-    PlayerPrefs::SetString(kLoginModeKey, "Facebook");
+    stored::kLoginMode.Write(stored::kLoginFacebook);
     if (!HasNickName()) {
         ShowNickNamePanel(LoginPanel, EnterNickNamePanel);
     } else {

@@ -4,18 +4,18 @@
 #include "menus/GameUi.hpp"
 #include "online/CloudUserId.hpp"
 #include "platform/core/Debug.hpp"
-#include "platform/services/ServicesSystem.hpp"
-#include "platform/store/PlayerPrefs.hpp"
+#include "platform/services/common/FindService.hpp"
 #include "profile/GameShop.hpp"
 #include "profile/SaveSlot.hpp"
+#include "profile/StoredKeys.hpp"
 
 namespace rd {
 
 void FirebaseDatabaseSaveData::Start() {
     Debug::Log("Setting up Firebase Database");
-    DBreference = DatabaseReference(ServicesSystem::CurrentDatabase());
-    idStored_ = PlayerPrefs::HasKey(kFirebaseUserIdKey);
-    FirebaseUserId = PlayerPrefs::GetString(kFirebaseUserIdKey, FirebaseUserId);
+    DBreference = DatabaseReference(FindService<CloudDatabase>());
+    idStored_ = stored::kFirebaseUserId.IsStored();
+    FirebaseUserId = stored::kFirebaseUserId.ReadOr(FirebaseUserId);
 }
 
 void FirebaseDatabaseSaveData::Update() {
