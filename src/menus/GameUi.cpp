@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "menus/IAPScreen.hpp"
+#include "menus/RenderScaleSetting.hpp"
 #include "menus/layout/LoadingLayout.hpp"
 #include "menus/layout/MainMenuLayout.hpp"
 #include "menus/layout/StoreLayout.hpp"
@@ -75,6 +76,7 @@ enum class MenuCommand {
     Manual,
     Music,
     Sound,
+    Graphics,
     MainMenu,
     ShopCar,
     ExitYes,
@@ -91,24 +93,16 @@ struct CommandName {
 };
 
 // The texts the buttons send, compared exactly.
-constexpr std::array<CommandName, 18> kCommands{{
-    {"FuelInfo", MenuCommand::FuelInfo},
-    {"CityMap", MenuCommand::CityMap},
-    {"Location", MenuCommand::Location},
-    {"Setting", MenuCommand::Setting},
-    {"exit", MenuCommand::Exit},
-    {"Back", MenuCommand::Back},
-    {"GameMode", MenuCommand::GameMode},
-    {"Tilt", MenuCommand::Tilt},
-    {"Manual", MenuCommand::Manual},
-    {"Music", MenuCommand::Music},
-    {"Sound", MenuCommand::Sound},
-    {"MainMenu", MenuCommand::MainMenu},
-    {"ShopCar", MenuCommand::ShopCar},
-    {"E_Yes", MenuCommand::ExitYes},
-    {"E_No", MenuCommand::ExitNo},
-    {"BuyCoins", MenuCommand::BuyCoins},
-    {"BuyDiamonds", MenuCommand::BuyDiamonds},
+constexpr std::array<CommandName, 19> kCommands{{
+    {"FuelInfo", MenuCommand::FuelInfo}, {"CityMap", MenuCommand::CityMap},
+    {"Location", MenuCommand::Location}, {"Setting", MenuCommand::Setting},
+    {"exit", MenuCommand::Exit},         {"Back", MenuCommand::Back},
+    {"GameMode", MenuCommand::GameMode}, {"Tilt", MenuCommand::Tilt},
+    {"Manual", MenuCommand::Manual},     {"Music", MenuCommand::Music},
+    {"Sound", MenuCommand::Sound},       {"Graphics", MenuCommand::Graphics},
+    {"MainMenu", MenuCommand::MainMenu}, {"ShopCar", MenuCommand::ShopCar},
+    {"E_Yes", MenuCommand::ExitYes},     {"E_No", MenuCommand::ExitNo},
+    {"BuyCoins", MenuCommand::BuyCoins}, {"BuyDiamonds", MenuCommand::BuyDiamonds},
     {"Endless", MenuCommand::Endless},
 }};
 
@@ -312,6 +306,11 @@ void GameUi::OnClick(const std::string& str) {
             ShowModeLabels();
             StoreSoundSwitches(shop);
             break;
+        case MenuCommand::Graphics:
+            RenderScale::Set(NextRenderScale(RenderScale::choice()));
+            StoreRenderScaleSetting(RenderScale::choice());
+            ShowModeLabels();
+            break;
         case MenuCommand::MainMenu:
         case MenuCommand::ExitNo:
             setScreen(Scr::MenuScr);
@@ -429,6 +428,7 @@ void GameUi::ShowModeLabels() {
     SetText(AccelerationText, shop.isAuto ? "AUTO" : "MANUAL");
     SetText(MusicText, shop.isMusic ? "ON" : "OFF");
     SetText(SoundText, shop.isSound ? "ON" : "OFF");
+    SetText(GraphicsText, RenderScaleLabel(RenderScale::choice()));
 }
 
 void GameUi::ShowCounters() {

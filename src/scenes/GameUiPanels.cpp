@@ -142,7 +142,7 @@ UiNode BuildMainMenu(UiNode canvas, GameUi& menu) {
 
 UiNode BuildSettings(UiNode canvas, GameUi& menu) {
     UiNode panel = ScreenPanel(canvas, "Settings", kDim);
-    UiNode card = Card(panel, "Card", 620, 580).At(0, -30);
+    UiNode card = Card(panel, "Card", 620, 660).At(0, -20);
     card.AddLabel("Title", "SETTINGS", 44).Anchor({0.5f, 1}).At(0, -50);
     struct Row {
         const char* name;
@@ -153,8 +153,9 @@ UiNode BuildSettings(UiNode canvas, GameUi& menu) {
     const Row rows[] = {{"Steering", "STEERING", "Tilt", &GameUi::SteeringText},
                         {"Acceleration", "ACCELERATION", "Manual", &GameUi::AccelerationText},
                         {"Music", "MUSIC", "Music", &GameUi::MusicText},
-                        {"Sound", "SOUND", "Sound", &GameUi::SoundText}};
-    float y = 115;
+                        {"Sound", "SOUND", "Sound", &GameUi::SoundText},
+                        {"Graphics", "GRAPHICS", "Graphics", &GameUi::GraphicsText}};
+    float y = 155;
     for (const Row& row : rows) {
         UiNode line = card.AddEmpty(row.name).Size(540, 80).At(0, y);
         line.AddLabel("Caption", row.caption, 28)
