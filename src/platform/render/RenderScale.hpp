@@ -28,14 +28,15 @@ std::optional<RenderScaleChoice> ParseRenderScale(std::string_view text);
 std::string RenderScaleText(const RenderScaleChoice& choice);
 
 // The choice of this process: set at start-up (the command line, else the stored setting) and by
-// the settings screen; the GL renderer reads it every frame. Automatic until set.
+// the settings screen; the GL renderer reads it every frame. Until set (tests, benchmarks) the
+// view has the window's size, so their pictures and timings do not depend on the machine.
 class RenderScale {
   public:
     static const RenderScaleChoice& choice() { return choice_; }
     static void Set(const RenderScaleChoice& choice) { choice_ = choice; }
 
   private:
-    static inline RenderScaleChoice choice_;
+    static inline RenderScaleChoice choice_ = RenderScaleChoice::Fixed(kMaxRenderScale);
 };
 
 }  // namespace rd

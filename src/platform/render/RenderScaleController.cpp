@@ -37,19 +37,24 @@ void RenderScaleController::Judge(double median) {
         roomyWindows_ = 0;
         if (step_ + 1 >= kSteps.size()) return;  // the floor: as cheap as it gets
         // Taken back within the wait it needed: the busy time hid part of the cost.
-        if (windowsSinceRaise_ <= kFirstRaiseWait)
+        if (windowsSinceRaise_ <= kFirstRaiseWait) {
             raiseWait_ = std::min(raiseWait_ * 2, kLongestRaiseWait);
+            failedFrom_[step_] = raisedAt_;
+        }
         ChangeStep(step_ + 1);
         return;
     }
     if (step_ == 0) return;
     const double ratio = kSteps[step_ - 1] / kSteps[step_];
-    if (median * ratio * ratio > kRoomShare * kBudget) {
+    const double failed = failedFrom_[step_ - 1];
+    if (median * ratio * ratio > kRoomShare * kBudget ||
+        (failed > 0 && median > kCheaperShare * failed)) {
         roomyWindows_ = 0;
         return;
     }
     if (++roomyWindows_ < raiseWait_) return;
     windowsSinceRaise_ = 0;
+    raisedAt_ = median;
     ChangeStep(step_ - 1);
 }
 

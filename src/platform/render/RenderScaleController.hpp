@@ -10,8 +10,9 @@ namespace rd {
 // automatic. Judged over windows of frames by their median, so single hitches and noise change
 // nothing: a step down when frames are consistently slow, a step up only when the next finer
 // step is predicted to fit well inside the budget, after a long run of such windows. A step up
-// that soon had to be taken back makes the next one wait twice as long, so a machine at the
-// edge settles instead of swinging between two steps.
+// that soon had to be taken back is not tried again until the frames below it have become
+// clearly cheaper than they were then (a lighter scene, a machine less busy), and then only
+// after twice the wait: a machine at the edge settles instead of swinging between two steps.
 class RenderScaleController {
   public:
     static constexpr std::array<float, 5> kSteps{1.0f, 0.875f, 0.75f, 0.625f, 0.5f};
@@ -26,6 +27,8 @@ class RenderScaleController {
     // Windows in a row with room before the first step up; doubled after each failed one.
     static constexpr int kFirstRaiseWait = 4;
     static constexpr int kLongestRaiseWait = 240;
+    // After a failed step up: the share of the cost it was tried at that frames must come under.
+    static constexpr double kCheaperShare = 0.75;
 
     // One drawn frame: busySeconds kept this thread working (the wait for the previous frame's
     // pixels included); intervalSeconds since the drawn frame before (0: unknown). A frame that
@@ -45,7 +48,10 @@ class RenderScaleController {
     int roomyWindows_ = 0;
     int raiseWait_ = kFirstRaiseWait;
     int windowsSinceRaise_ = kLongestRaiseWait;  // none yet
-    bool settling_ = false;                      // the window after a change is not judged
+    double raisedAt_ = 0;                        // the median that judged the last step up
+    // By step: the median one step below at which a step up to it failed; 0: none failed.
+    std::array<double, kSteps.size()> failedFrom_{};
+    bool settling_ = false;  // the window after a change is not judged
 };
 
 }  // namespace rd
