@@ -142,7 +142,7 @@ UiNode BuildMainMenu(UiNode canvas, GameUi& menu) {
 
 UiNode BuildSettings(UiNode canvas, GameUi& menu) {
     UiNode panel = ScreenPanel(canvas, "Settings", kDim);
-    UiNode card = Card(panel, "Card", 620, 660).At(0, -20);
+    UiNode card = Card(panel, "Card", 620, 580).At(0, -30);
     card.AddLabel("Title", "SETTINGS", 44).Anchor({0.5f, 1}).At(0, -50);
     struct Row {
         const char* name;
@@ -155,9 +155,11 @@ UiNode BuildSettings(UiNode canvas, GameUi& menu) {
                         {"Music", "MUSIC", "Music", &GameUi::MusicText},
                         {"Sound", "SOUND", "Sound", &GameUi::SoundText},
                         {"Graphics", "GRAPHICS", "Graphics", &GameUi::GraphicsText}};
-    float y = 155;
+    // Five rows between the title and BACK, a little apart.
+    constexpr float kRowStep = 68;
+    float y = 140;
     for (const Row& row : rows) {
-        UiNode line = card.AddEmpty(row.name).Size(540, 80).At(0, y);
+        UiNode line = card.AddEmpty(row.name).Size(540, kRowStep).At(0, y);
         line.AddLabel("Caption", row.caption, 28)
             .Size(260, 60)
             .Anchor({0, 0.5f})
@@ -166,7 +168,7 @@ UiNode BuildSettings(UiNode canvas, GameUi& menu) {
         UiNode mode = ActionButton(line, "Mode", "TOUCH", 220, 64, kBlue, 28).Anchor({1, 0.5f});
         mode.OnClick(Bind(&menu, &GameUi::OnClick, std::string{row.command}));
         menu.*row.label = mode.Child(0).Get<Text>();
-        y -= 80;
+        y -= kRowStep;
     }
     ActionButton(card, "Back", "BACK", 220, 64, kOrange)
         .Anchor({0.5f, 0})
