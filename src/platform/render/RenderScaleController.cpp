@@ -24,6 +24,7 @@ void RenderScaleController::AddFrame(double busySeconds, double intervalSeconds)
     filled_ = 0;
     auto middle = costs_.begin() + kWindow / 2;
     std::nth_element(costs_.begin(), middle, costs_.end());
+    lastMedian_ = *middle;
     if (settling_) {
         settling_ = false;
         return;

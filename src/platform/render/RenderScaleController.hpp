@@ -36,6 +36,8 @@ class RenderScaleController {
     void AddFrame(double busySeconds, double intervalSeconds);
     float scale() const { return kSteps[step_]; }
     int raiseWait() const { return raiseWait_; }
+    // The median of the last window judged, in seconds.
+    double lastMedian() const { return lastMedian_; }
 
   private:
     void Judge(double median);
@@ -52,6 +54,7 @@ class RenderScaleController {
     // By step: the median one step below at which a step up to it failed; 0: none failed.
     std::array<double, kSteps.size()> failedFrom_{};
     bool settling_ = false;  // the window after a change is not judged
+    double lastMedian_ = 0;
 };
 
 }  // namespace rd

@@ -2,6 +2,7 @@
 #include "platform/render/backends/GlRenderBackend.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "platform/core/Debug.hpp"
@@ -115,11 +116,11 @@ void GlRenderBackend::FinishFrame() {
     previousStart_ = frameStart_;
     if (!RenderScale::choice().automatic) return;
     const float before = automatic_.scale();
-    const double busy = Seconds(now - frameStart_).count();
-    automatic_.AddFrame(busy, interval);
+    automatic_.AddFrame(Seconds(now - frameStart_).count(), interval);
     if (automatic_.scale() != before) {
+        const double tenths = std::round(automatic_.lastMedian() * 1e4);
         Debug::Log("Render: the 3-D view is drawn at ", automatic_.scale(),
-                   " of the window's size from now on (a frame took ", busy * 1000, " ms)");
+                   " of the window's size from now on (frames took ", tenths / 10, " ms)");
     }
 }
 
