@@ -34,14 +34,26 @@ void RenderScaleController::AddFrame(double busySeconds, double intervalSeconds)
 }
 
 void RenderScaleController::Judge(double median) {
+    if (checkLowered_) {
+        checkLowered_ = false;
+        if (median >= kGainShare * loweredAt_) {
+            uselessFrom_[step_ - 1] = loweredAt_;
+            ChangeStep(step_ - 1);
+            return;
+        }
+    }
     if (median > kSlowShare * kBudget) {
         roomyWindows_ = 0;
         if (step_ + 1 >= kSteps.size()) return;  // the floor: as cheap as it gets
+        const double useless = uselessFrom_[step_];
+        if (useless > 0 && median < useless / kCheaperShare) return;
         // Taken back within the wait it needed: the busy time hid part of the cost.
         if (windowsSinceRaise_ <= kFirstRaiseWait) {
             raiseWait_ = std::min(raiseWait_ * 2, kLongestRaiseWait);
             failedFrom_[step_] = raisedAt_;
         }
+        loweredAt_ = median;
+        checkLowered_ = true;
         ChangeStep(step_ + 1);
         return;
     }

@@ -13,6 +13,9 @@ namespace rd {
 // that soon had to be taken back is not tried again until the frames below it have become
 // clearly cheaper than they were then (a lighter scene, a machine less busy), and then only
 // after twice the wait: a machine at the edge settles instead of swinging between two steps.
+// A step down that made the frames no cheaper (the copy of a smaller picture over the window
+// can cost a software rasteriser as much as the pixels saved) is taken back, and not tried
+// again unless the frames get much slower still.
 class RenderScaleController {
   public:
     static constexpr std::array<float, 5> kSteps{1.0f, 0.875f, 0.75f, 0.625f, 0.5f};
@@ -29,6 +32,8 @@ class RenderScaleController {
     static constexpr int kLongestRaiseWait = 240;
     // After a failed step up: the share of the cost it was tried at that frames must come under.
     static constexpr double kCheaperShare = 0.75;
+    // A step down must bring the frames under this share of what they cost before it.
+    static constexpr double kGainShare = 0.95;
 
     // One drawn frame: busySeconds kept this thread working (the wait for the previous frame's
     // pixels included); intervalSeconds since the drawn frame before (0: unknown). A frame that
@@ -51,6 +56,10 @@ class RenderScaleController {
     int raiseWait_ = kFirstRaiseWait;
     int windowsSinceRaise_ = kLongestRaiseWait;  // none yet
     double raisedAt_ = 0;                        // the median that judged the last step up
+    double loweredAt_ = 0;       // the median that judged the last step down, until it is checked
+    bool checkLowered_ = false;  // the first window judged after a step down checks its gain
+    // By step: the median at which a step down from it gained nothing; 0: none.
+    std::array<double, kSteps.size()> uselessFrom_{};
     // By step: the median one step below at which a step up to it failed; 0: none failed.
     std::array<double, kSteps.size()> failedFrom_{};
     bool settling_ = false;  // the window after a change is not judged

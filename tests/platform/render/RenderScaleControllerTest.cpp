@@ -44,12 +44,17 @@ TEST(RenderScaleController, NothingChangesWhileTheFirstFramesLoad) {
     EXPECT_EQ(feed.changes, 0);
 }
 
+// Frames whose cost is all pixels, too many even at the floor.
+double AllPixels(float scale) {
+    return 0.1 * scale * scale;
+}
+
 TEST(RenderScaleController, ConsistentlySlowFramesStepDownToTheFloorAndNoFurther) {
     Feed feed;
     feed.Frames(Controller::kWarmUpFrames, 0.005);
-    feed.Frames(Controller::kWindow, 0.020);
+    feed.Frames(Controller::kWindow, AllPixels);
     EXPECT_EQ(feed.controller.scale(), Controller::kSteps[1]) << "one step after one window";
-    feed.Frames(100 * Controller::kWindow, 0.040);
+    feed.Frames(100 * Controller::kWindow, AllPixels);
     EXPECT_EQ(feed.controller.scale(), kMinRenderScale);
     EXPECT_EQ(feed.changes, static_cast<int>(Controller::kSteps.size()) - 1)
         << "one step at a time";
@@ -84,7 +89,7 @@ TEST(RenderScaleController, PausesAndSingleHitchesAreNotLoad) {
 TEST(RenderScaleController, RoomStepsBackUpSlowlyToFullSize) {
     Feed feed;
     feed.Frames(Controller::kWarmUpFrames, 0.005);
-    feed.Frames(30 * Controller::kWindow, 0.040);
+    feed.Frames(30 * Controller::kWindow, AllPixels);
     ASSERT_EQ(feed.controller.scale(), kMinRenderScale);
     const std::size_t fast = feed.scales.size();
     feed.Frames(Controller::kFirstRaiseWait * Controller::kWindow - 1, 0.002);
@@ -126,7 +131,7 @@ TEST(RenderScaleController, NoisyFramesStayOnTheirStep) {
 TEST(RenderScaleController, AStepUpThatFailedWaitsForCheaperFrames) {
     Feed feed;
     // Cheap-looking at 0.75, but 0.875 and up overrun the budget.
-    auto heavy = [](float scale) { return scale > 0.8f ? 0.02 : 0.004; };
+    auto heavy = [](float scale) { return scale > 0.9f ? 0.022 : scale > 0.8f ? 0.0185 : 0.004; };
     feed.Frames(Controller::kWarmUpFrames, heavy);
     feed.Frames(600 * 60, heavy);  // ten minutes
     EXPECT_EQ(feed.controller.scale(), 0.75f);
@@ -144,6 +149,25 @@ TEST(RenderScaleController, AStepUpThatFailedWaitsForCheaperFrames) {
     feed.Frames(600 * 60, [](float) { return 0.0025; });
     EXPECT_EQ(feed.controller.scale(), 1.0f);
     EXPECT_EQ(raises(lighter), 2);
+}
+
+// A software rasteriser pays for the copy of the smaller picture over the window about what
+// the smaller picture saves: a step that does not make the frames cheaper is taken back at once
+// and not tried again; one that does is kept.
+TEST(RenderScaleController, AStepDownThatSavesNothingIsTakenBack) {
+    Feed feed;
+    auto copyCostsAll = [](float scale) { return scale < 1 ? 0.021 : 0.02; };
+    feed.Frames(Controller::kWarmUpFrames, copyCostsAll);
+    feed.Frames(600 * 60, copyCostsAll);
+    EXPECT_EQ(feed.controller.scale(), 1.0f);
+    EXPECT_EQ(feed.changes, 2) << "down once, back once";
+
+    Feed helped;
+    auto copyCostsLittle = [](float scale) { return 0.004 + 0.016 * scale * scale; };
+    helped.Frames(Controller::kWarmUpFrames + 600 * 60, copyCostsLittle);
+    EXPECT_LT(helped.controller.scale(), 1.0f);
+    EXPECT_LE(0.004 + 0.016 * helped.controller.scale() * helped.controller.scale(),
+              Controller::kSlowShare * kFrame);
 }
 
 }  // namespace
