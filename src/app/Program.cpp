@@ -27,6 +27,7 @@
 #include "app/replay/ReplayRun.hpp"
 #include "app/replay/RunObserver.hpp"
 #include "menus/GameUi.hpp"
+#include "menus/RenderScaleSetting.hpp"
 #include "platform/Platform.hpp"
 #include "platform/audio/ClipCache.hpp"
 #include "platform/clock/Clock.hpp"
@@ -39,6 +40,7 @@
 #include "platform/core/Scene.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/input/ScriptedInput.hpp"
+#include "platform/render/RenderScale.hpp"
 #include "platform/render/RenderSystem.hpp"
 #include "platform/render/backends/SdlMessageBox.hpp"
 #include "platform/resources/Resources.hpp"
@@ -66,6 +68,7 @@ struct Options {
     LogLevel logLevel = LogLevel::Warning;
     std::string window = "1280x720";
     bool fullscreen = false;
+    std::string renderScale;  // empty: the stored setting
     std::string screenshot;
     AutoplayOptions autoplay;
     std::string record;  // write the run's input here, to replay it
@@ -262,6 +265,16 @@ ProgramStart StartProgram(int argc, const char* const* argv,
         ->group(group::kPlaying);
     CLI::Option* windowOption = app.get_option("--window");
     app.add_flag("--fullscreen", options.fullscreen, "Start in fullscreen (F11 switches)")
+        ->group(group::kPlaying);
+    app.add_option("--render-scale", options.renderScale,
+                   "Draw the 3-D view at this share of the window's size, from 0.5 to 1, or "
+                   "auto (the game keeps 60 frames a second); the interface stays sharp. "
+                   "Without it the settings' choice holds")
+        ->check([](const std::string& text) {
+            return ParseRenderScale(text) ? std::string{}
+                                          : "expected auto or a number from 0.5 to 1, e.g. 0.75";
+        })
+        ->type_name("SCALE")
         ->group(group::kPlaying);
     app.add_option("--data-dir", options.dataDir, "Folder for saves, settings and the log")
         ->type_name("DIR")
@@ -530,6 +543,14 @@ ProgramStart StartProgram(int argc, const char* const* argv,
         run->engine = std::make_unique<Engine>(seed);
         Engine& engine = *run->engine;
         InstallPreferenceStore(engine, dataFolder);
+        // The command line's scale holds for this run only. A picture is drawn at the window's
+        // size unless asked otherwise, so that it comes out the same on every machine.
+        if (!options.renderScale.empty()) {
+            RenderScale::Set(*ParseRenderScale(options.renderScale));
+        } else {
+            RenderScale::Set(options.screenshot.empty() ? LoadRenderScaleSetting()
+                                                        : RenderScaleChoice::Fixed(1));
+        }
         if (recording) RestoreRecordedStart(recording->header);
         PlatformDevices devices = window ? window->TakeDevices() : PlatformDevices{};
         ScriptedInput*& autopilotInput = run->autopilotInput;

@@ -211,8 +211,9 @@ void GlSceneRenderer::UploadSurfaces() {
     gl::ActiveTexture(GL_TEXTURE0);
 }
 
-void GlSceneRenderer::Draw(const RenderFrame& frame) {
+void GlSceneRenderer::Draw(const RenderFrame& frame, float pixelScale) {
     UploadSurfaces();
+    pixelScale_ = pixelScale;
     drawCalls_ = 0;
     verticesSinceFlush_ = 0;
     gl::Enable(GL_SCISSOR_TEST);
@@ -222,10 +223,11 @@ void GlSceneRenderer::Draw(const RenderFrame& frame) {
     gl::BindVertexArray(0);
 }
 
-GlSceneRenderer::Pixels GlSceneRenderer::ViewportPixels(const CameraView& view) {
-    return {static_cast<GLint>(view.viewport.x), static_cast<GLint>(view.viewport.y),
-            static_cast<GLsizei>(view.viewport.width + 0.5f),
-            static_cast<GLsizei>(view.viewport.height + 0.5f)};
+GlSceneRenderer::Pixels GlSceneRenderer::ViewportPixels(const CameraView& view) const {
+    const float s = pixelScale_;
+    return {static_cast<GLint>(view.viewport.x * s), static_cast<GLint>(view.viewport.y * s),
+            static_cast<GLsizei>(view.viewport.width * s + 0.5f),
+            static_cast<GLsizei>(view.viewport.height * s + 0.5f)};
 }
 
 void GlSceneRenderer::DrawView(const RenderFrame& frame, const CameraView& view) {

@@ -21,7 +21,9 @@ class GlSceneRenderer {
     GlSceneRenderer& operator=(const GlSceneRenderer&) = delete;
 
     bool Init();
-    void Draw(const RenderFrame& frame);
+    // pixelScale: the size of the picture drawn into, as a share of the window's (the
+    // cameras' viewports are in the window's pixels).
+    void Draw(const RenderFrame& frame, float pixelScale = 1);
     int lastDrawCalls() const { return drawCalls_; }
 
   private:
@@ -41,7 +43,7 @@ class GlSceneRenderer {
         GLint x, y;
         GLsizei width, height;
     };
-    static Pixels ViewportPixels(const CameraView& view);
+    Pixels ViewportPixels(const CameraView& view) const;
     void DrawView(const RenderFrame& frame, const CameraView& view);
     void Clear(const RenderFrame& frame, const CameraView& view);
     void DrawSky(const RenderFrame& frame, const CameraView& view);
@@ -107,6 +109,7 @@ class GlSceneRenderer {
     std::vector<float> reaches_;
     std::vector<ShadowData> shadowData_;
     int drawCalls_ = 0;
+    float pixelScale_ = 1;
     std::size_t verticesSinceFlush_ = 0;
 };
 
