@@ -122,10 +122,6 @@ void UiGeometry::StrokeLine(std::span<const Vector2> points, float width, Color 
     }
 }
 
-}  // namespace rd
-
-namespace rd {
-
 namespace {
 
 UiVertex Between(const UiVertex& a, const UiVertex& b, float t) {
