@@ -23,6 +23,8 @@ namespace rd {
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
+// Nothing shows the driver's frames: the renderer draws only one that a picture is asked of.
+constexpr FrameDrawing kUnseen = FrameDrawing::Skip;
 // Longer than any time limit with every resume offer taken, and than the way through the menu
 // with its three seconds of loading: a run past it is stuck.
 constexpr int kMaxRunFrames = 60 * 60 * 5;
@@ -193,7 +195,7 @@ int RunAutoplay(Engine& engine, ScriptedInput& input, const AutoplayOptions& opt
                 Debug::LogError("autoplay: ", what, " took more than ", maxFrames, " frames");
                 return false;
             }
-            engine.RunFrame(kFrame);
+            engine.RunFrame(kFrame, kUnseen);
         }
         return true;
     };
@@ -215,7 +217,7 @@ int RunAutoplay(Engine& engine, ScriptedInput& input, const AutoplayOptions& opt
         }
     }
     Application::Quit();
-    engine.RunFrame(kFrame);  // quit hooks run, the store is written
+    engine.RunFrame(kFrame, kUnseen);  // quit hooks run, the store is written
     return exitCode;
 }
 

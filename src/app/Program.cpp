@@ -137,7 +137,7 @@ void RunHeadless(Engine& engine, int frames) {
     auto next = Clock::now();
     for (int frame = 1; !engine.finished(); ++frame) {
         if (interrupted.load() || (frames > 0 && frame >= frames)) Application::Quit();
-        engine.RunFrame(kHeadlessFrame);
+        engine.RunFrame(kHeadlessFrame, FrameDrawing::Skip);  // no window shows it
         if (frames > 0) continue;
         const int fps = Application::targetFrameRate() > 0 ? Application::targetFrameRate() : 60;
         next +=
@@ -580,7 +580,6 @@ ProgramStart StartProgram(int argc, const char* const* argv,
             run->renderer = engine.GetSystem<RenderSystem>();
             RenderSystem* renderer = run->renderer;
             if (drivenRun && !options.screenshot.empty() && renderer) {
-                renderer->SetDrawOnlyPictures(true);
                 engine.AddSystem(std::make_unique<PictureAtFrame>(*renderer, options.screenshot,
                                                                   options.frames));
             }

@@ -68,7 +68,8 @@ std::string RunReplay(Engine& engine, ReplayInput& input, const RunObserver& obs
         if (frame.screen) Screen::SetSize(frame.screen->first, frame.screen->second);
         input.SetNext(frame.input);
         if (i == frames - 1) Application::Quit();  // as the recorded run's last frame was
-        engine.RunFrame(frame.dt);
+        // Nothing shows a replay: the renderer draws only a frame that a picture is asked of.
+        engine.RunFrame(frame.dt, FrameDrawing::Skip);
         recordedResults.insert(recordedResults.end(), frame.results.begin(), frame.results.end());
         if (!firstDifference && frame.traceHash && *frame.traceHash != observer.lastTraceHash()) {
             firstDifference = i + 1;

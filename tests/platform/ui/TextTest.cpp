@@ -170,7 +170,7 @@ TEST_F(UiTest, LinesArePlacedByTheAlignmentInScreenPixels) {
          {TextAnchor::UpperLeft, TextAnchor::MiddleCenter, TextAnchor::LowerRight}) {
         label->SetAlignment(anchor);
         Frame();
-        const auto& items = ui->drawList().items;
+        const auto& items = ui->BuildDrawList().items;
         ASSERT_EQ(items.size(), 2u);
         EXPECT_EQ(items[0].text, "You");
         EXPECT_EQ(items[1].text, "Won");
@@ -196,12 +196,12 @@ TEST_F(UiTest, AShadowIsDrawnUnderEachLineOffsetByTheCanvasScale) {
     Screen::SetSize(2560, 1440);
     Text* label = nullptr;
     Build([&] { label = MakeCanvas().AddLabel("Speed", "80\nkm", 40).Size(400, 200).Get<Text>(); });
-    const std::vector<UiDrawItem> plain = ui->drawList().items;
+    const std::vector<UiDrawItem> plain = ui->BuildDrawList().items;
     ASSERT_EQ(plain.size(), 2u);
 
     label->SetShadow(Color::Bytes(0, 0, 0, 128), 3);
     Frame();
-    const auto& items = ui->drawList().items;
+    const auto& items = ui->BuildDrawList().items;
     ASSERT_EQ(items.size(), 4u);
     for (std::size_t line = 0; line < 2; ++line) {
         const UiDrawItem& shade = items[2 * line];
@@ -218,7 +218,7 @@ TEST_F(UiTest, AShadowIsDrawnUnderEachLineOffsetByTheCanvasScale) {
 
     label->SetShadow(Color::clear());
     Frame();
-    EXPECT_EQ(ui->drawList().items.size(), 2u);
+    EXPECT_EQ(ui->BuildDrawList().items.size(), 2u);
 }
 
 // The ink is where the letters' pixels fall: inside each drawn line's box, narrower than the
@@ -231,7 +231,7 @@ TEST_F(UiTest, InkRectsHoldTheDrawnLettersOfEachLine) {
         label = MakeCanvas().AddLabel("Headline", "GO\nOp", 40).Size(400, 200).Get<Text>();
     });
     auto* rt = label->GetComponent<RectTransform>();
-    const auto& lines = ui->drawList().items;
+    const auto& lines = ui->BuildDrawList().items;
     const std::vector<Rect> ink = label->InkRects(*rt);
     ASSERT_EQ(ink.size(), 2u);
     ASSERT_EQ(lines.size(), 2u);
@@ -282,7 +282,7 @@ TEST_F(UiTest, BestFitShrinksALongTextUntilItFitsItsRect) {
     EXPECT_EQ(label->layout().lines.size(), 1u);
     EXPECT_LE(label->layout().width, 400);
     Frame();
-    const auto& items = ui->drawList().items;
+    const auto& items = ui->BuildDrawList().items;
     ASSERT_EQ(items.size(), 1u);
     EXPECT_FLOAT_EQ(items[0].pixelSize, fitted);
     for (const Rect& ink : label->InkRects(*rt))
