@@ -155,5 +155,15 @@ TEST_F(UiTest, CanvasesDrawInSortingOrderThenCreationOrder) {
     EXPECT_EQ(items[2].sprite, SpriteId::Star);
 }
 
+// Nothing draws here (no renderer): a frame lays the canvases out for its pointer events only.
+TEST_F(UiTest, AFrameThatNothingDrawsLaysOutOnceAndMakesNoDrawList) {
+    Build([&] { MakeCanvas().AddButton("Continue", "Continue").Size(300, 60); });
+    const unsigned before = ui->layout().pass();
+    Frame(3);
+    EXPECT_EQ(ui->layout().pass(), before + 3);
+    EXPECT_TRUE(ui->drawList().items.empty());
+    EXPECT_FALSE(ui->BuildDrawList().items.empty()) << "made when asked for";
+}
+
 }  // namespace
 }  // namespace rd::test
