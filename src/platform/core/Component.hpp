@@ -54,7 +54,7 @@ class Component : public Object {
 
     using Cloner = std::unique_ptr<Component> (*)(const Component&);
     GameObject* gameObject_ = nullptr;
-    Cloner cloner_ = nullptr;  // null for component types that cannot be copied
+    Cloner cloner_ = nullptr;       // null for component types that cannot be copied
     ComponentKind kind_ = nullptr;  // the type AddComponent made
     bool destroyPending_ = false;
 };

@@ -47,7 +47,7 @@ class RenderSystem final : public EngineSystem {
     UiSource uiSource_;
     bool Draws() const;
 
-    bool drawing_ = false;                  // decided in Present for the frame's EndFrame
+    bool drawing_ = false;                // decided in Present for the frame's EndFrame
     const UiDrawList* uiList_ = nullptr;  // made in Present, drawn in EndFrame
     bool captureRequested_ = false;
     std::string capturePath_;
