@@ -223,8 +223,11 @@ class WindowMode final : public RunMode {
     WindowMode(WindowLoop& window, Engine& engine, bool wait)
         : window_(window), engine_(engine), wait_(wait) {}
     bool Step() override {
-        if (!engine_.finished()) window_.Turn(engine_, interrupted, wait_);
-        return !engine_.finished();
+        if (engine_.finished()) return false;
+        window_.Turn(engine_, interrupted, wait_);
+        if (!engine_.finished()) return true;
+        window_.KeepPlacement();
+        return false;
     }
 
   private:
