@@ -4,7 +4,6 @@
 #include <unistd.h>
 #include <CLI/CLI.hpp>
 #include <atomic>
-#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -12,13 +11,13 @@
 #include <map>
 #include <random>
 #include <string>
-#include <thread>
 
 #include "app/AdAndReminderSetup.hpp"
 #include "app/AutoplayRun.hpp"
 #include "app/CommandLineChecks.hpp"
 #include "app/HelpFormat.hpp"
 #include "app/ManPage.hpp"
+#include "app/RunModes.hpp"
 #include "app/SaveNotice.hpp"
 #include "app/WindowLoop.hpp"
 #include "app/WindowMemory.hpp"
@@ -53,7 +52,6 @@ namespace rd {
 namespace {
 
 constexpr const char* kProgram = "rescue-drive";
-constexpr double kHeadlessFrame = 1.0 / 60.0;
 
 struct Options {
     bool headless = false;
@@ -206,95 +204,6 @@ class RunFolders {
 
   private:
     bool logOpen_ = false;
-};
-
-// One way of running the frames, a pass at a time: Step runs one and says whether more follow.
-class RunMode {
-  public:
-    virtual ~RunMode() = default;
-    virtual bool Step() = 0;
-    virtual int exitCode() const { return 0; }  // once Step has said no more
-};
-
-// The game in its window, or drawn offscreen for a picture. A loop the browser drives calls
-// it at each display refresh and it never sleeps; the desktop's waits for the next frame.
-class WindowMode final : public RunMode {
-  public:
-    WindowMode(WindowLoop& window, Engine& engine, bool wait)
-        : window_(window), engine_(engine), wait_(wait) {}
-    bool Step() override {
-        if (engine_.finished()) return false;
-        window_.Turn(engine_, interrupted, wait_);
-        if (!engine_.finished()) return true;
-        window_.KeepPlacement();
-        return false;
-    }
-
-  private:
-    WindowLoop& window_;
-    Engine& engine_;
-    bool wait_;
-};
-
-// Frames of exactly 1/60 s, as fast as the machine allows when a frame count is given,
-// else paced to the target rate by sleeping.
-class HeadlessMode final : public RunMode {
-  public:
-    HeadlessMode(Engine& engine, int frames) : engine_(engine), frames_(frames) {}
-    bool Step() override {
-        using Clock = std::chrono::steady_clock;
-        if (engine_.finished()) return false;
-        if (interrupted.load() || (frames_ > 0 && frame_ >= frames_)) Application::Quit();
-        engine_.RunFrame(kHeadlessFrame, FrameDrawing::Skip);  // no window shows it
-        ++frame_;
-        if (frames_ > 0) return !engine_.finished();
-        const int fps = Application::targetFrameRate() > 0 ? Application::targetFrameRate() : 60;
-        next_ +=
-            std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
-        const auto now = Clock::now();
-        if (next_ > now) {
-            std::this_thread::sleep_until(next_);
-        } else {
-            next_ = now;  // fell behind: do not try to catch up in a burst
-        }
-        return !engine_.finished();
-    }
-
-  private:
-    Engine& engine_;
-    int frames_;
-    int frame_ = 1;
-    std::chrono::steady_clock::time_point next_ = std::chrono::steady_clock::now();
-};
-
-class AutoplayMode final : public RunMode {
-  public:
-    AutoplayMode(Engine& engine, ScriptedInput& input, const AutoplayOptions& options,
-                 const RunObserver& observer)
-        : loop_(engine, input, options, observer, interrupted) {}
-    bool Step() override { return loop_.Step(); }
-    int exitCode() const override { return loop_.exitCode(); }
-
-  private:
-    AutoplayLoop loop_;
-};
-
-class ReplayMode final : public RunMode {
-  public:
-    ReplayMode(Engine& engine, ReplayInput& input, const RunObserver& observer,
-               const Recording& recording)
-        : loop_(engine, input, observer, recording, interrupted) {}
-    bool Step() override {
-        if (loop_.Step()) return true;
-        if (!loop_.problem().empty()) {
-            std::fprintf(stderr, "%s: %s\n", kProgram, loop_.problem().c_str());
-        }
-        return false;
-    }
-    int exitCode() const override { return loop_.problem().empty() ? 0 : 1; }
-
-  private:
-    ReplayLoop loop_;
 };
 
 // ---- the steps of a start: each gives an exit code when the program ends there ----------
@@ -738,14 +647,14 @@ std::unique_ptr<RunMode> ChooseMode(ProgramRun& run, bool wait) {
     Engine& engine = *run.engine;
     if (run.autopilotInput) {
         return std::make_unique<AutoplayMode>(engine, *run.autopilotInput, run.options.autoplay,
-                                              *run.observer);
+                                              *run.observer, interrupted);
     }
     if (run.replayInput) {
-        return std::make_unique<ReplayMode>(engine, *run.replayInput, *run.observer,
-                                            *run.recording);
+        return std::make_unique<ReplayMode>(engine, *run.replayInput, *run.observer, *run.recording,
+                                            interrupted);
     }
-    if (run.window) return std::make_unique<WindowMode>(*run.window, engine, wait);
-    return std::make_unique<HeadlessMode>(engine, run.options.frames);
+    if (run.window) return std::make_unique<WindowMode>(*run.window, engine, interrupted, wait);
+    return std::make_unique<HeadlessMode>(engine, run.options.frames, interrupted);
 }
 
 // Every step before the first frame, in order; the first to end the program gives its code.
