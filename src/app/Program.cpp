@@ -187,6 +187,7 @@ std::string CheckReplayFolder(const std::filesystem::path& folder) {
            " is not empty: a replay runs in a folder of its own (leave --data-dir out, "
            "or name an empty or missing folder)";
 }
+
 // The data folder's lock and the log kept with the run, for as long as it lasts: whichever
 // way the program leaves, the log is closed, then the lock given back.
 class RunFolders {
@@ -657,32 +658,37 @@ std::unique_ptr<RunMode> ChooseMode(ProgramRun& run, bool wait) {
     return std::make_unique<HeadlessMode>(engine, run.options.frames, interrupted);
 }
 
+// Is the line sound, and is there a place to run it? Refused before anything is written.
+Ended Check(ProgramRun& run, const std::function<void()>& registerScenes) {
+    if (Ended ended = CheckAutoplayFlags(run.options)) return ended;
+    if (Ended ended = FindGameData(run)) return ended;
+    if (Ended ended = CheckRun(run)) return ended;
+    return CheckSceneAndDisplay(run, registerScenes);
+}
+
+Ended PrepareFolders(ProgramRun& run) {
+    if (Ended ended = FindFolders(run)) return ended;
+    if (Ended ended = CheckFolders(run)) return ended;
+    return OpenFolders(run);
+}
+
+Ended Assemble(ProgramRun& run, const std::function<void()>& registerScenes) {
+    if (Ended ended = OpenWindow(run)) return ended;
+    run.seed = run.options.seed ? *run.options.seed : std::random_device{}();
+    AssembleEngine(run, registerScenes);
+    return PrepareRun(run);
+}
+
 // Every step before the first frame, in order; the first to end the program gives its code.
+// `wait`: the window's loop sleeps until a frame is due (a loop the browser drives never does).
 ProgramStart Start(int argc, const char* const* argv, const std::function<void()>& registerScenes,
                    bool wait) {
     auto run = std::make_unique<ProgramRun>();
-    ProgramRun& r = *run;
-    const auto checked = [&]() -> Ended {
-        for (const auto& step : std::initializer_list<std::function<Ended()>>{
-                 [&] { return ParseCommandLine(argc, argv, r.options); },
-                 [&] { return CheckAutoplayFlags(r.options); },
-                 [&] { return FindGameData(r); },
-                 [&] { return CheckRun(r); },
-                 [&] { return CheckSceneAndDisplay(r, registerScenes); },
-                 [&] { return FindFolders(r); },
-                 [&] { return CheckFolders(r); },
-                 [&] { return OpenFolders(r); },
-                 [&] { return OpenWindow(r); },
-             }) {
-            if (Ended ended = step()) return ended;
-        }
-        return std::nullopt;
-    };
-    if (Ended ended = checked()) return *ended;
-    r.seed = r.options.seed ? *r.options.seed : std::random_device{}();
-    AssembleEngine(r, registerScenes);
-    if (Ended ended = PrepareRun(r)) return *ended;
-    r.mode = ChooseMode(r, wait);
+    if (Ended ended = ParseCommandLine(argc, argv, run->options)) return *ended;
+    if (Ended ended = Check(*run, registerScenes)) return *ended;
+    if (Ended ended = PrepareFolders(*run)) return *ended;
+    if (Ended ended = Assemble(*run, registerScenes)) return *ended;
+    run->mode = ChooseMode(*run, wait);
     return ProgramStart(std::move(run));
 }
 
