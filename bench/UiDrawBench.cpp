@@ -84,7 +84,7 @@ struct UiRig {
     void DrawInterface(bool drawn) {
         UiSystem* ui = engine->GetSystem<UiSystem>();
         engine->GetSystem<RenderSystem>()->SetUiSource(
-            drawn ? RenderSystem::UiSource([ui] { return &ui->drawList(); }) : nullptr);
+            drawn ? RenderSystem::UiSource([ui] { return &ui->BuildDrawList(); }) : nullptr);
     }
 };
 

@@ -170,7 +170,7 @@ TEST_F(UiTest, LinesArePlacedByTheAlignmentInScreenPixels) {
          {TextAnchor::UpperLeft, TextAnchor::MiddleCenter, TextAnchor::LowerRight}) {
         label->SetAlignment(anchor);
         Frame();
-        const auto& items = ui->drawList().items;
+        const auto& items = ui->BuildDrawList().items;
         ASSERT_EQ(items.size(), 2u);
         EXPECT_EQ(items[0].text, "You");
         EXPECT_EQ(items[1].text, "Won");
@@ -196,14 +196,14 @@ TEST_F(UiTest, AShadowIsDrawnUnderEachLineOffsetByTheCanvasScale) {
     Screen::SetSize(2560, 1440);
     Text* label = nullptr;
     Build([&] { label = MakeCanvas().AddLabel("Speed", "80\nkm", 40).Size(400, 200).Get<Text>(); });
-    const std::vector<UiDrawItem> plain = ui->drawList().items;
+    const std::vector<UiDrawItem> plain = ui->BuildDrawList().items;
     ASSERT_EQ(plain.size(), 2u);
     for (const UiDrawItem& line : plain)
         EXPECT_EQ(line.shadowColor.a, 0);
 
     label->SetShadow(Color::Bytes(0, 0, 0, 128), 3);
     Frame();
-    const auto& items = ui->drawList().items;
+    const auto& items = ui->BuildDrawList().items;
     ASSERT_EQ(items.size(), 2u);
     for (std::size_t line = 0; line < 2; ++line) {
         const UiDrawItem& text = items[line];
@@ -218,7 +218,7 @@ TEST_F(UiTest, AShadowIsDrawnUnderEachLineOffsetByTheCanvasScale) {
 
     label->SetShadow(Color::clear());
     Frame();
-    for (const UiDrawItem& line : ui->drawList().items)
+    for (const UiDrawItem& line : ui->BuildDrawList().items)
         EXPECT_EQ(line.shadowColor.a, 0);
 }
 
@@ -232,7 +232,7 @@ TEST_F(UiTest, InkRectsHoldTheDrawnLettersOfEachLine) {
         label = MakeCanvas().AddLabel("Headline", "GO\nOp", 40).Size(400, 200).Get<Text>();
     });
     auto* rt = label->GetComponent<RectTransform>();
-    const auto& lines = ui->drawList().items;
+    const auto& lines = ui->BuildDrawList().items;
     const std::vector<Rect> ink = label->InkRects(*rt);
     ASSERT_EQ(ink.size(), 2u);
     ASSERT_EQ(lines.size(), 2u);
@@ -283,7 +283,7 @@ TEST_F(UiTest, BestFitShrinksALongTextUntilItFitsItsRect) {
     EXPECT_EQ(label->layout().lines.size(), 1u);
     EXPECT_LE(label->layout().width, 400);
     Frame();
-    const auto& items = ui->drawList().items;
+    const auto& items = ui->BuildDrawList().items;
     ASSERT_EQ(items.size(), 1u);
     EXPECT_FLOAT_EQ(items[0].pixelSize, fitted);
     for (const Rect& ink : label->InkRects(*rt))
