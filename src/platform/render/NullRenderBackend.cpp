@@ -10,8 +10,8 @@ void NullRenderBackend::DrawScene(const RenderFrame& frame) {
         lastInstances_ += view.visibleCount();
 }
 
-void NullRenderBackend::DrawUi(const UiDrawList& list) {
-    lastUiItems_ = list.items.size();
+void NullRenderBackend::DrawUi(const UiDrawList& list, std::size_t first) {
+    lastUiItems_ = list.items.size() - first;
 }
 
 }  // namespace rd

@@ -1,6 +1,7 @@
 // RenderBackend: what draws a gathered frame: nothing (headless) or OpenGL in a window.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -13,12 +14,13 @@ struct UiDrawList;
 
 // Owned by the render system. Per frame: DrawScene, then DrawUi, then Capture if a picture was
 // asked for, then FinishFrame (which hands the frame over to be shown; a backend may show it
-// as late as the start of the next frame's DrawScene).
+// as late as the start of the next frame's DrawScene). DrawUi draws the list's items from
+// first on: those before it are in the frame's tint.
 class RenderBackend {
   public:
     virtual ~RenderBackend() = default;
     virtual void DrawScene(const RenderFrame& frame) = 0;
-    virtual void DrawUi(const UiDrawList& list) = 0;
+    virtual void DrawUi(const UiDrawList& list, std::size_t first) = 0;
     // The picture drawn so far this frame; none when the backend draws nothing.
     virtual std::optional<PixelImage> Capture() = 0;
     virtual void FinishFrame() = 0;
@@ -29,7 +31,7 @@ class RenderBackend {
 class NullRenderBackend final : public RenderBackend {
   public:
     void DrawScene(const RenderFrame& frame) override;
-    void DrawUi(const UiDrawList& list) override;
+    void DrawUi(const UiDrawList& list, std::size_t first) override;
     std::optional<PixelImage> Capture() override { return std::nullopt; }
     void FinishFrame() override { ++frames_; }
     std::string name() const override { return "none"; }

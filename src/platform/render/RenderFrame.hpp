@@ -60,6 +60,24 @@ struct SunLight {
     Color color = Color::black();  // colour × intensity
 };
 
+// A see-through colour over the whole 3-D view (a screen's dim behind its cards), mixed into
+// each pixel as it is drawn instead of blended over the finished picture: a second blend of
+// every pixel saved. Amount 0 is none. What it does is affine, so blending a tinted pixel over
+// a tinted one gives the tinted blend; the shaders clamp a pixel before they tint it, as the
+// stored picture was.
+struct SceneTint {
+    Color color = Color::black();
+    float amount = 0;
+
+    // The colour's share left, and the tint's own part: c × keep() + add().
+    float keep() const { return 1 - amount; }
+    Color add() const { return {color.r * amount, color.g * amount, color.b * amount, 0}; }
+    Color Apply(Color c) const {
+        return {c.r * keep() + color.r * amount, c.g * keep() + color.g * amount,
+                c.b * keep() + color.b * amount, c.a};
+    }
+};
+
 struct RenderFrame {
     int width = 0;
     int height = 0;
@@ -73,6 +91,7 @@ struct RenderFrame {
     // the same picture for fewer pixels and triangles. Off, the plain order and meshes, which
     // the picture tests compare it with.
     bool shortcuts = true;
+    SceneTint tint;  // set by the render system each frame, after gathering
 
     // Reads every active camera, renderer, shadow and light; keeps the vectors' storage.
     void Gather(int screenWidth, int screenHeight);

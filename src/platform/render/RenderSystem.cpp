@@ -4,6 +4,7 @@
 #include "platform/core/Application.hpp"
 #include "platform/core/Debug.hpp"
 #include "platform/core/Engine.hpp"
+#include "platform/render/ScreenDim.hpp"
 #include "platform/ui/UiSystem.hpp"
 
 namespace rd {
@@ -20,15 +21,18 @@ void RenderSystem::Present() {
     drawing_ = Draws();
     if (!drawing_) return;
     frame_.Gather(Screen::width(), Screen::height());
-    backend_->DrawScene(frame_);
-    // Made now, before the frame's destroys, and drawn over the scene in EndFrame.
+    // Made now, before the frame's destroys, and drawn over the scene in EndFrame; made before
+    // the scene is drawn, so a full-screen dim under it goes into the 3-D view's own pixels.
     uiList_ = uiSource_ ? uiSource_() : nullptr;
+    frame_.tint = {};
+    uiFirst_ = uiList_ ? FoldScreenDim(*uiList_, frame_) : 0;
+    backend_->DrawScene(frame_);
 }
 
 void RenderSystem::EndFrame() {
     if (!drawing_) return;  // a picture asked for waits for a drawn frame
     drawing_ = false;
-    if (uiList_) backend_->DrawUi(*uiList_);
+    if (uiList_) backend_->DrawUi(*uiList_, uiFirst_);
     uiList_ = nullptr;
     if (captureRequested_) {
         captureRequested_ = false;

@@ -49,6 +49,7 @@ class RenderSystem final : public EngineSystem {
 
     bool drawing_ = false;                // decided in Present for the frame's EndFrame
     const UiDrawList* uiList_ = nullptr;  // made in Present, drawn in EndFrame
+    std::size_t uiFirst_ = 0;             // its items before this are in the scene's tint
     bool captureRequested_ = false;
     std::string capturePath_;
     std::optional<PixelImage> lastCapture_;

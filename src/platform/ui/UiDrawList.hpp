@@ -44,6 +44,9 @@ struct UiDrawItem {
     float baseline = 0;
     Color shadowColor = Color::clear();
     Vector2 shadowOffset;
+
+    // Whether drawing it changes any pixel.
+    bool Shows() const { return (color.a > 0 || shadowColor.a > 0) && !clip.empty(); }
 };
 
 // Made by the user-interface system in Present each frame; the renderer reads it afterwards.

@@ -68,18 +68,19 @@ void GlRenderBackend::DrawScene(const RenderFrame& frame) {
     if (!FirstCameraFillsScreen(frame, width, height)) {
         gl::Viewport(0, 0, scaled ? target_.width() : width, scaled ? target_.height() : height);
         gl::DepthMask(GL_TRUE);
-        gl::ClearColor(0, 0, 0, 1);
+        const Color black = frame.tint.Apply(Color::black());
+        gl::ClearColor(black.r, black.g, black.b, 1);
         gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
     scene_.Draw(frame, sceneScale_);
     if (scaled) target_.CopyToWindow(width, height);
     // Hands the 3-D view to the rasteriser's threads now, so they work on it while this
-    // thread lays out the interface and mixes sound, instead of only once the swap waits.
+    // thread finishes the frame and mixes sound, instead of only once the swap waits.
     gl::Flush();
 }
 
-void GlRenderBackend::DrawUi(const UiDrawList& list) {
-    ui_.Draw(list, window_.drawableWidth(), window_.drawableHeight());
+void GlRenderBackend::DrawUi(const UiDrawList& list, std::size_t first) {
+    ui_.Draw(list, window_.drawableWidth(), window_.drawableHeight(), first);
 }
 
 std::optional<PixelImage> GlRenderBackend::Capture() {

@@ -24,7 +24,7 @@ class GlRenderBackend final : public RenderBackend {
     static std::unique_ptr<GlRenderBackend> Create(SdlWindow& window);
 
     void DrawScene(const RenderFrame& frame) override;
-    void DrawUi(const UiDrawList& list) override;
+    void DrawUi(const UiDrawList& list, std::size_t first) override;
     std::optional<PixelImage> Capture() override;
     void FinishFrame() override;
     std::string name() const override { return "opengl"; }

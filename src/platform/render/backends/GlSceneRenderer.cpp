@@ -79,6 +79,10 @@ float HorizonNdc(const Matrix4x4& inverseSky) {
     return Mathf::Clamp(Mathf::Min(left, right), -1.0f, 1.0f);
 }
 
+Color SunColour(const RenderFrame& frame) {
+    return frame.sun.present ? frame.sun.color : Color::black();
+}
+
 // A ground patch's outline in its square's units (±1 across): the square with its corners cut
 // off along |x| + |y| = cut, six triangles. The shadow's rounded corners and the light's round
 // pool are transparent there, and a pixel left out is one neither blended nor shaded.
@@ -121,18 +125,25 @@ GlSceneRenderer::~GlSceneRenderer() {
 }
 
 bool GlSceneRenderer::Init() {
-    const std::string solid = "#define RD_SOLID\n";
-    const std::string textured = solid + "#define RD_TEXTURED\n";
-    if (!solidProgram_.Build("solid mesh", solid + shaders::kMeshVertex,
-                             solid + shaders::kMeshFragment) ||
-        !texturedProgram_.Build("painted mesh", textured + shaders::kMeshVertex,
-                                textured + shaders::kMeshFragment) ||
-        !meshProgram_.Build("see-through mesh", shaders::kMeshVertex, shaders::kMeshFragment) ||
-        !skyProgram_.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment) ||
-        !shadowProgram_.Build("shadow", shaders::kShadowVertex, shaders::kShadowFragment) ||
-        !lightProgram_.Build("pool of light", shaders::kShadowVertex,
-                             std::string("#define RD_LIGHT\n") + shaders::kShadowFragment)) {
-        return false;
+    for (std::size_t tinted = 0; tinted < programs_.size(); ++tinted) {
+        const std::string tint = tinted ? "#define RD_TINT\n" : "";
+        const std::string name = tinted ? "tinted " : "";
+        const std::string solid = tint + "#define RD_SOLID\n";
+        const std::string textured = solid + "#define RD_TEXTURED\n";
+        Programs& p = programs_[tinted];
+        if (!p.solid.Build(name + "solid mesh", solid + shaders::kMeshVertex,
+                           solid + shaders::kMeshFragment) ||
+            !p.textured.Build(name + "painted mesh", textured + shaders::kMeshVertex,
+                              textured + shaders::kMeshFragment) ||
+            !p.mesh.Build(name + "see-through mesh", tint + shaders::kMeshVertex,
+                          tint + shaders::kMeshFragment) ||
+            !p.sky.Build(name + "sky", shaders::kSkyVertex, tint + shaders::kSkyFragment) ||
+            !p.shadow.Build(name + "shadow", shaders::kShadowVertex,
+                            tint + shaders::kShadowFragment) ||
+            !p.light.Build(name + "pool of light", shaders::kShadowVertex,
+                           tint + "#define RD_LIGHT\n" + shaders::kShadowFragment)) {
+            return false;
+        }
     }
     gl::GenBuffers(1, &instanceBuffer_);
     gl::GenVertexArrays(static_cast<GLsizei>(meshVaos_.size()), meshVaos_.data());
@@ -213,6 +224,7 @@ void GlSceneRenderer::UploadSurfaces() {
 
 void GlSceneRenderer::Draw(const RenderFrame& frame, float pixelScale) {
     UploadSurfaces();
+    tinted_ = frame.tint.amount > 0 ? 1 : 0;
     pixelScale_ = pixelScale;
     drawCalls_ = 0;
     verticesSinceFlush_ = 0;
@@ -243,15 +255,15 @@ void GlSceneRenderer::Clear(const RenderFrame& frame, const CameraView& view) {
     gl::DepthMask(GL_TRUE);
     switch (view.clearFlags) {
         case CameraClearFlags::SolidColor:
-            gl::ClearColor(view.background.r, view.background.g, view.background.b, 1);
-            gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-            break;
-        case CameraClearFlags::Skybox:
+        case CameraClearFlags::Skybox: {
             // The sky is drawn only above the horizon; below it the horizon's colour shows.
-            gl::ClearColor(frame.settings.skyHorizonColor.r, frame.settings.skyHorizonColor.g,
-                           frame.settings.skyHorizonColor.b, 1);
+            const Color c = frame.tint.Apply(view.clearFlags == CameraClearFlags::Skybox
+                                                 ? frame.settings.skyHorizonColor
+                                                 : view.background);
+            gl::ClearColor(c.r, c.g, c.b, 1);
             gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             break;
+        }
         case CameraClearFlags::Depth:
             gl::Clear(GL_DEPTH_BUFFER_BIT);
             break;
@@ -264,6 +276,7 @@ void GlSceneRenderer::Clear(const RenderFrame& frame, const CameraView& view) {
 // and only in the band above the horizon: every pixel the sky covers costs a depth test, and
 // below the horizon the sky is the clear colour anyway.
 void GlSceneRenderer::DrawSky(const RenderFrame& frame, const CameraView& view) {
+    Programs& p = programs_[tinted_];
     const Matrix4x4 inverse = InverseSkyMatrix(view.projection, RotationOnly(view.view));
     const auto [x, y, w, h] = ViewportPixels(view);
     const auto below = static_cast<GLint>((HorizonNdc(inverse) + 1) / 2 * static_cast<float>(h));
@@ -273,12 +286,13 @@ void GlSceneRenderer::DrawSky(const RenderFrame& frame, const CameraView& view) 
     gl::DepthFunc(GL_LEQUAL);
     gl::DepthMask(GL_FALSE);
     gl::Disable(GL_BLEND);
-    skyProgram_.Use();
-    skyProgram_.Set("uInverseViewProjection", inverse);
-    skyProgram_.Set("uTop", frame.settings.skyTopColor);
-    skyProgram_.Set("uHorizon", frame.settings.skyHorizonColor);
-    skyProgram_.Set("uSunDirection", frame.sun.direction);
-    skyProgram_.Set("uSunColor", frame.sun.present ? frame.sun.color : Color::black());
+    p.sky.Use();
+    p.sky.Set("uInverseViewProjection", inverse);
+    p.sky.Set("uTop", frame.settings.skyTopColor);
+    p.sky.Set("uHorizon", frame.settings.skyHorizonColor);
+    p.sky.Set("uSunDirection", frame.sun.direction);
+    p.sky.Set("uSunColor", SunColour(frame));
+    SetTint(p.sky, frame);
     gl::BindVertexArray(emptyVao_);
     gl::DrawArrays(GL_TRIANGLES, 0, 3);
     ++drawCalls_;
@@ -286,7 +300,14 @@ void GlSceneRenderer::DrawSky(const RenderFrame& frame, const CameraView& view) 
     gl::Scissor(x, y, w, h);
 }
 
+void GlSceneRenderer::SetTint(GlProgram& program, const RenderFrame& frame) {
+    if (!tinted_) return;
+    const Color add = frame.tint.add();
+    program.Set("uTint", add.r, add.g, add.b, frame.tint.keep());
+}
+
 void GlSceneRenderer::SetFog(GlProgram& program, const RenderFrame& frame, const CameraView& view) {
+    SetTint(program, frame);
     const RenderSettings& s = frame.settings;
     const float mode = !s.fog ? 0.0f : (s.fogMode == FogMode::Linear ? 1.0f : 2.0f);
     program.Set("uCameraPos", view.position);
@@ -402,6 +423,7 @@ void GlSceneRenderer::DrawRanges(PrimitiveType mesh, const Ranges& ranges, std::
 }
 
 void GlSceneRenderer::DrawMeshes(const RenderFrame& frame, const CameraView& view) {
+    Programs& p = programs_[tinted_];
     instances_.clear();
     // How many pixels tall one unit is at one unit's distance.
     const float pixelsPerUnit =
@@ -425,17 +447,17 @@ void GlSceneRenderer::DrawMeshes(const RenderFrame& frame, const CameraView& vie
     // Without the layers uploaded (none painted yet) painted parts are drawn plain.
     const bool painted = surfaces_ != 0;
 
-    for (GlProgram* program : {&meshProgram_, &solidProgram_, &texturedProgram_}) {
+    for (GlProgram* program : {&p.mesh, &p.solid, &p.textured}) {
         program->Use();
         program->Set("uViewProjection", view.projection * view.view);
         SetFog(*program, frame, view);
         program->Set("uSunDirection", frame.sun.direction);
-        program->Set("uSunColor", frame.sun.present ? frame.sun.color : Color::black());
+        program->Set("uSunColor", SunColour(frame));
         program->Set("uAmbient", frame.settings.ambientLight);
     }
-    texturedProgram_.Use();
-    texturedProgram_.Set("uSurfaces", 1);
-    texturedProgram_.Set("uGlow", frame.settings.surfaceGlow);
+    p.textured.Use();
+    p.textured.Set("uSurfaces", 1);
+    p.textured.Set("uGlow", frame.settings.surfaceGlow);
     gl::BindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(Instance)),
                    instances_.data(), GL_STREAM_DRAW);
@@ -455,17 +477,17 @@ void GlSceneRenderer::DrawMeshes(const RenderFrame& frame, const CameraView& vie
     // Band by band from the camera, every kind of part in each: a near wall of either program
     // fills the depth buffer before anything behind it is shaded.
     for (std::size_t band = 0; band < kBands; ++band) {
-        solidProgram_.Use();
+        p.solid.Use();
         for (std::size_t m = 0; m < kPrimitiveCount; ++m) {
             DrawRanges(static_cast<PrimitiveType>(m), opaque[m], band);
             if (!painted) DrawRanges(static_cast<PrimitiveType>(m), textured[m], band);
         }
         if (!painted) continue;
-        texturedProgram_.Use();
+        p.textured.Use();
         for (std::size_t m = 0; m < kPrimitiveCount; ++m)
             DrawRanges(static_cast<PrimitiveType>(m), textured[m], band);
     }
-    solidProgram_.Use();
+    p.solid.Use();
     for (std::size_t band = 0; band < kBands; ++band) {
         for (std::size_t m = 0; m < kPrimitiveCount; ++m)
             DrawRanges(static_cast<PrimitiveType>(m), backdrop[m], band);
@@ -476,7 +498,7 @@ void GlSceneRenderer::DrawMeshes(const RenderFrame& frame, const CameraView& vie
     DrawShadows(frame, view);
 
     if (!view.transparent.empty()) {
-        meshProgram_.Use();
+        p.mesh.Use();
         gl::Enable(GL_BLEND);
         gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         gl::DepthMask(GL_FALSE);
@@ -509,7 +531,8 @@ void GlSceneRenderer::DrawGroundPatches(const RenderFrame& frame, const CameraVi
                                {s.size.x, s.size.y, s.heading.x, s.heading.y},
                                {s.light.r, s.light.g, s.light.b}});
     }
-    GlProgram& program = light ? lightProgram_ : shadowProgram_;
+    Programs& p = programs_[tinted_];
+    GlProgram& program = light ? p.light : p.shadow;
     program.Use();
     program.Set("uViewProjection", view.projection * view.view);
     SetFog(program, frame, view);

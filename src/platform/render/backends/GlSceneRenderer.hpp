@@ -73,6 +73,8 @@ class GlSceneRenderer {
                            const std::vector<std::uint32_t>& patches, bool light);
     // Uploads the painted layers when the set has grown since the last upload.
     void UploadSurfaces();
+    void SetTint(GlProgram& program, const RenderFrame& frame);
+    // The fog, and the tint.
     void SetFog(GlProgram& program, const RenderFrame& frame, const CameraView& view);
     // Draws instances [first, first + count) of the instance buffer, handing the work to the
     // rasteriser every kVerticesPerFlush vertices.
@@ -85,12 +87,17 @@ class GlSceneRenderer {
     static constexpr std::size_t kVerticesPerFlush = 8192;
     static constexpr GLint kPatchCorners = 18;  // six triangles for a ground patch
 
-    GlProgram solidProgram_;     // the solid parts
-    GlProgram meshProgram_;      // the see-through ones
-    GlProgram texturedProgram_;  // the solid parts that wear a painted layer
-    GlProgram skyProgram_;
-    GlProgram shadowProgram_;
-    GlProgram lightProgram_;  // pools of light: the shadows' shape, a rounder fade
+    struct Programs {
+        GlProgram solid;     // the solid parts
+        GlProgram mesh;      // the see-through ones
+        GlProgram textured;  // the solid parts that wear a painted layer
+        GlProgram sky;
+        GlProgram shadow;
+        GlProgram light;  // pools of light: the shadows' shape, a rounder fade
+    };
+    // Plain, and with the frame's tint mixed into every pixel.
+    std::array<Programs, 2> programs_;
+    std::size_t tinted_ = 0;  // this frame's set
     // Each primitive's mesh, then its coarse one.
     static constexpr std::size_t kMeshCount = kPrimitiveCount * 2;
     std::array<GLuint, kMeshCount> meshVaos_{};

@@ -234,13 +234,13 @@ void GlUiRenderer::Batch(int variant) {
     run.boxes.push_back(box);
 }
 
-void GlUiRenderer::Draw(const UiDrawList& list, int screenWidth, int screenHeight) {
+void GlUiRenderer::Draw(const UiDrawList& list, int screenWidth, int screenHeight,
+                        std::size_t first) {
     drawCalls_ = 0;
-    if (list.items.empty() || screenWidth <= 0 || screenHeight <= 0) return;
+    if (list.items.size() <= first || screenWidth <= 0 || screenHeight <= 0) return;
     runCount_ = 0;
-    for (const UiDrawItem& item : list.items) {
-        if ((item.color.a <= 0 && item.shadowColor.a <= 0) || item.clip.empty()) continue;
-        Append(item);
+    for (std::size_t i = first; i < list.items.size(); ++i) {
+        if (list.items[i].Shows()) Append(list.items[i]);
     }
     upload_.clear();
     for (std::size_t r = 0; r < runCount_; ++r)
@@ -262,12 +262,12 @@ void GlUiRenderer::Draw(const UiDrawList& list, int screenWidth, int screenHeigh
     gl::BindBuffer(GL_ARRAY_BUFFER, buffer_);
     gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(upload_.size() * sizeof(Vertex)),
                    upload_.data(), GL_STREAM_DRAW);
-    GLint first = 0;
+    GLint start = 0;
     for (std::size_t r = 0; r < runCount_; ++r) {
         const auto count = static_cast<GLsizei>(runs_[r].vertices.size());
         programs_[runs_[r].variant].Use();
-        gl::DrawArrays(GL_TRIANGLES, first, count);
-        first += count;
+        gl::DrawArrays(GL_TRIANGLES, start, count);
+        start += count;
         ++drawCalls_;
     }
     gl::BindVertexArray(0);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <vector>
 
 #include "platform/render/UiGeometry.hpp"
@@ -27,7 +28,8 @@ class GlUiRenderer {
     GlUiRenderer& operator=(const GlUiRenderer&) = delete;
 
     bool Init();
-    void Draw(const UiDrawList& list, int screenWidth, int screenHeight);
+    // Draws the list's items from first on (the ones before it folded into the 3-D view).
+    void Draw(const UiDrawList& list, int screenWidth, int screenHeight, std::size_t first = 0);
     const GlyphAtlas& atlas() const { return atlas_; }
     int lastDrawCalls() const { return drawCalls_; }
 

@@ -21,6 +21,17 @@ namespace rd::shaders {
 // so a face's light is the same at every pixel, and per-pixel maths is what llvmpipe pays for.
 // The fog is mixed in here too, leaving the pixels one colour to interpolate; solid parts
 // (RD_SOLID) leave out its alpha, one value less for every pixel to interpolate.
+// The tint over the whole view (SceneTint) in the RD_TINT variants: rgb its own part, a the
+// colour's share kept. The pixel is clamped first, as the picture it stands in for was when
+// it was stored. The plain variants leave it out, so they pay nothing for it.
+#define RD_TINT_PIXEL                                                                \
+    "#ifdef RD_TINT\n"                                                               \
+    "uniform vec4 uTint;\n"                                                          \
+    "#define Tinted(c) vec4(min((c).rgb, vec3(1.0)) * uTint.a + uTint.rgb, (c).a)\n" \
+    "#else\n"                                                                        \
+    "#define Tinted(c) (c)\n"                                                        \
+    "#endif\n"
+
 #define RD_MESH_COLOUR                 \
     "#ifdef RD_SOLID\n"                \
     "#define MeshColour vec3\n"        \
@@ -123,7 +134,7 @@ void main() {
 }
 )";
 
-inline constexpr const char* kMeshFragment = RD_MESH_COLOUR R"(
+inline constexpr const char* kMeshFragment = RD_MESH_COLOUR RD_TINT_PIXEL R"(
 #ifndef RD_TEXTURED
 in MeshColour vColor;
 #endif
@@ -143,9 +154,9 @@ void main() {
     // The nearest texel: filtering and picking mip levels from neighbouring pixels is what the
     // software rasteriser pays most for; far parts wear a blurred copy of their layer instead.
     vec4 t = texture(uSurfaces, vec3(vLitU.w, vHazeV.w, vLayer));
-    fragColor = vec4(vLitU.rgb * t.rgb + uGlow * t.a + vHazeV.rgb, 1.0);
+    fragColor = Tinted(vec4(vLitU.rgb * t.rgb + uGlow * t.a + vHazeV.rgb, 1.0));
 #else
-    fragColor = Opaque(vColor);
+    fragColor = Tinted(Opaque(vColor));
 #endif
 }
 )";
@@ -166,7 +177,7 @@ void main() {
 }
 )";
 
-inline constexpr const char* kSkyFragment = R"(
+inline constexpr const char* kSkyFragment = RD_TINT_PIXEL R"(
 uniform vec3 uTop;
 uniform vec3 uHorizon;
 uniform vec3 uSunDirection;
@@ -195,7 +206,7 @@ void main() {
         s256 *= s256;
         glow += s256 * s32 * s12 * 0.9;
     }
-    fragColor = vec4(colour + uSunColor * glow, 1.0);
+    fragColor = Tinted(vec4(colour + uSunColor * glow, 1.0));
 }
 )";
 
@@ -224,7 +235,7 @@ void main() {
 }
 )";
 
-inline constexpr const char* kShadowFragment = R"(
+inline constexpr const char* kShadowFragment = RD_TINT_PIXEL R"(
 in vec2 vLocal;
 in float vOpacity;
 flat in vec3 vLight;
@@ -239,12 +250,13 @@ void main() {
     vec2 q = max(abs(vLocal) - vec2(0.55), 0.0);
     float d = length(q) / 0.75;
     float alpha = vOpacity * (1.0 - smoothstep(0.2, 1.0, d));
-    fragColor = vec4(vLight, alpha);
+    fragColor = Tinted(vec4(vLight, alpha));
 #endif
 }
 )";
 
 #undef RD_SCENE_FOG
 #undef RD_MESH_COLOUR
+#undef RD_TINT_PIXEL
 
 }  // namespace rd::shaders
