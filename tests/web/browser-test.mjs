@@ -225,14 +225,38 @@ function Motion(page, x, y, z) {
     new DeviceMotionEvent("devicemotion", { accelerationIncludingGravity: { x, y, z } })), x, y, z);
 }
 
-// A new guest, from the sign-in screen to the menu.
+// When the browser's storage last got a file of the data folder whose name begins so (the
+// page's clock, ms), or null: the store's file and its write-ahead log.
+function StoredAt(page, file) {
+  return page.evaluate((file) => new Promise((resolve) => {
+    const open = indexedDB.open("/save");
+    open.onerror = () => resolve(null);
+    open.onsuccess = () => {
+      const files = open.result;
+      if (!files.objectStoreNames.contains("FILE_DATA")) return resolve(null);
+      const range = IDBKeyRange.bound(file, file + "\uffff");
+      const get = files.transaction("FILE_DATA").objectStore("FILE_DATA").getAll(range);
+      get.onsuccess = () => resolve(get.result.length ? Math.max(...get.result.map((entry) => entry.timestamp.getTime())) : null);
+      get.onerror = () => resolve(null);
+    };
+  }), file);
+}
+
+// A new guest, from the sign-in screen to the menu; the save of the sign-in reaches the
+// browser's storage while the page stays open (not only when it is hidden or left).
 async function SignInAsGuest(page) {
   await TapOn(page, "the sign-in screen offers to play as a guest", kGreen);
   await TapOn(page, "a new guest is asked for a nickname", kWhite, kRightHalf);
-  await sleep(300);
   await page.keyboard.type("Tester");
+  const signedInAt = await page.evaluate(() => Date.now());
   await TapOn(page, "the nickname panel has its START", kGreen);
   await Expect(page, "the nickname leads to the menu", kOrange);
+  let stored = null;
+  for (const end = Date.now() + 5000; Date.now() < end && !(stored >= signedInAt); await sleep(200)) {
+    stored = await StoredAt(page, "/save/prefs.sqlite3");
+  }
+  Check("the sign-in's save is copied to the browser's storage at once", stored >= signedInAt,
+        `stored at ${stored}, signed in at ${signedInAt}`);
 }
 
 // From the menu into a run, all by taps: tilt steering in the settings, then PLAY, the open
