@@ -294,7 +294,7 @@ async function TiltAcrossLanes(page, lines) {
   await Motion(page, 0, 0, 9.81);
 }
 
-// The sound: SDL's audio context runs once the page has been tapped (no autoplay flag here).
+// The sound: SDL's audio context runs once the page has been tapped.
 async function CheckSound(page) {
   let state = "none";
   for (const end = Date.now() + 5000; Date.now() < end && state !== "running"; await sleep(200)) {

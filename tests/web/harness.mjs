@@ -35,9 +35,11 @@ export async function Launch(userDataDir) {
     executablePath: process.env.CHROMIUM || "/usr/bin/chromium",
     headless: true,
     userDataDir,
-    // No autoplay flag: the sound must start from the page's own tap, as on a phone.
+    // A phone's rule for sound (it starts from a tap), asked for explicitly. Debian's headless
+    // Chromium runs the audio context even after a scripted click, so the sound check shows
+    // that SDL's audio starts and runs, not that only a real tap could start it.
     args: ["--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--no-sandbox",
-           "--disable-gpu-vsync"],
+           "--autoplay-policy=document-user-activation-required", "--disable-gpu-vsync"],
   });
 }
 
