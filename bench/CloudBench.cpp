@@ -34,6 +34,7 @@
 #include "platform/store/PreferenceStoreSystem.hpp"
 #include "profile/GameShop.hpp"
 #include "profile/SaveSlot.hpp"
+#include "profile/StoredKeys.hpp"
 
 namespace rd {
 namespace {
@@ -319,7 +320,7 @@ void BM_GameCloudLoadLargeNodeAt60Fps(benchmark::State& state) {
                                            server.Settings(std::chrono::milliseconds{20000}),
                                            [] { return kLongToken; })});
         PlayerPrefs::SetString("FirebaseUserId", "uid-7");
-        PlayerPrefs::SetString(kNickNameKey, "Kim");
+        PlayerPrefs::SetString(stored::kPlayerNickName.name, "Kim");
         SceneManager::Register("SignIn", [] {
             GameObject::Create("CloudLoad")->AddComponent<FirebaseDatabaseLoadData>();
         });

@@ -17,6 +17,7 @@
 #include "profile/GameShop.hpp"
 #include "profile/Missions.hpp"
 #include "profile/SaveSlot.hpp"
+#include "profile/StoredKeys.hpp"
 
 namespace rd {
 
@@ -96,7 +97,7 @@ void LoadProfileForAutoplay() {
     Missions::IM().InitMissions();
     GameShop& shop = GameShop::IS();
     shop.InitShop();
-    if (!PlayerPrefs::HasKey(kLoginModeKey)) ReadSlot(shop, kGuestSlot);
+    if (!stored::kLoginMode.IsStored()) ReadSlot(shop, kGuestSlot);
 }
 
 std::string CheckAutoplayLevelOpen(const AutoplayOptions& options,
@@ -134,10 +135,8 @@ void PrepareAutoplay(const AutoplayOptions& options) {
     // started past it, it is signed in as the guest button does, unless this data folder has
     // signed in before.
     if (!options.fromSignIn) {
-        if (!PlayerPrefs::HasKey(kLoginModeKey)) PlayerPrefs::SetString(kLoginModeKey, "Guest");
-        if (!PlayerPrefs::HasKey("PlayerNickName")) {
-            PlayerPrefs::SetString("PlayerNickName", kNickName);
-        }
+        if (!stored::kLoginMode.IsStored()) stored::kLoginMode.Write(stored::kLoginGuest);
+        if (!stored::kPlayerNickName.IsStored()) stored::kPlayerNickName.Write(kNickName);
     }
     LoadProfileForAutoplay();
     GameShop& shop = GameShop::IS();
@@ -155,7 +154,7 @@ void PrepareAutoplay(const AutoplayOptions& options) {
     }
     // The car is left as the profile has it: the driver steps to its own in the garage.
     // Into the slot the menu will read: with no login mode yet, the guest button's.
-    if (PlayerPrefs::HasKey(kLoginModeKey)) {
+    if (stored::kLoginMode.IsStored()) {
         shop.Save();
     } else {
         WriteSlot(shop, kGuestSlot);

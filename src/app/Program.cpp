@@ -46,6 +46,7 @@
 #include "platform/store/PlayerPrefs.hpp"
 #include "platform/store/PreferenceStoreSystem.hpp"
 #include "profile/GameShop.hpp"
+#include "profile/StoredKeys.hpp"
 
 namespace rd {
 
@@ -565,8 +566,8 @@ ProgramStart StartProgram(int argc, const char* const* argv,
             // The menu started on its own, past the sign-in screen, plays as a guest: without a
             // login mode no save slot is chosen and every return to the menu would forget the
             // stars just won.
-            if (options.scene == kMenuScene && !PlayerPrefs::HasKey("LoginMode")) {
-                PlayerPrefs::SetString("LoginMode", "Guest");
+            if (options.scene == kMenuScene && !stored::kLoginMode.IsStored()) {
+                stored::kLoginMode.Write(stored::kLoginGuest);
             }
             RunObserver*& observer = run->observer;
             if (autopilotInput || replayInput || !options.record.empty() ||

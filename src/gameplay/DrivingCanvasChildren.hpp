@@ -4,15 +4,13 @@
 
 namespace rd {
 
-struct DrivingCanvasChild {
-    enum : int {
-        Controls = 0,   // the driving controls, "isOpen" while driving
-        PauseMenu = 1,  // "isOpen" while paused
-        Settings = 2,   // opened from the pause menu
-        StartPanel = 3,
-        GameOverPanel = 4,
-        CoinsMessage = 5,  // not enough coins for the resume offer
-    };
-};
+namespace drivingcanvas {
+inline constexpr int kControls = 0;   // the driving controls, "isOpen" while driving
+inline constexpr int kPauseMenu = 1;  // "isOpen" while paused
+inline constexpr int kSettings = 2;   // opened from the pause menu
+inline constexpr int kStartPanel = 3;
+inline constexpr int kGameOverPanel = 4;
+inline constexpr int kCoinsMessage = 5;  // not enough coins for the resume offer
+}  // namespace drivingcanvas
 
 }  // namespace rd

@@ -4,34 +4,28 @@
 
 namespace rd {
 
-struct DrivingControlsChild {
-    enum : int {
-        Speed = 0,
-        Distance = 1,
-        Pedals = 2,  // the manual accelerator and the brake
-        Siren = 3,
-        Steering = 4,  // the left and right buttons
-        TimeLeft = 5,
-        PauseButton = 6,
-        Score = 7,  // written by the traffic; its child shows a near-miss bonus
-        Way = 8,    // the bar of the way to the accident site
-    };
-};
+namespace drivingcontrols {
+inline constexpr int kSpeed = 0;
+inline constexpr int kDistance = 1;
+inline constexpr int kPedals = 2;  // the manual accelerator and the brake
+inline constexpr int kSiren = 3;
+inline constexpr int kSteering = 4;  // the left and right buttons
+inline constexpr int kTimeLeft = 5;
+inline constexpr int kPauseButton = 6;
+inline constexpr int kScore = 7;  // written by the traffic; its child shows a near-miss bonus
+inline constexpr int kWay = 8;    // the bar of the way to the accident site
+}  // namespace drivingcontrols
 
 // Under each readout (time left, speed, distance, score): its caption.
-struct ReadoutChild {
-    enum : int {
-        Caption = 0,
-        Bonus = 1,  // the score's only
-    };
-};
+namespace readout {
+inline constexpr int kCaption = 0;
+inline constexpr int kBonus = 1;  // the score's only
+}  // namespace readout
 
 // Under the way bar: the fill that grows with the distance, then its caption.
-struct WayChild {
-    enum : int {
-        Fill = 0,
-        Caption = 1,
-    };
-};
+namespace waybar {
+inline constexpr int kFill = 0;
+inline constexpr int kCaption = 1;
+}  // namespace waybar
 
 }  // namespace rd

@@ -39,13 +39,13 @@ std::int32_t GamePlayUI::EndlessCoins(float distance) {
 }
 
 void GamePlayUI::ShowEndlessGameOver() {
-    using R = GameOverResultChild;
+    namespace R = gameoverresult;
     GameShop& shop = GameShop::IS();
     CloseRunPanels();
-    GameObject* result = ChildObject(GameOverPanel, GameOverPanelChild::Result);
-    GameObject* mainButton = ChildObject(result, R::MainButton);
+    GameObject* result = ChildObject(GameOverPanel, gameoverpanel::kResult);
+    GameObject* mainButton = ChildObject(result, R::kMainButton);
     Write(ChildText(mainButton, R::kMainButtonLabel), "MAIN MENU");
-    if (GameObject* winOnly = ChildObject(result, R::WinOnly)) winOnly->SetActive(false);
+    if (GameObject* winOnly = ChildObject(result, R::kWinOnly)) winOnly->SetActive(false);
     Write(GameOverText, "GAME OVER");
 
     const std::int32_t score = ToIntClamped(M::mScore);
@@ -58,9 +58,9 @@ void GamePlayUI::ShowEndlessGameOver() {
     Write(LossReasonText, "DISTANCE " + std::to_string(ToIntClamped(M::mDistance)) + " M");
     const std::int32_t coins = EndlessCoins(M::mDistance);
     shop.mTotalCoins = AddSaturated(shop.mTotalCoins, coins);
-    Write(ChildText(result, R::Coins), std::to_string(coins));
-    Write(ChildText(result, R::Diamonds), "0");
-    Write(ChildText(result, R::Score),
+    Write(ChildText(result, R::kCoins), std::to_string(coins));
+    Write(ChildText(result, R::kDiamonds), "0");
+    Write(ChildText(result, R::kScore),
           "Score: " + std::to_string(score) +
               "   Near misses: " + std::to_string(EndlessRun::nearMisses) +
               "   Longest chain: " + std::to_string(EndlessRun::chain.longest()));

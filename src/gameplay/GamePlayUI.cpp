@@ -28,18 +28,17 @@
 #include "platform/core/Time.hpp"
 #include "platform/math/Quaternion.hpp"
 #include "platform/math/Saturating.hpp"
-#include "platform/store/PlayerPrefs.hpp"
 #include "platform/ui/Animator.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Text.hpp"
 #include "profile/GameShop.hpp"
 #include "profile/SteeringChoice.hpp"
+#include "profile/StoredKeys.hpp"
 
 namespace rd {
 
 namespace {
 
-constexpr const char* kWonLastGameKey = "PlayerWonLastGame";
 constexpr const char* kMenuScene = "GameUi";
 constexpr int kCrashesBeforeLoss = 5;  // a run survives this many crashes; one more loses it
 constexpr const char* kNoTimeLimit = "NO LIMIT";
@@ -114,7 +113,7 @@ void GamePlayUI::Awake() {
 }
 
 void GamePlayUI::Start() {
-    PlayerPrefs::SetInt(kWonLastGameKey, 0);
+    stored::kPlayerWonLastGame.Write(false);
     Show(CoinsNotAvailablePanel, false);
     isPlayerWonWithoutHorn = true;
     Show(StarsEffect, false);
@@ -139,7 +138,7 @@ void GamePlayUI::Start() {
     } else {
         Debug::LogError("GamePlayUI: no road set for city ", shop.mGameLoc);
     }
-    OpenPanel(DrivingCanvasChild::Controls, true);
+    OpenPanel(drivingcanvas::kControls, true);
 
     MusicClickShort = gameObject()->AddComponent<AudioSource>();
     MusicClickShort->SetClip(Resources::LoadAudioClip("sound/RPG_Menu_Twinkle_03"));
@@ -158,7 +157,7 @@ void GamePlayUI::Start() {
 }
 
 void GamePlayUI::OnApplicationQuit() {
-    PlayerPrefs::DeleteKey(kWonLastGameKey);
+    stored::kPlayerWonLastGame.Forget();
 }
 
 // ---- the frame --------------------------------------------------------------------------
@@ -226,7 +225,7 @@ void GamePlayUI::ShowStartScreen() {
 
 Text* GamePlayUI::ResultText(int child) const {
     Transform* block =
-        GameOverPanel ? GameOverPanel->transform()->GetChild(GameOverPanelChild::Result) : nullptr;
+        GameOverPanel ? GameOverPanel->transform()->GetChild(gameoverpanel::kResult) : nullptr;
     Transform* node = block ? block->GetChild(child) : nullptr;
     return node ? node->GetComponent<Text>() : nullptr;
 }
@@ -236,17 +235,17 @@ void GamePlayUI::ShowGameOverScreen() {
         ShowEndlessGameOver();
         return;
     }
-    using R = GameOverResultChild;
+    namespace R = gameoverresult;
     GameShop& shop = GameShop::IS();
     CloseRunPanels();
     Transform* panel = GameOverPanel ? GameOverPanel->transform() : nullptr;
-    Transform* block = panel ? panel->GetChild(GameOverPanelChild::Result) : nullptr;
-    Transform* mainButton = block ? block->GetChild(R::MainButton) : nullptr;
+    Transform* block = panel ? panel->GetChild(gameoverpanel::kResult) : nullptr;
+    Transform* mainButton = block ? block->GetChild(R::kMainButton) : nullptr;
     Transform* mainText = mainButton ? mainButton->GetChild(R::kMainButtonLabel) : nullptr;
     Text* mainLabel = mainText ? mainText->GetComponent<Text>() : nullptr;
-    Transform* winOnlyPart = block ? block->GetChild(R::WinOnly) : nullptr;
+    Transform* winOnlyPart = block ? block->GetChild(R::kWinOnly) : nullptr;
     GameObject* winOnly = winOnlyPart ? winOnlyPart->gameObject() : nullptr;
-    Transform* bannerPart = panel ? panel->GetChild(GameOverPanelChild::WinBanner) : nullptr;
+    Transform* bannerPart = panel ? panel->GetChild(gameoverpanel::kWinBanner) : nullptr;
     GameObject* banner = bannerPart ? bannerPart->gameObject() : nullptr;
     if (TimeValue < 1 || Player::CrashNumber > kCrashesBeforeLoss) {
         SetText(mainLabel, "MAIN MENU");
@@ -255,12 +254,12 @@ void GamePlayUI::ShowGameOverScreen() {
         SetText(LossReasonText, LossReason());
         Show(banner, false);
         if (shop.IsUnlimitedFuel != 1) shop.mTotalFuel = SubtractSaturated(shop.mTotalFuel, 1);
-        SetText(ResultText(R::Coins), "0");
-        SetText(ResultText(R::Diamonds), "0");
+        SetText(ResultText(R::kCoins), "0");
+        SetText(ResultText(R::kDiamonds), "0");
     }
     const float accident = LevelParameters::AccidentPointDistance;
     if (M::mDistance > accident - 21) {
-        PlayerPrefs::SetInt(kWonLastGameKey, 1);
+        stored::kPlayerWonLastGame.Write(true);
         Show(banner, true);
         if (WinMusic) WinMusic->Play();
         SetText(mainLabel, "OK");
@@ -273,11 +272,11 @@ void GamePlayUI::ShowGameOverScreen() {
         }
         // The level's first star and the run's coins, then its two missions.
         if (LevelInGrid(shop)) shop.CityLevelMissionCompleted(shop.mGameLoc, shop.curLevel, 0) = 1;
-        SetText(ResultText(R::Coins), "100");
+        SetText(ResultText(R::kCoins), "100");
         shop.mTotalCoins = AddSaturated(shop.mTotalCoins, 100);
         UpdateStars(isReachedWithoutCrash, isPlayerWonWithoutHorn);
     }
-    SetText(ResultText(R::Score), "Score: " + std::to_string(ToIntClamped(M::mScore)));
+    SetText(ResultText(R::kScore), "Score: " + std::to_string(ToIntClamped(M::mScore)));
     Show(GameOverPanel, true);
     HoldVehicle();
     shop.Save();
@@ -325,7 +324,7 @@ void GamePlayUI::GameOverClick(int val) {
                 Player::isHornOn = false;
                 if (Player::MusicHorn) Player::MusicHorn->Pause();
             }
-            OpenPanel(DrivingCanvasChild::PauseMenu, true);
+            OpenPanel(drivingcanvas::kPauseMenu, true);
             GameUi::GameScr = Scr::GamePauseScr;
             if (MusicBG) MusicBG->Pause();
             break;
@@ -355,7 +354,7 @@ void GamePlayUI::GamePauseClick(int val) {
             }
             Player::isPlayerCrashed = false;
             GameUi::GameScr = Scr::GamePlayScr;
-            OpenPanel(DrivingCanvasChild::PauseMenu, false);
+            OpenPanel(drivingcanvas::kPauseMenu, false);
             PlayMusic();
             if (isHornOnBeforePause) {
                 isHornOnBeforePause = false;
@@ -364,13 +363,13 @@ void GamePlayUI::GamePauseClick(int val) {
             }
             break;
         case PauseButton::Settings:
-            OpenPanel(DrivingCanvasChild::PauseMenu, false);
-            OpenPanel(DrivingCanvasChild::Settings, true);
+            OpenPanel(drivingcanvas::kPauseMenu, false);
+            OpenPanel(drivingcanvas::kSettings, true);
             PlayClick();
             return;  // a crash's offer stays pending behind the settings panel
         case PauseButton::Restart:
             Reset();
-            OpenPanel(DrivingCanvasChild::PauseMenu, false);
+            OpenPanel(drivingcanvas::kPauseMenu, false);
             GameUi::GameScr = Scr::GamePlayScr;
             PlayMusic();
             break;
@@ -429,9 +428,9 @@ void GamePlayUI::GameSettingClick(int val) {
             break;
         }
         case SettingsButton::Close:
-            OpenPanel(DrivingCanvasChild::Settings, false);
+            OpenPanel(drivingcanvas::kSettings, false);
             if (Player::isPlayerCrashed) {
-                OpenPanel(DrivingCanvasChild::PauseMenu,
+                OpenPanel(drivingcanvas::kPauseMenu,
                           true);  // back to the crash's offer: only paying resumes
                 break;
             }
@@ -449,12 +448,12 @@ void GamePlayUI::HideCoinsNotAvailable() {
 }
 
 void GamePlayUI::setBreatpos() {
-    Transform* controls = transform()->GetChild(DrivingCanvasChild::Controls);
+    Transform* controls = transform()->GetChild(drivingcanvas::kControls);
     if (!controls) return;
     const GameShop& shop = GameShop::IS();
-    if (Transform* steering = controls->GetChild(DrivingControlsChild::Steering))
+    if (Transform* steering = controls->GetChild(drivingcontrols::kSteering))
         steering->gameObject()->SetActive(!shop.isSenser);
-    if (Transform* pedals = controls->GetChild(DrivingControlsChild::Pedals))
+    if (Transform* pedals = controls->GetChild(drivingcontrols::kPedals))
         pedals->gameObject()->SetActive(!shop.isAuto);
 }
 
@@ -469,9 +468,9 @@ void GamePlayUI::Reset() {
     if (mTrack) {
         if (auto* track = mTrack->GetComponent<Track>()) track->ResetGame();
     }
-    if (Transform* controls = transform()->GetChild(DrivingCanvasChild::Controls))
+    if (Transform* controls = transform()->GetChild(drivingcanvas::kControls))
         controls->gameObject()->SetActive(true);
-    OpenPanel(DrivingCanvasChild::Controls, true);
+    OpenPanel(drivingcanvas::kControls, true);
     GameOverScreenShown = false;
     TimeValue = LevelParameters::TimeLimit;
     Player::isHornOn = false;
@@ -487,8 +486,8 @@ void GamePlayUI::Reset() {
 // Whatever of the run is still open: the pause menu and its settings, a crash's offer and the
 // coins message. The run is no longer paused.
 void GamePlayUI::CloseRunPanels() {
-    OpenPanel(DrivingCanvasChild::PauseMenu, false);
-    OpenPanel(DrivingCanvasChild::Settings, false);
+    OpenPanel(drivingcanvas::kPauseMenu, false);
+    OpenPanel(drivingcanvas::kSettings, false);
     Show(CoinsNotAvailablePanel, false);
     if (Player::isPlayerCrashed || isPauseWindowShown) {
         Player::isPlayerCrashed = false;
@@ -524,15 +523,15 @@ void GamePlayUI::OpenPanel(int child, bool open) {
 
 void GamePlayUI::ShowSettingTexts() {
     const GameShop& shop = GameShop::IS();
-    Transform* settings = transform()->GetChild(DrivingCanvasChild::Settings);
-    Transform* rows = settings ? settings->GetChild(SettingsPanelChild::Rows) : nullptr;
+    Transform* settings = transform()->GetChild(drivingcanvas::kSettings);
+    Transform* rows = settings ? settings->GetChild(settingspanel::kRows) : nullptr;
     const std::pair<int, std::string> modes[] = {
-        {SettingsRow::Steering, SteeringText(shop.isSenser)},
-        {SettingsRow::Accelerator, ModeText(shop.isAuto, "AUTO", "MANUAL")}};
+        {settingsrows::kSteering, SteeringText(shop.isSenser)},
+        {settingsrows::kAccelerator, ModeText(shop.isAuto, "AUTO", "MANUAL")}};
     for (const auto& [row, text] : modes) {
         Transform* line = rows ? rows->GetChild(row) : nullptr;
-        Transform* box = line ? line->GetChild(SettingsRowChild::ModeSwitch) : nullptr;
-        Transform* label = box ? box->GetChild(SettingsRowChild::kModeText) : nullptr;
+        Transform* box = line ? line->GetChild(settingsrow::kModeSwitch) : nullptr;
+        Transform* label = box ? box->GetChild(settingsrow::kModeText) : nullptr;
         if (label) SetText(label->GetComponent<Text>(), text);
     }
 }

@@ -53,7 +53,7 @@ void GamePlayUI::UpdateStars(bool isWithoutCrash, bool isWithoutSiren) {
         shop.mTotalDiamonds = AddSaturated(shop.mTotalDiamonds, 25);
         reward += 25;
     }
-    if (Text* diamonds = ResultText(GameOverResultChild::Diamonds))
+    if (Text* diamonds = ResultText(gameoverresult::kDiamonds))
         diamonds->SetText(std::to_string(reward));
 }
 
@@ -61,20 +61,20 @@ void GamePlayUI::UpdateStars(bool isWithoutCrash, bool isWithoutSiren) {
 // lit when this run earned it.
 void GamePlayUI::ShowMissionRow(int m, bool earned) {
     Transform* panel = GameOverPanel ? GameOverPanel->transform() : nullptr;
-    Transform* block = panel ? panel->GetChild(GameOverPanelChild::Result) : nullptr;
-    Transform* missions = block ? block->GetChild(GameOverResultChild::WinOnly) : nullptr;
+    Transform* block = panel ? panel->GetChild(gameoverpanel::kResult) : nullptr;
+    Transform* missions = block ? block->GetChild(gameoverresult::kWinOnly) : nullptr;
     Transform* row = missions ? missions->GetChild(m) : nullptr;
     if (!row) return;
     const GameShop& shop = GameShop::IS();
     const Missions& table = Missions::IM();
     const bool inTable = shop.mGameLoc >= 0 && shop.mGameLoc < table.TotalCities &&
                          shop.curLevel >= 0 && shop.curLevel < table.TotalLevels;
-    if (Transform* title = row->GetChild(MissionRowChild::Title); title && inTable) {
+    if (Transform* title = row->GetChild(missionrow::kTitle); title && inTable) {
         if (auto* text = title->GetComponent<Text>())
             text->SetText(std::string(
                 MissionTitle(table.CityLevelMissions(shop.mGameLoc, shop.curLevel, m))));
     }
-    if (Transform* star = row->GetChild(MissionRowChild::Star)) {
+    if (Transform* star = row->GetChild(missionrow::kStar)) {
         if (auto* image = star->GetComponent<Image>())
             image->SetSprite(earned ? SpriteId::YellowStar : SpriteId::WhiteStar);
     }

@@ -9,6 +9,7 @@
 #include "gameplay/RunState.hpp"
 #include "gameplay/VehicleTuning.hpp"
 #include "menus/GameUi.hpp"
+#include "menus/layout/CarModelLayout.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/core/Debug.hpp"
 #include "platform/core/GameObject.hpp"
@@ -78,7 +79,7 @@ void Player::BuildModel() {
     }
     GameObject* copy =
         Object::Instantiate(*original->gameObject(), Vector3::zero(), Quaternion::identity());
-    if (Transform* part = copy->transform()->GetChild(2)) {
+    if (Transform* part = copy->transform()->GetChild(carmodel::kRoof)) {
         part->SetLocalPosition({-0.17f, 0.05f, -0.25f});
         part->SetLocalScale({1.1f, 1, 1});
     }
@@ -253,12 +254,12 @@ void Player::Move() {
 
 void Player::BodyAndWheels() {
     if (!model_) return;
-    if (Transform* bodyPart = model_->transform()->GetChild(0)) {
+    if (Transform* bodyPart = model_->transform()->GetChild(carmodel::kBody)) {
         const Quaternion lean = Quaternion::Euler(rot.x, rot.y * 0.1f, rot.y * 0.6f);
         bodyPart->SetRotation(
             Quaternion::Slerp(transform()->rotation(), lean, Time::deltaTime() * 100));
     }
-    if (Transform* wheels = model_->transform()->GetChild(1)) {
+    if (Transform* wheels = model_->transform()->GetChild(carmodel::kWheels)) {
         for (Transform* wheel : wheels->children())
             wheel->Rotate({10, 0, 0});
     }

@@ -4,28 +4,22 @@
 
 namespace rd {
 
-struct SettingsPanelChild {
-    enum : int {
-        Rows = 0,
-        Close = 1,
-    };
-};
+namespace settingspanel {
+inline constexpr int kRows = 0;
+inline constexpr int kClose = 1;
+}  // namespace settingspanel
 
 // The children of Rows, one row per mode.
-struct SettingsRow {
-    enum : int {
-        Steering = 0,
-        Accelerator = 1,
-    };
-};
+namespace settingsrows {
+inline constexpr int kSteering = 0;
+inline constexpr int kAccelerator = 1;
+}  // namespace settingsrows
 
 // The children of a row: its name and the switch whose own child 0 shows the mode.
-struct SettingsRowChild {
-    enum : int {
-        Label = 0,
-        ModeSwitch = 1,
-    };
-    static constexpr int kModeText = 0;  // under ModeSwitch
-};
+namespace settingsrow {
+inline constexpr int kLabel = 0;
+inline constexpr int kModeSwitch = 1;
+inline constexpr int kModeText = 0;  // under ModeSwitch
+}  // namespace settingsrow
 
 }  // namespace rd

@@ -10,6 +10,7 @@
 #include "platform/math/Saturating.hpp"
 #include "platform/ui/CanvasGroup.hpp"
 #include "profile/GameShop.hpp"
+#include "profile/StoredKeys.hpp"
 
 namespace rd {
 
@@ -28,37 +29,37 @@ void ShowOffer(const AddFuel::OfferView& offer, bool available, std::string_view
 
 void AddFuel::Start() {
     const std::uint64_t now = NowTicks();
-    if (const auto stamp = ReadStoredStamp(kLastFuelAddedKey)) {
+    if (const auto stamp = ReadStoredStamp(stored::kLastFuelAdded.name)) {
         lastFuelAddedTime = *stamp;
-        diff1 = SecondsSince(lastFuelAddedTime, now, kLastFuelAddedKey);
+        diff1 = SecondsSince(lastFuelAddedTime, now, stored::kLastFuelAdded.name);
         if (diff1 > WholeSecondsOf(secondsToWaitForNextFuel)) AddFuelBottles(diff1);
     } else {
         lastFuelAddedTime = now;
-        StoreStamp(kLastFuelAddedKey, lastFuelAddedTime);
+        StoreStamp(stored::kLastFuelAdded.name, lastFuelAddedTime);
     }
 
     canAdd5Ads = false;
-    if (const auto stamp = ReadStoredStamp(kLastTime5AdsAddedKey)) {
+    if (const auto stamp = ReadStoredStamp(stored::kLastTime5AdsAdded.name)) {
         lastTime5AdsAdded = *stamp;
         // Whole seconds, as the period is in seconds: four hours, not ten days of minutes.
-        diff2 = SecondsSince(lastTime5AdsAdded, now, kLastTime5AdsAddedKey);
+        diff2 = SecondsSince(lastTime5AdsAdded, now, stored::kLastTime5AdsAdded.name);
         if (diff2 > WholeSecondsOf(secondsToWaitToAdd5Ads)) Add5Ads();
     } else {
         lastTime5AdsAdded = now;
-        StoreStamp(kLastTime5AdsAddedKey, lastTime5AdsAdded);
+        StoreStamp(stored::kLastTime5AdsAdded.name, lastTime5AdsAdded);
         canAdd5Ads = true;
     }
 }
 
 void AddFuel::Update() {
     const std::uint64_t now = NowTicks();
-    diff1 = SecondsSince(lastFuelAddedTime, now, kLastFuelAddedKey);
+    diff1 = SecondsSince(lastFuelAddedTime, now, stored::kLastFuelAdded.name);
     if (diff1 > WholeSecondsOf(secondsToWaitForNextFuel)) {
         Debug::Log("In if statement...");
         AddFuelBottles(diff1);
     }
 
-    diff2 = SecondsSince(lastTime5AdsAdded, now, kLastTime5AdsAddedKey);
+    diff2 = SecondsSince(lastTime5AdsAdded, now, stored::kLastTime5AdsAdded.name);
     Debug::LogDebug("Difference : ", diff2,
                     " (ulong) secondsToWaitToAdd5Ads : ", secondsToWaitToAdd5Ads);
     if (diff2 > WholeSecondsOf(secondsToWaitToAdd5Ads) && canAdd5Ads) {
@@ -102,7 +103,7 @@ void AddFuel::AddFuelBottles(std::uint64_t difference) {
     if (shop.mTotalFuel > kFullTank) shop.mTotalFuel = kFullTank;
     shop.Save();
     lastFuelAddedTime = NowTicks();
-    StoreStamp(kLastFuelAddedKey, lastFuelAddedTime);
+    StoreStamp(stored::kLastFuelAdded.name, lastFuelAddedTime);
 }
 
 void AddFuel::Add5Ads() {
@@ -111,7 +112,7 @@ void AddFuel::Add5Ads() {
     shop.Save();
     // The next restore is a whole period after this one, at a later start as in this visit.
     lastTime5AdsAdded = NowTicks();
-    StoreStamp(kLastTime5AdsAddedKey, lastTime5AdsAdded);
+    StoreStamp(stored::kLastTime5AdsAdded.name, lastTime5AdsAdded);
 }
 
 std::optional<std::uint64_t> AddFuel::SecondsUntilAdsAdded() const {

@@ -16,13 +16,11 @@ class Text;
 
 // Made by the menu scene on an object that stays active on every screen; lives as long as the
 // scene. One bottle per refill period is added, also for the time the game was closed, by the
-// tick stamp of the last refill kept under "LastFuelAdded" (shared by both save slots). The fuel
-// information overlay shows the countdown and binds the two purchase buttons; an offer that
+// tick stamp of the last refill kept under stored::kLastFuelAdded (shared by both save slots). The
+// fuel information overlay shows the countdown and binds the two purchase buttons; an offer that
 // would add no fuel shows as not available and does nothing.
 class AddFuel : public Behaviour {
   public:
-    static constexpr std::string_view kLastFuelAddedKey = "LastFuelAdded";
-    static constexpr std::string_view kLastTime5AdsAddedKey = "LastTime5AdsAdded";
     static constexpr std::int32_t kFullTank = kMaxFuelBottles;
     static constexpr std::int32_t kAdsAllowance = kFuelAdAllowance;
     static constexpr std::int32_t kBottlePriceCoins = 200;

@@ -19,7 +19,6 @@
 #include "platform/core/Routine.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/input/Input.hpp"
-#include "platform/store/PlayerPrefs.hpp"
 #include "platform/ui/Animator.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Text.hpp"
@@ -27,6 +26,7 @@
 #include "profile/Missions.hpp"
 #include "profile/SoundSwitches.hpp"
 #include "profile/SteeringChoice.hpp"
+#include "profile/StoredKeys.hpp"
 
 namespace rd {
 
@@ -35,9 +35,6 @@ namespace {
 using menu::ChildOf;
 using menu::Show;
 
-constexpr const char* kWonLastGameKey = "PlayerWonLastGame";
-constexpr const char* kLoginModeKey = "LoginMode";
-constexpr const char* kNickNameKey = "PlayerNickName";
 constexpr const char* kClickClip = "sound/RPG_Menu_Twinkle_03";
 constexpr const char* kMusicClip = "sound/CrazyPuzzleElectronic";
 
@@ -63,68 +60,12 @@ bool IsOverlay(Scr screen) {
     return screen == Scr::SettingScr || screen == Scr::GameInAppScr || screen == Scr::FuelInfoScr;
 }
 
-enum class MenuCommand {
-    FuelInfo,
-    CityMap,
-    Location,
-    Setting,
-    Exit,
-    Back,
-    GameMode,
-    Tilt,
-    Manual,
-    Music,
-    Sound,
-    MainMenu,
-    ShopCar,
-    ExitYes,
-    ExitNo,
-    BuyCoins,
-    BuyDiamonds,
-    Endless,
-    None,
-};
-
-struct CommandName {
-    std::string_view text;
-    MenuCommand command;
-};
-
-// The texts the buttons send, compared exactly.
-constexpr std::array<CommandName, 18> kCommands{{
-    {"FuelInfo", MenuCommand::FuelInfo},
-    {"CityMap", MenuCommand::CityMap},
-    {"Location", MenuCommand::Location},
-    {"Setting", MenuCommand::Setting},
-    {"exit", MenuCommand::Exit},
-    {"Back", MenuCommand::Back},
-    {"GameMode", MenuCommand::GameMode},
-    {"Tilt", MenuCommand::Tilt},
-    {"Manual", MenuCommand::Manual},
-    {"Music", MenuCommand::Music},
-    {"Sound", MenuCommand::Sound},
-    {"MainMenu", MenuCommand::MainMenu},
-    {"ShopCar", MenuCommand::ShopCar},
-    {"E_Yes", MenuCommand::ExitYes},
-    {"E_No", MenuCommand::ExitNo},
-    {"BuyCoins", MenuCommand::BuyCoins},
-    {"BuyDiamonds", MenuCommand::BuyDiamonds},
-    {"Endless", MenuCommand::Endless},
-}};
-
-MenuCommand CommandOf(std::string_view text) {
-    for (const CommandName& entry : kCommands) {
-        if (entry.text == text) return entry.command;
-    }
-    return MenuCommand::None;
-}
-
 void SetText(Text* text, std::string value) {
     if (text) text->SetText(std::move(value));
 }
 
 bool SignedInWithFacebook() {
-    return PlayerPrefs::GetString(kLoginModeKey) == "Facebook";
+    return stored::kLoginMode.Read() == stored::kLoginFacebook;
 }
 
 }  // namespace
@@ -145,7 +86,7 @@ void GameUi::Awake() {
 void GameUi::Start() {
     // Only a run keeps the screen awake; an idle menu lets it lock as the desktop decides.
     Screen::SetSleepTimeout(SleepTimeout::SystemSetting);
-    if (!PlayerPrefs::HasKey(kWonLastGameKey)) PlayerPrefs::SetInt(kWonLastGameKey, 0);
+    if (!stored::kPlayerWonLastGame.IsStored()) stored::kPlayerWonLastGame.Write(false);
     Missions::IM().InitMissions();
     GameShop& shop = GameShop::IS();
     shop.InitShop();
@@ -166,10 +107,10 @@ void GameUi::Start() {
     if (shop.isMusic) music->Play();
 
     UpdateStarsInCityMapScreen();
-    setScreen(PlayerPrefs::GetInt(kWonLastGameKey) != 0 ? Scr::CityMapScr : Scr::MenuScr);
+    setScreen(stored::kPlayerWonLastGame.Read() ? Scr::CityMapScr : Scr::MenuScr);
     ShowModeLabels();
 
-    const std::string welcome = "Welcome " + PlayerPrefs::GetString(kNickNameKey);
+    const std::string welcome = "Welcome " + stored::kPlayerNickName.Read();
     Debug::Log(welcome);
     if (GameObject* greeting = ChildOf(mGameMenu, mainmenu::kGreeting)) {
         SetText(greeting->GetComponent<Text>(), welcome);
@@ -193,8 +134,7 @@ void GameUi::Update() {
         const std::string name = city < CityName.size() ? CityName[city] : std::string{};
         GameObject* board = ChildOf(mWelcomeScreen, welcome::kBoard);
         if (GameObject* message = ChildOf(board, welcome::kMessage)) {
-            SetText(message->GetComponent<Text>(), "WELCOME " +
-                                                       PlayerPrefs::GetString(kNickNameKey) +
+            SetText(message->GetComponent<Text>(), "WELCOME " + stored::kPlayerNickName.Read() +
                                                        " TO \n" + name + " Rescue Department");
         }
     }
@@ -219,7 +159,7 @@ void GameUi::FixedUpdate() {
 // game without "exit": the profile is saved here as "exit" saves it. No frame is left to send
 // the cloud copy; the next start's menu asks for that upload.
 void GameUi::OnApplicationQuit() {
-    PlayerPrefs::DeleteKey(kWonLastGameKey);
+    stored::kPlayerWonLastGame.Forget();
     if (profileBuilt_) GameShop::IS().Save();  // else never rebuilt from the store: nothing new
 }
 
@@ -264,8 +204,12 @@ void GameUi::OpenOverlay(Scr overlay) {
 }
 
 void GameUi::OnClick(const std::string& str) {
+    OnCommand(CommandOf(str));
+}
+
+void GameUi::OnCommand(MenuCommand command) {
     GameShop& shop = GameShop::IS();
-    switch (CommandOf(str)) {
+    switch (command) {
         case MenuCommand::FuelInfo:
             OpenOverlay(Scr::FuelInfoScr);
             break;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "menus/MenuCommand.hpp"
 #include "platform/core/Component.hpp"
 #include "platform/core/Ref.hpp"
 
@@ -99,8 +100,10 @@ class GameUi : public Behaviour {
     void OnApplicationQuit() override;
 
     void setScreen(Scr gameScr);
-    // Buttons send their command as text; one that matches nothing only clicks.
+    // A command by its text (LabelOf); one that matches nothing only clicks.
     void OnClick(const std::string& str);
+    // What the menu's buttons are bound to.
+    void OnCommand(MenuCommand command);
     void OnStartGamePlay();
     void UpdateFuelBottlesInTopBar();
     // Developer command behind --dev: plenty of coins, diamonds and fuel.

@@ -7,6 +7,7 @@
 #include "menus/UpgradeCars.hpp"
 #include "menus/UpperCase.hpp"
 #include "menus/layout/ControllerLayout.hpp"
+#include "menus/layout/NotEnoughLayout.hpp"
 #include "menus/layout/ShopLayout.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/math/Saturating.hpp"
@@ -133,8 +134,8 @@ void GameUi::ShowShopMessage(std::string message) {
 
 // The top bar hides while the message is up, and shows again when it is closed.
 void GameUi::ShowMessage(std::string message) {
-    GameObject* board = ChildOf(NotEnoughCoinsDiamondsPanel, 0);
-    if (Text* text = TextOf(ChildOf(board, 0))) text->SetText(std::move(message));
+    GameObject* board = ChildOf(NotEnoughCoinsDiamondsPanel, notenough::kBoard);
+    if (Text* text = TextOf(ChildOf(board, notenough::kText))) text->SetText(std::move(message));
     Show(NotEnoughCoinsDiamondsPanel, true);
     HideTopBarPanel = true;
 }

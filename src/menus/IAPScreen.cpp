@@ -7,6 +7,7 @@
 #include "platform/clock/Clock.hpp"
 #include "platform/math/Saturating.hpp"
 #include "profile/GameShop.hpp"
+#include "profile/StoredKeys.hpp"
 
 namespace rd {
 
@@ -29,19 +30,19 @@ void IAPScreen::Start() {
     canAddAds = false;
     const std::uint64_t now = NowTicks();
     // An unreadable stamp (logged by the parser) counts as none: a fresh one is written.
-    if (const auto stamp = ReadStoredStamp(kLastAdKey)) {
+    if (const auto stamp = ReadStoredStamp(stored::kLastTimeLastAdFinished.name)) {
         lastTimeLastAdFinished = *stamp;
-        diff = SecondsSince(lastTimeLastAdFinished, now, kLastAdKey);
+        diff = SecondsSince(lastTimeLastAdFinished, now, stored::kLastTimeLastAdFinished.name);
         if (diff > WholeSecondsOf(secondsToWaitToAddAds)) AddAds();
     } else {
         lastTimeLastAdFinished = now;
-        StoreStamp(kLastAdKey, now);
+        StoreStamp(stored::kLastTimeLastAdFinished.name, now);
         canAddAds = true;
     }
 }
 
 void IAPScreen::Update() {
-    diff = SecondsSince(lastTimeLastAdFinished, NowTicks(), kLastAdKey);
+    diff = SecondsSince(lastTimeLastAdFinished, NowTicks(), stored::kLastTimeLastAdFinished.name);
     if (diff > WholeSecondsOf(secondsToWaitToAddAds) && canAddAds) {
         canAddAds = false;
         AddAds();
@@ -57,8 +58,8 @@ void IAPScreen::Update() {
 // The refill this visit makes is timed from the stamp in memory, which the ad rewards move; a
 // later start's refill from the stored one, which only the refills and the store's start move.
 std::optional<std::uint64_t> IAPScreen::SecondsUntilAdsAdded() const {
-    const auto stamp =
-        canAddAds ? std::optional(lastTimeLastAdFinished) : ReadStoredStamp(kLastAdKey);
+    const auto stamp = canAddAds ? std::optional(lastTimeLastAdFinished)
+                                 : ReadStoredStamp(stored::kLastTimeLastAdFinished.name);
     if (!stamp) return std::nullopt;
     return SecondsUntilDue(*stamp, WholeSecondsOf(secondsToWaitToAddAds));
 }
@@ -69,7 +70,7 @@ void IAPScreen::AddAds() {
     shop.Save();
     // The next refill is a whole wait after this one, at a later start as in this visit.
     lastTimeLastAdFinished = NowTicks();
-    StoreStamp(kLastAdKey, lastTimeLastAdFinished);
+    StoreStamp(stored::kLastTimeLastAdFinished.name, lastTimeLastAdFinished);
 }
 
 void IAPScreen::ShowOnly(GameObject* subPanel) {

@@ -13,7 +13,6 @@ namespace rd {
 // each visit of the menu and runs every frame, with the store's panels as its fields.
 class IAPScreen : public Behaviour {
   public:
-    static constexpr const char* kLastAdKey = "LastTimeLastAdFinished";
     static constexpr int kAllCitiesPrice = 2700;
     static constexpr std::int32_t kCoinAds = kCoinAdAllowance;
 

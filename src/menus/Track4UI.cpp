@@ -3,6 +3,7 @@
 
 #include "menus/GameUi.hpp"
 #include "menus/MenuObjects.hpp"
+#include "menus/layout/CarModelLayout.hpp"
 #include "platform/core/Random.hpp"
 #include "platform/math/Quaternion.hpp"
 #include "profile/GameShop.hpp"
@@ -45,7 +46,7 @@ void Track4UI::Update() {
     if (!onMenu) return;
 
     GameObject* car = menu::ChildOf(mShopCars, GameShop::IS().CarSel);
-    if (GameObject* wheels = menu::ChildOf(car, 1)) {
+    if (GameObject* wheels = menu::ChildOf(car, carmodel::kWheels)) {
         for (Transform* wheel : wheels->transform()->children())
             wheel->Rotate({kWheelTurn, 0, 0});
     }

@@ -5,11 +5,10 @@
 
 namespace rd {
 
-inline constexpr const char* kFirebaseUserIdKey = "FirebaseUserId";
 // Written in the log where the id would stand: the id itself never goes there.
 inline constexpr const char* kHiddenUserId = "<hidden>";
 
-// True when an id was stored under "FirebaseUserId" and it is a valid database key, so it
+// True when an id was stored under stored::kFirebaseUserId and it is a valid database key, so it
 // names exactly the player's own node. Otherwise a warning says that `action` ("Cloud save",
 // "Cloud load") is skipped: nothing goes to a node that players would share.
 bool IsUsableCloudUserId(std::string_view id, bool stored, std::string_view action);

@@ -3,8 +3,8 @@
 
 #include "online/MenuScene.hpp"
 #include "online/NickName.hpp"
-#include "platform/store/PlayerPrefs.hpp"
 #include "platform/ui/InputField.hpp"
+#include "profile/StoredKeys.hpp"
 
 namespace rd {
 
@@ -13,7 +13,7 @@ void EnterNickName::OnEnable() {
 }
 
 void EnterNickName::OnStartButtonClicked() {
-    PlayerPrefs::SetString(kNickNameKey, UserNickName ? UserNickName->text() : std::string{});
+    stored::kPlayerNickName.Write(UserNickName ? UserNickName->text() : std::string{});
     LoadMenuScene();
 }
 

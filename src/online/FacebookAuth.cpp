@@ -7,8 +7,8 @@
 #include "platform/core/Ref.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/services/ServicesSystem.hpp"
-#include "platform/store/PlayerPrefs.hpp"
 #include "platform/ui/Text.hpp"
+#include "profile/StoredKeys.hpp"
 
 namespace rd {
 
@@ -106,7 +106,7 @@ void FacebookAuth::Update() {
         SignInHandOver& handOver = **it;
         if (handOver.isFirebaseAuthenticationSucessful.load(std::memory_order_acquire)) {
             handOver.isFirebaseAuthenticationSucessful.store(false, std::memory_order_relaxed);
-            PlayerPrefs::SetString(kFirebaseUserIdKey, handOver.FirebaseUserId);
+            stored::kFirebaseUserId.Write(handOver.FirebaseUserId);
             Debug::Log("Firebase Authentication Successful...");
             FirebaseDatabaseLoadData::loadDataFromFirebaseDatabase = true;
             it = handOvers_.erase(it);

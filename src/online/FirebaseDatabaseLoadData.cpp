@@ -13,6 +13,7 @@
 #include "platform/services/ServicesSystem.hpp"
 #include "platform/store/PlayerPrefs.hpp"
 #include "profile/SaveSlot.hpp"
+#include "profile/StoredKeys.hpp"
 
 namespace rd {
 
@@ -98,8 +99,8 @@ void FirebaseDatabaseLoadData::Update() {
     loadDataFromFirebaseDatabase = false;
     Debug::Log("Setting up Firebase Database");
     DBreference = DatabaseReference(ServicesSystem::CurrentDatabase());
-    idStored_ = PlayerPrefs::HasKey(kFirebaseUserIdKey);
-    FirebaseUserId = PlayerPrefs::GetString(kFirebaseUserIdKey, FirebaseUserId);
+    idStored_ = stored::kFirebaseUserId.IsStored();
+    FirebaseUserId = stored::kFirebaseUserId.ReadOr(FirebaseUserId);
     StartCoroutine(RetrieveDataFromFirebaseDatabase());
 }
 
@@ -125,12 +126,12 @@ Routine FirebaseDatabaseLoadData::RetrieveDataFromFirebaseDatabase() {
     const DataSnapshot& snapshot = task->Result();
     if (!snapshot.Exists()) {
         Debug::Log("No Data exist yet...");
-        PlayerPrefs::SetString(kLoginModeKey, "Facebook");
+        stored::kLoginMode.Write(stored::kLoginFacebook);
         LoadMenuScene();
         co_return;
     }
     CopyIntoFacebookSlot(snapshot);
-    PlayerPrefs::SetString(kLoginModeKey, "Facebook");
+    stored::kLoginMode.Write(stored::kLoginFacebook);
     if (!HasNickName()) {
         ShowNickNamePanel(LoginPanel, EnterNickNamePanel);
     } else {

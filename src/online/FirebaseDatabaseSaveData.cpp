@@ -5,17 +5,17 @@
 #include "online/CloudUserId.hpp"
 #include "platform/core/Debug.hpp"
 #include "platform/services/ServicesSystem.hpp"
-#include "platform/store/PlayerPrefs.hpp"
 #include "profile/GameShop.hpp"
 #include "profile/SaveSlot.hpp"
+#include "profile/StoredKeys.hpp"
 
 namespace rd {
 
 void FirebaseDatabaseSaveData::Start() {
     Debug::Log("Setting up Firebase Database");
     DBreference = DatabaseReference(ServicesSystem::CurrentDatabase());
-    idStored_ = PlayerPrefs::HasKey(kFirebaseUserIdKey);
-    FirebaseUserId = PlayerPrefs::GetString(kFirebaseUserIdKey, FirebaseUserId);
+    idStored_ = stored::kFirebaseUserId.IsStored();
+    FirebaseUserId = stored::kFirebaseUserId.ReadOr(FirebaseUserId);
 }
 
 void FirebaseDatabaseSaveData::Update() {

@@ -7,14 +7,14 @@
 #include "platform/core/Debug.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/input/Input.hpp"
-#include "platform/store/PlayerPrefs.hpp"
+#include "profile/StoredKeys.hpp"
 
 namespace rd {
 
 void GuestLogin::GuestLoginClicked() {
-    PlayerPrefs::SetString("LoginMode", "Guest");
+    stored::kLoginMode.Write(stored::kLoginGuest);
     if (HasNickName()) {
-        Debug::Log("Entered name is ", PlayerPrefs::GetString(kNickNameKey));
+        Debug::Log("Entered name is ", stored::kPlayerNickName.Read());
         LoadMenuScene();
         return;
     }

@@ -2,12 +2,12 @@
 #include "online/NickName.hpp"
 
 #include "platform/core/GameObject.hpp"
-#include "platform/store/PlayerPrefs.hpp"
+#include "profile/StoredKeys.hpp"
 
 namespace rd {
 
 bool HasNickName() {
-    return PlayerPrefs::HasKey(kNickNameKey) && !PlayerPrefs::GetString(kNickNameKey).empty();
+    return stored::kPlayerNickName.IsStored() && !stored::kPlayerNickName.Read().empty();
 }
 
 void ShowNickNamePanel(GameObject* loginPanel, GameObject* nickNamePanel) {

@@ -7,11 +7,10 @@ namespace rd {
 
 class GameObject;
 
-inline constexpr const char* kNickNameKey = "PlayerNickName";
 // Characters a nickname may have.
 inline constexpr int kNickNameLimit = kMaxNameCharacters;
 
-// True when "PlayerNickName" is stored and not empty.
+// True when stored::kPlayerNickName is stored and not empty.
 bool HasNickName();
 // Hides the login panel and shows the nickname panel (either may be missing).
 void ShowNickNamePanel(GameObject* loginPanel, GameObject* nickNamePanel);

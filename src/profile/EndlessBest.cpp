@@ -5,24 +5,26 @@
 #include <cmath>
 #include <optional>
 
-#include "platform/store/PlayerPrefs.hpp"
 #include "profile/SaveSlot.hpp"
+#include "profile/StoredKeys.hpp"
 
 namespace rd {
 
-std::string EndlessBestKey(std::string_view name) {
-    const std::optional<std::string_view> slot =
-        SlotPrefixFor(PlayerPrefs::GetString(std::string{kLoginModeKey}));
-    return slot ? std::string{*slot} + std::string{name} : std::string{};
+namespace {
+
+std::optional<std::string_view> CurrentSlot() {
+    return SlotPrefixFor(stored::kLoginMode.Read());
 }
+
+}  // namespace
 
 EndlessBest ReadEndlessBest() {
     EndlessBest best;
-    const std::string distanceKey = EndlessBestKey(kBestDistanceName);
-    if (distanceKey.empty()) return best;
-    const float distance = PlayerPrefs::GetFloat(distanceKey, 0);
+    const std::optional<std::string_view> slot = CurrentSlot();
+    if (!slot) return best;
+    const float distance = stored::kEndlessBestDistance.Read(*slot);
     best.distance = std::isfinite(distance) && distance > 0 ? distance : 0;
-    best.score = std::max<std::int32_t>(0, PlayerPrefs::GetInt(EndlessBestKey(kBestScoreName), 0));
+    best.score = std::max<std::int32_t>(0, stored::kEndlessBestScore.Read(*slot));
     return best;
 }
 
@@ -30,10 +32,9 @@ bool RecordEndlessRun(float distance, std::int32_t score) {
     const EndlessBest best = ReadEndlessBest();
     const bool longer = distance > best.distance;
     const bool higher = score > best.score;
-    const std::string distanceKey = EndlessBestKey(kBestDistanceName);
-    if (!distanceKey.empty()) {
-        if (longer) PlayerPrefs::SetFloat(distanceKey, distance);
-        if (higher) PlayerPrefs::SetInt(EndlessBestKey(kBestScoreName), score);
+    if (const std::optional<std::string_view> slot = CurrentSlot()) {
+        if (longer) stored::kEndlessBestDistance.Write(distance, *slot);
+        if (higher) stored::kEndlessBestScore.Write(score, *slot);
     }
     return longer || higher;
 }

@@ -2,8 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
-#include <string_view>
 
 namespace rd {
 
@@ -12,12 +10,9 @@ struct EndlessBest {
     std::int32_t score = 0;
 };
 
-// The keys sit beside the save slots, not in them, so the slots and their cloud copy keep their
-// layout; the login mode picks whose they are, as it picks the slot: "GuestEndlessBestDistance",
-// "FbEndlessBestScore". Empty with no login mode.
-std::string EndlessBestKey(std::string_view name);
-inline constexpr std::string_view kBestDistanceName = "EndlessBestDistance";
-inline constexpr std::string_view kBestScoreName = "EndlessBestScore";
+// The keys (stored::kEndlessBestDistance, stored::kEndlessBestScore) sit beside the save slots,
+// not in them, so the slots and their cloud copy keep their layout; the login mode picks whose
+// they are, as it picks the slot.
 
 // The stored best of the signed-in player; zeros when none (or a stored value that is negative
 // or not a number).

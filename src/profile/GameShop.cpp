@@ -2,20 +2,20 @@
 #include "profile/GameShop.hpp"
 
 #include "platform/core/Debug.hpp"
-#include "platform/store/PlayerPrefs.hpp"
 #include "profile/CarCatalogue.hpp"
 #include "profile/CarSpecsLoader.hpp"
 #include "profile/Missions.hpp"
 #include "profile/SaveSlot.hpp"
 #include "profile/SoundSwitches.hpp"
 #include "profile/SteeringChoice.hpp"
+#include "profile/StoredKeys.hpp"
 
 namespace rd {
 
 namespace {
 
 std::optional<std::string_view> CurrentSlot() {
-    return SlotPrefixFor(PlayerPrefs::GetString(std::string{kLoginModeKey}));
+    return SlotPrefixFor(stored::kLoginMode.Read());
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "profile/Missions.hpp"
 #include "profile/ProfileLimits.hpp"
 #include "profile/SteeringChoice.hpp"
+#include "profile/StoredKeys.hpp"
 
 namespace rd {
 
@@ -296,8 +297,8 @@ std::string AcceptedValues(const SlotKey& key) {
 }
 
 std::optional<std::string_view> SlotPrefixFor(std::string_view loginMode) {
-    if (loginMode == "Facebook") return kFacebookSlot;
-    if (loginMode == "Guest") return kGuestSlot;
+    if (loginMode == stored::kLoginFacebook) return kFacebookSlot;
+    if (loginMode == stored::kLoginGuest) return kGuestSlot;
     return std::nullopt;
 }
 

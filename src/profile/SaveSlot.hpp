@@ -11,7 +11,6 @@
 
 namespace rd {
 
-inline constexpr std::string_view kLoginModeKey = "LoginMode";
 inline constexpr std::string_view kFacebookSlot = "Fb";
 inline constexpr std::string_view kGuestSlot = "Guest";
 
@@ -74,7 +73,7 @@ bool IsWithinRange(const SlotKey& key, const SlotValue& value);
 // "a float from 0 to 10", "a text of 1 to 16 characters".
 std::string AcceptedValues(const SlotKey& key);
 
-// "Fb" for the login mode "Facebook", "Guest" for "Guest", none otherwise.
+// "Fb" for the login mode stored::kLoginFacebook, "Guest" for stored::kLoginGuest, none otherwise.
 std::optional<std::string_view> SlotPrefixFor(std::string_view loginMode);
 
 void WriteSlot(GameShop& shop, std::string_view prefix);

@@ -5,10 +5,7 @@ namespace rd {
 
 class GameShop;
 
-// Keys of their own, the same whoever signs in: the slots' keys and the cloud's layout stay
-// as they are. A missing key reads as on.
-inline constexpr const char* kMusicOnKey = "MusicOn";
-inline constexpr const char* kSoundOnKey = "SoundOn";
+// Under stored::kMusicOn and stored::kSoundOn; a missing key reads as on.
 
 void LoadSoundSwitches(GameShop& shop);
 void StoreSoundSwitches(const GameShop& shop);

@@ -6,6 +6,8 @@
 
 #include <array>
 
+#include "menus/layout/CarModelLayout.hpp"
+#include "platform/core/ChildIndex.hpp"
 #include "scenes/ModelKit.hpp"
 #include "scenes/SceneryTextures.hpp"
 
@@ -307,6 +309,9 @@ GameObject* BuildCarModel(Transform* parent, int carNumber) {
     Transform* body = Group(model->transform(), "Body")->transform();
     Wheels(model->transform());
     Transform* top = Group(model->transform(), "Top")->transform();
+    // The wheels sit between the two.
+    ExpectChildIndex(body->gameObject(), carmodel::kBody);
+    ExpectChildIndex(top->gameObject(), carmodel::kRoof);
     switch (kind) {
         case Kind::FireTruck:
             FireTruck(body, top, tier);

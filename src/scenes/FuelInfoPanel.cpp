@@ -15,7 +15,7 @@ namespace rd {
 
 namespace {
 
-using L = FuelInfoLayout;
+namespace L = fuelinfo;
 
 struct Offer {
     const char* name;
@@ -32,15 +32,16 @@ struct Offer {
 constexpr float kOfferSpacing = 310;
 
 void AddOffer(UiNode card, AddFuel& fuel, const Offer& offer) {
-    UiNode box = card.AddImage(offer.name, "panel", popup::kInset).Size(280, 230).At(offer.x, -95);
-    popup::Placed(box, offer.index);
+    UiNode box =
+        card.AddImage(offer.name, "panel", palette::kInset).Size(280, 230).At(offer.x, -95);
+    box.ExpectIndex(offer.index);
     UiNode icon = box.AddImage("Icon", "bottle_full", offer.bottle).Size(70, 90).At(0, 58);
-    popup::Placed(icon, L::kOfferIcon).Get<Image>()->SetRaycastTarget(false);
+    icon.ExpectIndex(L::kOfferIcon).Get<Image>()->SetRaycastTarget(false);
     UiNode caption = box.AddLabel("Caption", std::string{offer.caption}, 28).Size(280, 40);
-    popup::Placed(caption.At(0, -10), L::kOfferCaption);
+    caption.At(0, -10).ExpectIndex(L::kOfferCaption);
     UiNode buy = popup::AddPriceButton(box, "Buy", std::to_string(offer.price), offer.currency,
-                                       popup::kGreen);
-    popup::Placed(buy, L::kOfferBuy).Size(220, 70).At(0, -70).OnClick(Bind(&fuel, offer.buy));
+                                       palette::kBrightGreen);
+    buy.ExpectIndex(L::kOfferBuy).Size(220, 70).At(0, -70).OnClick(Bind(&fuel, offer.buy));
     fuel.*offer.view = {buy.object()->AddComponent<CanvasGroup>(), caption.Get<Text>()};
 }
 
@@ -54,40 +55,40 @@ std::string RefillHint(const AddFuel& fuel) {
 
 UiNode BuildFuelInfoPanel(UiNode parent, AddFuel& fuel, UiCall back, UiCall watchAd) {
     UiNode overlay = popup::AddScreen(parent, "FuelInfo");
-    UiNode card = popup::Placed(popup::AddCard(overlay, 980, 640), L::kCard);
-    popup::Placed(popup::AddHeader(card, "FUEL", popup::kOrange), L::kHeader);
+    UiNode card = popup::AddCard(overlay, 980, 640).ExpectIndex(L::kCard);
+    popup::AddHeader(card, "FUEL", palette::kBrightOrange).ExpectIndex(L::kHeader);
     UiNode next = card.AddLabel("NextLabel", "NEXT BOTTLE IN", 28).At(0, 195);
-    popup::Placed(next, L::kNextLabel).Tint(popup::kMuted);
+    next.ExpectIndex(L::kNextLabel).Tint(palette::kMuted);
     UiNode countdown = card.AddLabel("Countdown", "30 : 00\nMINUTES", 44).Size(400, 120);
-    popup::Placed(countdown, L::kCountdown).At(0, 130).Tint(popup::kGold);
+    countdown.ExpectIndex(L::kCountdown).At(0, 130).Tint(palette::kSoftGold);
     fuel.timeForNextFuel = countdown.Get<Text>();
     UiNode hint = card.AddLabel("RefillHint", RefillHint(fuel), 22).Size(600, 36).At(0, 55);
-    popup::Placed(hint, L::kRefillHint).Tint(popup::kMuted);
+    hint.ExpectIndex(L::kRefillHint).Tint(palette::kMuted);
 
     const Offer offers[] = {
         {"OneBottle", AddFuel::kBottleCaption, Color::white(), AddFuel::kBottlePriceCoins, "coin",
          &AddFuel::SpendCoinsToGetOneFuel, &AddFuel::oneBottleOffer, L::kOneBottle, -kOfferSpacing},
-        {"Unlimited", AddFuel::kUnlimitedCaption, popup::kGold, AddFuel::kUnlimitedPriceDiamonds,
-         "diamond", &AddFuel::SpendDiamondsToGetUnlimitedFuel, &AddFuel::unlimitedOffer,
-         L::kUnlimited, kOfferSpacing},
+        {"Unlimited", AddFuel::kUnlimitedCaption, palette::kSoftGold,
+         AddFuel::kUnlimitedPriceDiamonds, "diamond", &AddFuel::SpendDiamondsToGetUnlimitedFuel,
+         &AddFuel::unlimitedOffer, L::kUnlimited, kOfferSpacing},
     };
     for (const Offer& offer : offers)
         AddOffer(card, fuel, offer);
 
     UiNode backButton = card.AddButton("Back", "BACK").Size(220, 64).At(0, -265);
-    popup::Placed(backButton, L::kBack).Tint(popup::kBlue).OnClick(std::move(back));
+    backButton.ExpectIndex(L::kBack).Tint(palette::kLightBlue).OnClick(std::move(back));
 
     // A free bottle for watching an advertisement, between the two purchases.
-    UiNode free = card.AddImage("FreeBottle", "panel", popup::kInset).Size(280, 230).At(0, -95);
-    popup::Placed(free, L::kFreeBottle);
-    free.AddImage("Icon", "bottle_full", popup::kGreen)
+    UiNode free = card.AddImage("FreeBottle", "panel", palette::kInset).Size(280, 230).At(0, -95);
+    free.ExpectIndex(L::kFreeBottle);
+    free.AddImage("Icon", "bottle_full", palette::kBrightGreen)
         .Size(70, 90)
         .At(0, 58)
         .Get<Image>()
         ->SetRaycastTarget(false);
     free.AddLabel("Caption", "FREE BOTTLE", 28).Size(260, 40).At(0, -10);
     UiNode watch = free.AddButton("Watch", "WATCH AD").Size(220, 70).At(0, -70);
-    watch.Tint(popup::kOrange).OnClick(std::move(watchAd));
+    watch.Tint(palette::kBrightOrange).OnClick(std::move(watchAd));
     // Greyed out with a countdown once the allowance is watched.
     auto& allowance = *watch.object()->AddComponent<AdAllowanceButton>();
     allowance.adsLeft = &GameShop::AdsRemainingToWatchForFuelInFourHours;

@@ -9,22 +9,22 @@
 namespace rd {
 
 // Where the overlay's parts sit, by child index; the builder checks each, tests address them.
-struct FuelInfoLayout {
-    static constexpr int kCard = 0;  // under the overlay
-    // Under the card.
-    static constexpr int kHeader = 0;
-    static constexpr int kNextLabel = 1;
-    static constexpr int kCountdown = 2;  // AddFuel::timeForNextFuel
-    static constexpr int kRefillHint = 3;
-    static constexpr int kOneBottle = 4;
-    static constexpr int kUnlimited = 5;
-    static constexpr int kBack = 6;
-    static constexpr int kFreeBottle = 7;  // its child 2 "Watch" plays an advertisement
-    // Under each offer.
-    static constexpr int kOfferIcon = 0;
-    static constexpr int kOfferCaption = 1;
-    static constexpr int kOfferBuy = 2;  // child 0 its price, child 1 the currency
-};
+namespace fuelinfo {
+inline constexpr int kCard = 0;  // under the overlay
+// Under the card.
+inline constexpr int kHeader = 0;
+inline constexpr int kNextLabel = 1;
+inline constexpr int kCountdown = 2;  // AddFuel::timeForNextFuel
+inline constexpr int kRefillHint = 3;
+inline constexpr int kOneBottle = 4;
+inline constexpr int kUnlimited = 5;
+inline constexpr int kBack = 6;
+inline constexpr int kFreeBottle = 7;  // its child 2 "Watch" plays an advertisement
+// Under each offer.
+inline constexpr int kOfferIcon = 0;
+inline constexpr int kOfferCaption = 1;
+inline constexpr int kOfferBuy = 2;  // child 0 its price, child 1 the currency
+}  // namespace fuelinfo
 
 // Appends the overlay "FuelInfo" to `parent`, hidden, with an Animator for "isOpen" (the menu's
 // mFuelInfoScreen); points the countdown field and the offers' views (each buy button with a

@@ -74,25 +74,25 @@ UiNode AddCaption(UiNode readout, const char* caption, bool above = true) {
 
 // The captions of the four numbers, the bonus beside the score, the way to the accident site.
 void BuildReadouts(UiNode canvas, UiNode controls, UiNode score) {
-    using C = DrivingControlsChild;
+    namespace C = drivingcontrols;
     struct Readout {
         int index;
         const char* caption;
     };
-    const Readout readouts[] = {{C::TimeLeft, "TIME LEFT"},
-                                {C::Speed, "SPEED"},
-                                {C::Distance, "DISTANCE"},
-                                {C::Score, "SCORE"}};
+    const Readout readouts[] = {{C::kTimeLeft, "TIME LEFT"},
+                                {C::kSpeed, "SPEED"},
+                                {C::kDistance, "DISTANCE"},
+                                {C::kScore, "SCORE"}};
     for (const Readout& readout : readouts) {
         UiNode number = controls.Child(readout.index);
         number.Get<Text>()->SetShadow(kShadow);
-        Indexed(AddCaption(number, readout.caption), ReadoutChild::Caption);
+        Indexed(AddCaption(number, readout.caption), readout::kCaption);
     }
 
     auto& view = *canvas.object()->AddComponent<HudReadouts>();
     // Under the score's digits, which grow leftwards and rightwards as the score does; the pause
     // button leaves no room beside them.
-    view.bonusText = Indexed(score.AddLabel("Bonus", "+100", 34), ReadoutChild::Bonus)
+    view.bonusText = Indexed(score.AddLabel("Bonus", "+100", 34), readout::kBonus)
                          .Anchor({0.5f, 0})
                          .Pivot({0.5f, 1})
                          .Size(200, 44)
@@ -102,34 +102,36 @@ void BuildReadouts(UiNode canvas, UiNode controls, UiNode score) {
                          .Get<Text>();
     view.bonusText->SetShadow(kShadow);
 
-    UiNode way = Indexed(controls.AddImage("Way", "panel", kPlate), C::Way)
+    UiNode way = Indexed(controls.AddImage("Way", "panel", kPlate), C::kWay)
                      .Anchor({0.5f, 1})
                      .Size(420, 16)
                      .At(0, -122);
-    UiNode fill = Indexed(way.AddImage("Fill", "panel", kWayFill), WayChild::Fill).Stretch(3);
+    UiNode fill = Indexed(way.AddImage("Fill", "panel", kWayFill), waybar::kFill).Stretch(3);
     auto* bar = fill.Get<Image>();
     bar->SetType(Image::Type::Filled);
     bar->SetFillMethod(FillMethod::Horizontal);
     bar->SetFillAmount(0);
     view.wayFill = bar;
-    Indexed(AddCaption(way, "TO THE ACCIDENT SITE", false), WayChild::Caption);
+    Indexed(AddCaption(way, "TO THE ACCIDENT SITE", false), waybar::kCaption);
 }
 
 // Speed, distance, pedals, siren, steering, time left, pause button, score, way bar.
 void BuildControls(UiNode canvas, GamePlayUI& run, Player& player) {
-    using C = DrivingControlsChild;
-    UiNode controls = Indexed(canvas.AddPanel("Controls", kClear), DrivingCanvasChild::Controls);
-    player._TxtSPEED = Indexed(controls.AddLabel("Speed", "0", 44), C::Speed)
+    namespace C = drivingcontrols;
+    UiNode controls = Indexed(canvas.AddPanel("Controls", kClear), drivingcanvas::kControls);
+    player._TxtSPEED = Indexed(controls.AddLabel("Speed", "0", 44), C::kSpeed)
                            .Anchor({0.5f, 1})
                            .At(-110, -45)
                            .Get<Text>();
-    player._TxtDIST = Indexed(controls.AddLabel("Distance", "0.00", 44), C::Distance)
+    player._TxtDIST = Indexed(controls.AddLabel("Distance", "0.00", 44), C::kDistance)
                           .Anchor({0.5f, 1})
                           .At(110, -45)
                           .Get<Text>();
 
-    UiNode pedals =
-        Indexed(controls.AddEmpty("Pedals"), C::Pedals).Anchor({1, 0}).Size(260, 160).At(-150, 100);
+    UiNode pedals = Indexed(controls.AddEmpty("Pedals"), C::kPedals)
+                        .Anchor({1, 0})
+                        .Size(260, 160)
+                        .At(-150, 100);
     pedals.AddButton("Brake", "BRAKE")
         .Size(110, 130)
         .At(-65, 0)
@@ -144,8 +146,10 @@ void BuildControls(UiNode canvas, GamePlayUI& run, Player& player) {
         .OnRelease(Send(player, Driving::RaceReleased));
 
     // On the right edge, within the thumb's reach and clear of the vehicle and the pedals.
-    UiNode siren =
-        Indexed(controls.AddEmpty("Siren"), C::Siren).Anchor({1, 0.5f}).Size(130, 130).At(-110, 20);
+    UiNode siren = Indexed(controls.AddEmpty("Siren"), C::kSiren)
+                       .Anchor({1, 0.5f})
+                       .Size(130, 130)
+                       .At(-110, 20);
     // The keys drive these themselves (arrows, Space, P): the focus never lands on them.
     UiNode hornOn = siren.AddButton("HornOn").Stretch().Navigable(false);
     hornOn.AddImage("Icon", "siren_off").Stretch(10);
@@ -156,7 +160,7 @@ void BuildControls(UiNode canvas, GamePlayUI& run, Player& player) {
     player.HornTurnOnGo = run.HornTurnOnButton = hornOn.object();
     player.HornTurnOffGo = run.HornTurnOffButton = hornOff.object();
 
-    UiNode steering = Indexed(controls.AddEmpty("Steering"), C::Steering)
+    UiNode steering = Indexed(controls.AddEmpty("Steering"), C::kSteering)
                           .Anchor({0, 0})
                           .Size(280, 160)
                           .At(160, 100);
@@ -168,11 +172,11 @@ void BuildControls(UiNode canvas, GamePlayUI& run, Player& player) {
     right.OnPress(Send(player, Driving::RightPressed))
         .OnRelease(Send(player, Driving::RightReleased));
 
-    run.TimeValueText = Indexed(controls.AddLabel("Time", kUnwritten, 40), C::TimeLeft)
+    run.TimeValueText = Indexed(controls.AddLabel("Time", kUnwritten, 40), C::kTimeLeft)
                             .Anchor({0, 1})
                             .At(110, -45)
                             .Get<Text>();
-    run.SettingButton = Indexed(controls.AddButton("Pause", "II"), C::PauseButton)
+    run.SettingButton = Indexed(controls.AddButton("Pause", "II"), C::kPauseButton)
                             .Anchor({1, 1})
                             .Size(90, 90)
                             .At(-70, -60)
@@ -180,7 +184,7 @@ void BuildControls(UiNode canvas, GamePlayUI& run, Player& player) {
                             .OnClick(Send(run, Over::Pause))
                             .object();
     // The traffic writes the score; the bonus shows beside its digits.
-    UiNode score = Indexed(controls.AddLabel("Score", "0", 36), C::Score)
+    UiNode score = Indexed(controls.AddLabel("Score", "0", 36), C::kScore)
                        .Anchor({1, 1})
                        .Size(200, 60)
                        .At(-260, -45);
@@ -199,7 +203,7 @@ void BuildControls(UiNode canvas, GamePlayUI& run, Player& player) {
 
 // Continue (its label shows the resume offer), settings, restart, menu.
 void BuildPauseMenu(UiNode canvas, GamePlayUI& run) {
-    UiNode pause = Indexed(canvas.AddPanel("PauseMenu"), DrivingCanvasChild::PauseMenu).Closed();
+    UiNode pause = Indexed(canvas.AddPanel("PauseMenu"), drivingcanvas::kPauseMenu).Closed();
     run.PauseTitleText = pause.AddLabel("Title", "PAUSED", 56).At(0, 200).Get<Text>();
     UiNode offer = pause.AddLabel("OfferInfo", kUnwritten, 30).Size(640, 40).At(0, 145).Closed();
     run.OfferInfoText = offer.Get<Text>();
@@ -227,29 +231,27 @@ void BuildPauseMenu(UiNode canvas, GamePlayUI& run) {
 
 // Under "Rows" the steering and accelerator rows, each a name and the switch that shows the mode.
 void BuildSettings(UiNode canvas, GamePlayUI& run) {
-    UiNode settings = Indexed(canvas.AddPanel("Settings"), DrivingCanvasChild::Settings).Closed();
-    UiNode rows =
-        Indexed(settings.AddEmpty("Rows"), SettingsPanelChild::Rows).Size(600, 200).At(0, 60);
+    UiNode settings = Indexed(canvas.AddPanel("Settings"), drivingcanvas::kSettings).Closed();
+    UiNode rows = Indexed(settings.AddEmpty("Rows"), settingspanel::kRows).Size(600, 200).At(0, 60);
     struct Row {
         const char* name;
         int index;
         Setting button;
     };
-    const Row modes[] = {{"STEERING", SettingsRow::Steering, Setting::Steering},
-                         {"ACCELERATOR", SettingsRow::Accelerator, Setting::Accelerator}};
+    const Row modes[] = {{"STEERING", settingsrows::kSteering, Setting::Steering},
+                         {"ACCELERATOR", settingsrows::kAccelerator, Setting::Accelerator}};
     for (const Row& mode : modes) {
         UiNode line = Indexed(rows.AddEmpty(mode.name), mode.index)
                           .Size(600, 80)
                           .At(0, 50 - static_cast<float>(mode.index) * 100);
-        Indexed(line.AddLabel("Label", mode.name, 32), SettingsRowChild::Label).At(-150, 0);
-        UiNode modeSwitch =
-            Indexed(line.AddButton("Mode", kUnwritten), SettingsRowChild::ModeSwitch)
-                .Size(220, 64)
-                .At(150, 0)
-                .OnClick(Send(run, mode.button));
-        Indexed(modeSwitch.Child(SettingsRowChild::kModeText), SettingsRowChild::kModeText);
+        Indexed(line.AddLabel("Label", mode.name, 32), settingsrow::kLabel).At(-150, 0);
+        UiNode modeSwitch = Indexed(line.AddButton("Mode", kUnwritten), settingsrow::kModeSwitch)
+                                .Size(220, 64)
+                                .At(150, 0)
+                                .OnClick(Send(run, mode.button));
+        Indexed(modeSwitch.Child(settingsrow::kModeText), settingsrow::kModeText);
     }
-    Indexed(settings.AddButton("Close", "CLOSE"), SettingsPanelChild::Close)
+    Indexed(settings.AddButton("Close", "CLOSE"), settingspanel::kClose)
         .Size(240, 60)
         .At(0, -160)
         .OnClick(Send(run, Setting::Close));
@@ -257,7 +259,7 @@ void BuildSettings(UiNode canvas, GamePlayUI& run) {
 
 // Returns the START button, which the keys press too.
 GameObject* BuildStartPanel(UiNode canvas, GamePlayUI& run) {
-    UiNode start = Indexed(canvas.AddPanel("StartPanel"), DrivingCanvasChild::StartPanel);
+    UiNode start = Indexed(canvas.AddPanel("StartPanel"), drivingcanvas::kStartPanel);
     start.AddLabel("Title", "REACH THE ACCIDENT SITE", 48).At(0, 150);
     run.TimeLimitText = start.AddLabel("TimeLimit", kUnwritten, 64).At(0, 40).Get<Text>();
     UiNode button = start.AddButton("Start", "START").Size(300, 80).At(0, -120).Main();
@@ -274,10 +276,10 @@ GameObject* BuildStartPanel(UiNode canvas, GamePlayUI& run) {
 // The banner shown after a win, then the result block: headline, main button, the level's
 // missions with this run's stars (after a win), coins and diamonds earned, play again, score.
 void BuildGameOverPanel(UiNode canvas, GamePlayUI& run) {
-    using R = GameOverResultChild;
-    UiNode over = Indexed(canvas.AddPanel("GameOverPanel"), DrivingCanvasChild::GameOverPanel);
+    namespace R = gameoverresult;
+    UiNode over = Indexed(canvas.AddPanel("GameOverPanel"), drivingcanvas::kGameOverPanel);
     run.WinBannerText =
-        Indexed(over.AddLabel("WinBanner", "MISSION COMPLETE", 40), GameOverPanelChild::WinBanner)
+        Indexed(over.AddLabel("WinBanner", "MISSION COMPLETE", 40), gameoverpanel::kWinBanner)
             .Anchor({0.5f, 1})
             .Size(700, 56)
             .At(0, -70)
@@ -285,39 +287,38 @@ void BuildGameOverPanel(UiNode canvas, GamePlayUI& run) {
             .Shadow(kShadow)
             .Closed()
             .Get<Text>();
-    UiNode result = Indexed(over.AddEmpty("Result"), GameOverPanelChild::Result).Size(700, 460);
+    UiNode result = Indexed(over.AddEmpty("Result"), gameoverpanel::kResult).Size(700, 460);
     run.GameOverText =
-        Indexed(result.AddLabel("Headline", kUnwritten, 64), R::Headline).At(0, 180).Get<Text>();
-    Indexed(result.AddImage("Frame", "panel", Color::Bytes(255, 255, 255, 40)), R::Frame)
+        Indexed(result.AddLabel("Headline", kUnwritten, 64), R::kHeadline).At(0, 180).Get<Text>();
+    Indexed(result.AddImage("Frame", "panel", Color::Bytes(255, 255, 255, 40)), R::kFrame)
         .Size(640, 220)
         .At(0, 40);
     UiNode main =
-        Indexed(result.AddButton("Main", kUnwritten), R::MainButton).Size(280, 64).At(-160, -180);
+        Indexed(result.AddButton("Main", kUnwritten), R::kMainButton).Size(280, 64).At(-160, -180);
     main.Main();
     Indexed(main.Child(R::kMainButtonLabel), R::kMainButtonLabel);
     main.OnClick(Send(run, Over::Menu));
     UiNode missions =
-        Indexed(result.AddEmpty("WinOnly"), R::WinOnly).Size(660, 110).At(0, 85).Closed();
-    for (const int slot :
-         {WinOnlyChild::Mission0, WinOnlyChild::Mission1, WinOnlyChild::Mission2}) {
+        Indexed(result.AddEmpty("WinOnly"), R::kWinOnly).Size(660, 110).At(0, 85).Closed();
+    for (const int slot : {winonly::kMission0, winonly::kMission1, winonly::kMission2}) {
         UiNode row = Indexed(missions.AddEmpty("Mission" + std::to_string(slot)), slot)
                          .Size(220, 110)
                          .At(-220 + 220 * static_cast<float>(slot), 0);
-        Indexed(row.AddImage("Star", "star_white"), MissionRowChild::Star).Size(64, 64).At(0, 20);
-        Indexed(row.AddLabel("Title", kUnwritten, 20), MissionRowChild::Title).At(0, -35);
+        Indexed(row.AddImage("Star", "star_white"), missionrow::kStar).Size(64, 64).At(0, 20);
+        Indexed(row.AddLabel("Title", kUnwritten, 20), missionrow::kTitle).At(0, -35);
     }
-    Indexed(result.AddImage("CoinIcon", "coin"), R::CoinIcon).Size(56, 56).At(-140, 10);
-    Indexed(result.AddLabel("Coins", kUnwritten, 40), R::Coins).At(-60, 10);
-    Indexed(result.AddImage("DiamondIcon", "diamond"), R::DiamondIcon).Size(56, 56).At(60, 10);
-    Indexed(result.AddLabel("Diamonds", kUnwritten, 40), R::Diamonds).At(140, 10);
-    Indexed(result.AddButton("PlayAgain", "PLAY AGAIN"), R::PlayAgain)
+    Indexed(result.AddImage("CoinIcon", "coin"), R::kCoinIcon).Size(56, 56).At(-140, 10);
+    Indexed(result.AddLabel("Coins", kUnwritten, 40), R::kCoins).At(-60, 10);
+    Indexed(result.AddImage("DiamondIcon", "diamond"), R::kDiamondIcon).Size(56, 56).At(60, 10);
+    Indexed(result.AddLabel("Diamonds", kUnwritten, 40), R::kDiamonds).At(140, 10);
+    Indexed(result.AddButton("PlayAgain", "PLAY AGAIN"), R::kPlayAgain)
         .Size(280, 64)
         .At(160, -180)
         .OnClick(Send(run, Over::PlayAgain));
     // Between the frame's lower edge and the buttons.
-    Indexed(result.AddLabel("Score", kUnwritten, 32), R::Score).Size(600, 50).At(0, -103);
+    Indexed(result.AddLabel("Score", kUnwritten, 32), R::kScore).Size(600, 50).At(0, -103);
     // Why a lost run ended, where a won run shows its missions.
-    run.LossReasonText = Indexed(result.AddLabel("LossReason", "", 40), R::LossReason)
+    run.LossReasonText = Indexed(result.AddLabel("LossReason", "", 40), R::kLossReason)
                              .Size(640, 60)
                              .At(0, 100)
                              .Tint(kGold)
@@ -329,7 +330,7 @@ void BuildGameOverPanel(UiNode canvas, GamePlayUI& run) {
 // the offer, a new run for free, or the menu (where the store sells coins).
 void BuildCoinsMessage(UiNode canvas, GamePlayUI& run) {
     UiNode message = Indexed(canvas.AddPanel("CoinsNotAvailable", Color::Bytes(10, 10, 20, 160)),
-                             DrivingCanvasChild::CoinsMessage);
+                             drivingcanvas::kCoinsMessage);
     // On a card of its own, which hides the pause menu's buttons beneath.
     message.AddImage("Card", "panel", Color::Bytes(32, 46, 78)).Size(980, 340).At(0, -40);
     message.AddLabel("Message", "Not enough coins", 44).Size(900, 60).At(0, 60);
@@ -359,10 +360,10 @@ void BuildCoinsMessage(UiNode canvas, GamePlayUI& run) {
 // The HUD fades out while a panel over the road is up, and back in when none is.
 void CoverHudUnderPanels(UiNode canvas) {
     auto& cover = *canvas.object()->AddComponent<HudCover>();
-    cover.hud = canvas.Child(DrivingCanvasChild::Controls).object()->AddComponent<CanvasGroup>();
-    for (const int panel : {DrivingCanvasChild::PauseMenu, DrivingCanvasChild::Settings,
-                            DrivingCanvasChild::StartPanel, DrivingCanvasChild::GameOverPanel,
-                            DrivingCanvasChild::CoinsMessage}) {
+    cover.hud = canvas.Child(drivingcanvas::kControls).object()->AddComponent<CanvasGroup>();
+    for (const int panel :
+         {drivingcanvas::kPauseMenu, drivingcanvas::kSettings, drivingcanvas::kStartPanel,
+          drivingcanvas::kGameOverPanel, drivingcanvas::kCoinsMessage}) {
         cover.panels.push_back(canvas.Child(panel).object());
     }
 }

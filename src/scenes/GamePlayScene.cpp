@@ -73,8 +73,8 @@ void BuildGhost(Player& player, GamePlayUI& run) {
          kGhost);
     model->SetActive(false);
     // No site to show the way to: the gap to the ghost takes the bar's place.
-    Transform* controls = run.transform()->GetChild(DrivingCanvasChild::Controls);
-    if (Transform* way = controls ? controls->GetChild(DrivingControlsChild::Way) : nullptr)
+    Transform* controls = run.transform()->GetChild(drivingcanvas::kControls);
+    if (Transform* way = controls ? controls->GetChild(drivingcontrols::kWay) : nullptr)
         way->gameObject()->SetActive(false);
     auto* ghost = GameObject::Create("EndlessGhost")->AddComponent<EndlessGhost>();
     ghost->model = model;

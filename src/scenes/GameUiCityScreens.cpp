@@ -21,7 +21,7 @@ namespace rd {
 
 namespace {
 
-using namespace menulook;
+using namespace palette;
 
 constexpr std::array<const char*, 4> kCityTitles{"NEW YORK", "DUBAI", "TORONTO", "CAPE TOWN"};
 // What a locked city costs as the profile starts; the store's buttons show the same.
@@ -173,7 +173,7 @@ UiNode BuildWelcome(UiNode canvas, GameUi& menu) {
         .Main()
         .Anchor({0.5f, 0})
         .At(0, 40)
-        .OnClick(Bind(&menu, &GameUi::OnClick, std::string{"CityMap"}));
+        .OnClick(Bind(&menu, &GameUi::OnCommand, MenuCommand::CityMap));
     return panel;
 }
 
@@ -268,7 +268,7 @@ UiNode BuildMissions(UiNode canvas, GameUi& menu) {
     ActionButton(panel, "Garage", "GARAGE", 220, 70, kBlue)
         .Anchor({0.5f, 0})
         .At(-200, 50)
-        .OnClick(Bind(&menu, &GameUi::OnClick, std::string{"ShopCar"}));
+        .OnClick(Bind(&menu, &GameUi::OnCommand, MenuCommand::ShopCar));
     return panel;
 }
 

@@ -5,6 +5,7 @@
 #include "menus/GameUi.hpp"
 #include "menus/layout/LoadingLayout.hpp"
 #include "menus/layout/MainMenuLayout.hpp"
+#include "menus/layout/NotEnoughLayout.hpp"
 #include "menus/layout/TopBarLayout.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Text.hpp"
@@ -16,11 +17,11 @@ namespace rd {
 
 namespace {
 
-using namespace menulook;
+using namespace palette;
 
 // A counter pill of the top bar: icon, number, and a "+" that opens the store on it.
 UiNode CounterPill(UiNode bar, std::string name, std::string_view icon, float x, GameUi& menu,
-                   const char* command, Text*& counter) {
+                   MenuCommand command, Text*& counter) {
     UiNode pill = Card(bar, std::move(name), 230, 54, Color::Bytes(8, 14, 28, 220));
     pill.Anchor({0, 0.5f}).At(x, 0);
     pill.AddImage("Icon", icon).Size(44, 44).Anchor({0, 0.5f}).At(8, 0);
@@ -33,7 +34,7 @@ UiNode CounterPill(UiNode bar, std::string name, std::string_view icon, float x,
     ActionButton(pill, "Add", "+", 44, 44, kGreen, 34)
         .Anchor({1, 0.5f})
         .At(-6, 0)
-        .OnClick(Bind(&menu, &GameUi::OnClick, std::string{command}));
+        .OnClick(Bind(&menu, &GameUi::OnCommand, command));
     return pill;
 }
 
@@ -45,16 +46,16 @@ UiNode BuildTopBar(UiNode canvas, GameUi& menu) {
                      .Pivot({0.5f, 1})
                      .Size(0, 84)
                      .At(0, 0);
-    CounterPill(bar, "Coins", "coin", 120, menu, "BuyCoins", menu.TotalCoins)
+    CounterPill(bar, "Coins", "coin", 120, menu, MenuCommand::BuyCoins, menu.TotalCoins)
         .ExpectIndex(topbar::kCoins);
-    CounterPill(bar, "Diamonds", "diamond", 370, menu, "BuyDiamonds", menu.TotalDiamonds)
+    CounterPill(bar, "Diamonds", "diamond", 370, menu, MenuCommand::BuyDiamonds, menu.TotalDiamonds)
         .ExpectIndex(topbar::kDiamonds);
 
     // The gauge's frame is the button; the bottles stand over it in five slots.
     constexpr float kGaugeRight = -180;
     UiNode gauge = ActionButton(bar, "Fuel", "", 300, 58, Color::Bytes(8, 14, 28, 220));
     gauge.Anchor({1, 0.5f}).At(kGaugeRight, 0).ExpectIndex(topbar::kFuel);
-    gauge.OnClick(Bind(&menu, &GameUi::OnClick, std::string{"FuelInfo"}));
+    gauge.OnClick(Bind(&menu, &GameUi::OnCommand, MenuCommand::FuelInfo));
     gauge.AddLabel("Caption", "FUEL", 20).Size(64, 30).Anchor({0, 0.5f}).At(10, 0).Tint(kPale);
     UiNode row = bar.AddEmpty("FuelRow").Anchor({1, 0.5f}).Size(220, 50).At(kGaugeRight - 10, 0);
     row.ExpectIndex(topbar::kFuelRow);
@@ -73,11 +74,11 @@ UiNode BuildTopBar(UiNode canvas, GameUi& menu) {
     ActionButton(bar, "Settings", "SETTINGS", 150, 54, kBlue, 22)
         .Anchor({1, 0.5f})
         .At(-14, 0)
-        .OnClick(Bind(&menu, &GameUi::OnClick, std::string{"Setting"}))
+        .OnClick(Bind(&menu, &GameUi::OnCommand, MenuCommand::Setting))
         .ExpectIndex(topbar::kSettings);
     UiNode back = ActionButton(bar, "Back", "", 84, 54, kRed);
     back.Anchor({0, 0.5f}).At(14, 0).ExpectIndex(topbar::kBack);
-    back.OnClick(Bind(&menu, &GameUi::OnClick, std::string{"Back"}));
+    back.OnClick(Bind(&menu, &GameUi::OnCommand, MenuCommand::Back));
     back.AddImage("Icon", "arrow_left").Size(40, 40).Get<Image>()->SetRaycastTarget(false);
     return bar;
 }
@@ -106,29 +107,29 @@ UiNode BuildMainMenu(UiNode canvas, GameUi& menu) {
                     .Tint(kGold)
                     .Shadow(Color::Bytes(0, 0, 0, 220)),
                 0.35f);
-    const auto command = [&menu](const char* text) {
-        return Bind(&menu, &GameUi::OnClick, std::string{text});
+    const auto command = [&menu](MenuCommand command) {
+        return Bind(&menu, &GameUi::OnCommand, command);
     };
     ActionButton(panel, "Play", "PLAY", 380, 96, kOrange, 48)
         .At(0, -40)
         .Main()
-        .OnClick(command("Location"));
+        .OnClick(command(MenuCommand::Location));
     ActionButton(panel, "Garage", "GARAGE", 260, 70, kBlue, 28)
         .At(-140, -160)
-        .OnClick(command("ShopCar"));
+        .OnClick(command(MenuCommand::ShopCar));
     ActionButton(panel, "GameMode", "GAME MODE", 260, 70, kBlue, 28)
         .At(140, -160)
-        .OnClick(command("GameMode"));
+        .OnClick(command(MenuCommand::GameMode));
     ActionButton(panel, "Settings", "SETTINGS", 200, 56, Color::Bytes(60, 70, 96), 22)
         .Anchor({0, 0})
         .At(130, 50)
-        .OnClick(command("Setting"));
+        .OnClick(command(MenuCommand::Setting));
     ActionButton(panel, "Exit", "EXIT", 160, 56, kRed, 22)
         .Anchor({1, 0})
         .At(-110, 50)
-        .OnClick(command("exit"));
+        .OnClick(command(MenuCommand::Exit));
     // Over the inset camera that circles the player's vehicle.
-    using Inset = MenuSceneryLayout;
+    namespace Inset = menuscenery;
     const float top = Inset::kInsetY + Inset::kInsetHeight;
     panel.AddImage("InsetCaption", "none", Color::Bytes(8, 14, 28, 220))
         .Anchors({Inset::kInsetX, top}, {Inset::kInsetX + Inset::kInsetWidth, top})
@@ -147,13 +148,14 @@ UiNode BuildSettings(UiNode canvas, GameUi& menu) {
     struct Row {
         const char* name;
         const char* caption;
-        const char* command;
+        MenuCommand command;
         Text* GameUi::*label;
     };
-    const Row rows[] = {{"Steering", "STEERING", "Tilt", &GameUi::SteeringText},
-                        {"Acceleration", "ACCELERATION", "Manual", &GameUi::AccelerationText},
-                        {"Music", "MUSIC", "Music", &GameUi::MusicText},
-                        {"Sound", "SOUND", "Sound", &GameUi::SoundText}};
+    const Row rows[] = {
+        {"Steering", "STEERING", MenuCommand::Tilt, &GameUi::SteeringText},
+        {"Acceleration", "ACCELERATION", MenuCommand::Manual, &GameUi::AccelerationText},
+        {"Music", "MUSIC", MenuCommand::Music, &GameUi::MusicText},
+        {"Sound", "SOUND", MenuCommand::Sound, &GameUi::SoundText}};
     float y = 115;
     for (const Row& row : rows) {
         UiNode line = card.AddEmpty(row.name).Size(540, 80).At(0, y);
@@ -163,14 +165,14 @@ UiNode BuildSettings(UiNode canvas, GameUi& menu) {
             .Align(TextAnchor::MiddleLeft)
             .Tint(kPale);
         UiNode mode = ActionButton(line, "Mode", "TOUCH", 220, 64, kBlue, 28).Anchor({1, 0.5f});
-        mode.OnClick(Bind(&menu, &GameUi::OnClick, std::string{row.command}));
+        mode.OnClick(Bind(&menu, &GameUi::OnCommand, row.command));
         menu.*row.label = mode.Child(0).Get<Text>();
         y -= 80;
     }
     ActionButton(card, "Back", "BACK", 220, 64, kOrange)
         .Anchor({0.5f, 0})
         .At(0, 50)
-        .OnClick(Bind(&menu, &GameUi::OnClick, std::string{"Back"}));
+        .OnClick(Bind(&menu, &GameUi::OnCommand, MenuCommand::Back));
     // Only a developer's build of the screen offers the money command; no player sees it.
     if (GameUi::developerCommands) {
         ActionButton(panel, "DevMoney", "DEV: 100000", 220, 50, Color::Bytes(120, 40, 160), 20)
@@ -192,19 +194,19 @@ UiNode BuildGameMode(UiNode canvas, GameUi& menu) {
         const char* title;
         std::string text;
         const char* button;
-        const char* command;
+        MenuCommand command;
         Color color;
     };
     const EndlessBest best = ReadEndlessBest();
     const Mode modes[] = {
-        {"Career", "CAREER", "4 cities, 10 levels each,\n3 missions per level", "PLAY", "Location",
-         kOrange},
+        {"Career", "CAREER", "4 cities, 10 levels each,\n3 missions per level", "PLAY",
+         MenuCommand::Location, kOrange},
         {"Endless", "ENDLESS",
          "Best: " + std::to_string(static_cast<long long>(best.distance)) +
              " m\nBest score: " + std::to_string(best.score),
-         "PLAY", "Endless", kGreen},
-        {"Garage", "GARAGE", "16 rescue vehicles:\nfire trucks to police cars", "OPEN", "ShopCar",
-         kBlue},
+         "PLAY", MenuCommand::Endless, kGreen},
+        {"Garage", "GARAGE", "16 rescue vehicles:\nfire trucks to police cars", "OPEN",
+         MenuCommand::ShopCar, kBlue},
     };
     float x = -410;
     for (const Mode& mode : modes) {
@@ -218,7 +220,7 @@ UiNode BuildGameMode(UiNode canvas, GameUi& menu) {
         ActionButton(card, "Go", mode.button, 220, 66, mode.color)
             .Anchor({0.5f, 0})
             .At(0, 46)
-            .OnClick(Bind(&menu, &GameUi::OnClick, std::string{mode.command}));
+            .OnClick(Bind(&menu, &GameUi::OnCommand, mode.command));
         x += 410;
     }
     return panel;
@@ -252,21 +254,25 @@ UiNode BuildExit(UiNode canvas, GameUi& menu) {
     card.AddLabel("Question", "DO YOU WANT TO EXIT?", 40).Size(560, 60).At(0, 70);
     ActionButton(card, "Yes", "YES", 200, 70, kRed)
         .At(-120, -70)
-        .OnClick(Bind(&menu, &GameUi::OnClick, std::string{"E_Yes"}));
+        .OnClick(Bind(&menu, &GameUi::OnCommand, MenuCommand::ExitYes));
     ActionButton(card, "No", "NO", 200, 70, kGreen)
         .At(120, -70)
         .Main()
-        .OnClick(Bind(&menu, &GameUi::OnClick, std::string{"E_No"}));
+        .OnClick(Bind(&menu, &GameUi::OnCommand, MenuCommand::ExitNo));
     return panel;
 }
 
 // The shop's message: the text is the first child of the board.
 UiNode BuildCoinsDiamondsMessage(UiNode canvas, GameUi& menu) {
     UiNode panel = canvas.AddImage("NotEnoughCoinsDiamonds", "none", kDim).Stretch();
-    UiNode board = Card(panel, "Board", 760, 300);
-    board.AddLabel("Message", "NOT ENOUGH COINS/DIAMONDS AVAILABLE", 32).Size(700, 120).At(0, 40);
+    UiNode board = Card(panel, "Board", 760, 300).ExpectIndex(notenough::kBoard);
+    board.AddLabel("Message", "NOT ENOUGH COINS/DIAMONDS AVAILABLE", 32)
+        .Size(700, 120)
+        .At(0, 40)
+        .ExpectIndex(notenough::kText);
     ActionButton(board, "Close", "OK", 200, 64, kOrange)
         .At(0, -90)
+        .ExpectIndex(notenough::kOk)
         .Main()
         .OnClick(Bind(&menu, &GameUi::HideNotEnoughCoinsDiamondsPanel));
     panel.Closed();

@@ -3,7 +3,6 @@
 
 #include "menus/AddFuel.hpp"
 #include "menus/GameUi.hpp"
-#include "menus/PlayAnimation.hpp"
 #include "menus/UpgradeCars.hpp"
 #include "menus/layout/ControllerLayout.hpp"
 #include "online/AdManager.hpp"
@@ -15,7 +14,6 @@
 #include "platform/render/Camera.hpp"
 #include "platform/render/Light.hpp"
 #include "platform/services/AdNetwork.hpp"
-#include "platform/ui/Animation.hpp"
 #include "platform/ui/Image.hpp"
 #include "scenes/CarModels.hpp"
 #include "scenes/FuelInfoPanel.hpp"
@@ -27,7 +25,7 @@ namespace rd {
 
 namespace {
 
-using namespace menulook;
+using namespace palette;
 
 constexpr const char* kShowcaseName = "ShopCar";
 // The garage stands well behind the main menu's road, out of that camera's sight.
@@ -110,31 +108,6 @@ void BuildShowroom(GameUi& menu) {
 
 }  // namespace
 
-UiNode ScreenPanel(UiNode canvas, std::string name, Color background) {
-    UiNode panel = canvas.AddPanel(std::move(name), background).Closed();
-    panel.Get<Image>()->SetSprite(SpriteId::None);
-    return panel;
-}
-
-void AppearAfter(UiNode node, float delay) {
-    node.object()->AddComponent<Animation>(Animation::Clip::Appear);
-    node.object()->AddComponent<PlayAnimation>()->mDelay = delay;
-    node.object()->transform()->SetLocalScale({0, 0, 0});
-}
-
-UiNode Card(UiNode parent, std::string name, float width, float height, Color color) {
-    UiNode card = parent.AddImage(std::move(name), "panel", color).Size(width, height);
-    return card;
-}
-
-UiNode ActionButton(UiNode parent, std::string name, std::string label, float width, float height,
-                    Color color, float fontSize) {
-    return parent.AddButton(std::move(name), std::move(label))
-        .Size(width, height)
-        .Tint(color)
-        .FontSize(fontSize);
-}
-
 void BuildGameUiScene() {
     UiNode canvas = MakeCanvas("GameUi", 0);
     GameUi& menu = *canvas.object()->AddComponent<GameUi>();
@@ -168,10 +141,10 @@ void BuildGameUiScene() {
     // The fuel supply runs on every screen; its overlay shows the countdown and the purchases.
     auto& fuel = *canvas.object()->AddComponent<AddFuel>();
     UiNode fuelInfo =
-        BuildFuelInfoPanel(canvas, fuel, Bind(&menu, &GameUi::OnClick, std::string{"Back"}),
+        BuildFuelInfoPanel(canvas, fuel, Bind(&menu, &GameUi::OnCommand, MenuCommand::Back),
                            Bind(&ads, &AdManager::WatchAdToGetOneFuel));
     // Its card, a little smaller, fits under the top bar, which stays up over the overlays.
-    UiNode fuelCard = fuelInfo.Child(FuelInfoLayout::kCard).At(0, -40);
+    UiNode fuelCard = fuelInfo.Child(fuelinfo::kCard).At(0, -40);
     fuelCard.object()->transform()->SetLocalScale({0.88f, 0.88f, 1});
     menu.mFuelInfoScreen = fuelInfo.object();
     menu.TopBarPanel = BuildTopBar(canvas, menu).object();

@@ -1,41 +1,16 @@
-// GameUiScreens: the menu scene's screen builders and the look they share; used by GameUiScene.
+// GameUiScreens: the menu scene's screen builders; used by GameUiScene.
 #pragma once
 
 #include <string>
 
 #include "platform/ui/UiBuilder.hpp"
+#include "scenes/MenuKit.hpp"
 
 namespace rd {
 
 class AdManager;
 class GameUi;
 class UpgradeCars;
-
-namespace menulook {
-
-constexpr Color kOrange = Color::Bytes(240, 124, 32);
-constexpr Color kRed = Color::Bytes(214, 48, 49);
-constexpr Color kBlue = Color::Bytes(44, 110, 196);
-constexpr Color kGreen = Color::Bytes(46, 160, 90);
-constexpr Color kGold = Color::Bytes(255, 204, 51);
-constexpr Color kCard = Color::Bytes(18, 28, 48, 235);
-constexpr Color kCardLight = Color::Bytes(34, 50, 80, 240);
-constexpr Color kDim = Color::Bytes(6, 10, 20, 150);
-constexpr Color kPale = Color::Bytes(190, 205, 225);
-
-}  // namespace menulook
-
-// A full-screen panel with its "isOpen" Animator, closed, over a plain (square) background.
-UiNode ScreenPanel(UiNode canvas, std::string name, Color background = Color::clear());
-// A rounded card of the given size.
-UiNode Card(UiNode parent, std::string name, float width, float height,
-            Color color = menulook::kCard);
-// A coloured button with a label.
-UiNode ActionButton(UiNode parent, std::string name, std::string label, float width, float height,
-                    Color color = menulook::kOrange, float fontSize = 30);
-
-// Makes `node` appear (from nothing) `delay` seconds after each opening of its panel.
-void AppearAfter(UiNode node, float delay);
 
 // One builder per screen; each returns the panel it made.
 UiNode BuildTopBar(UiNode canvas, GameUi& menu);

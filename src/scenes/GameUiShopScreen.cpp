@@ -13,7 +13,7 @@ namespace rd {
 
 namespace {
 
-using namespace menulook;
+using namespace palette;
 
 constexpr Color kTrack = Color::Bytes(8, 12, 24, 230);
 constexpr Color kMaximumBar = Color::Bytes(92, 108, 138);
@@ -145,7 +145,7 @@ UiNode BuildShop(UiNode canvas, GameUi& menu, UpgradeCars& upgrades) {
         .Anchor({1, 0})
         .At(-150, 60)
         .ExpectIndex(shop::kMissions)
-        .OnClick(Bind(&menu, &GameUi::OnClick, std::string{"Back"}));
+        .OnClick(Bind(&menu, &GameUi::OnCommand, MenuCommand::Back));
 
     UpgradePopupNodes popups = BuildUpgradePopup(panel, upgrades);
     popups.popup.ExpectIndex(shop::kUpgradePopup);

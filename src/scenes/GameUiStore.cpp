@@ -13,7 +13,7 @@ namespace rd {
 
 namespace {
 
-using namespace menulook;
+using namespace palette;
 
 struct Tile {
     const char* title;
@@ -133,7 +133,7 @@ UiNode BuildStore(UiNode canvas, GameUi& menu, AdManager& ads) {
     ActionButton(card, "Back", "BACK", 200, 60, kOrange)
         .Anchor({0.5f, 0})
         .At(0, 46)
-        .OnClick(Bind(&menu, &GameUi::OnClick, std::string{"Back"}));
+        .OnClick(Bind(&menu, &GameUi::OnCommand, MenuCommand::Back));
 
     // Dims the whole screen, beyond the card's edges.
     UiNode message = panel.AddImage("NotEnoughDiamonds", "none", kDim).Stretch(-700);

@@ -18,7 +18,7 @@ namespace rd {
 
 namespace {
 
-using L = MenuSceneryLayout;
+namespace L = menuscenery;
 
 constexpr float kPiece = Track4UI::trackLenth / 2.0f;  // a segment is two road pieces
 constexpr int kFirstTransition = 5;  // New York's first transition piece (after its styles)

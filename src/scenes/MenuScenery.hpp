@@ -8,19 +8,19 @@ namespace rd {
 class GameObject;
 
 // Where the road scenery's parts sit, by child index; Track4UI shows them on the main menu.
-struct MenuSceneryLayout {
-    static constexpr int kTrack = 0;        // the segments
-    static constexpr int kCar = 1;          // one car per car number, the selected one shown
-    static constexpr int kOrbitCamera = 2;  // the inset that circles the car
-    static constexpr int kSegments = 4;
-    static constexpr int kVariants = 6;  // four themes, then two special pieces
-    // The inset's place on the screen, in fractions from the bottom left; the main menu
-    // captions it.
-    static constexpr float kInsetX = 0.77f;
-    static constexpr float kInsetY = 0.22f;
-    static constexpr float kInsetWidth = 0.21f;
-    static constexpr float kInsetHeight = 0.26f;
-};
+namespace menuscenery {
+inline constexpr int kTrack = 0;        // the segments
+inline constexpr int kCar = 1;          // one car per car number, the selected one shown
+inline constexpr int kOrbitCamera = 2;  // the inset that circles the car
+inline constexpr int kSegments = 4;
+inline constexpr int kVariants = 6;  // four themes, then two special pieces
+// The inset's place on the screen, in fractions from the bottom left; the main menu
+// captions it.
+inline constexpr float kInsetX = 0.77f;
+inline constexpr float kInsetY = 0.22f;
+inline constexpr float kInsetWidth = 0.21f;
+inline constexpr float kInsetHeight = 0.26f;
+}  // namespace menuscenery
 
 // Under the root "MenuRoad": the road of kSegments segments with Track4UI, the car and the
 // inset camera with CameraRotate. Puts TouchOrbit (kept on by a ScriptEnabler) on `camera`

@@ -1,29 +1,19 @@
-// PopupKit: the shared pieces of the menu's popups and the check of where a child landed.
+// PopupKit: the shared pieces of the menu's popups.
 #include "scenes/PopupKit.hpp"
 
-#include "platform/core/Debug.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Text.hpp"
 
 namespace rd::popup {
 
-UiNode Placed(UiNode node, int index) {
-    const int actual = node.exists() ? node.object()->transform()->GetSiblingIndex() : -1;
-    if (actual != index) {
-        Debug::LogError("[ui] \"", node.exists() ? node.object()->name() : "(none)", "\" is child ",
-                        actual, ", not ", index, " as the menu addresses it");
-    }
-    return node;
-}
-
 UiNode AddScreen(UiNode parent, std::string name) {
-    UiNode screen = parent.AddPanel(std::move(name), kDim);
+    UiNode screen = parent.AddPanel(std::move(name), palette::kDeepDim);
     screen.Get<Image>()->SetSprite(SpriteId::None);  // the dim reaches every corner
     return screen.Closed();
 }
 
 UiNode AddCard(UiNode screen, float width, float height) {
-    return screen.AddImage("Card", "panel", kCard).Size(width, height);
+    return screen.AddImage("Card", "panel", palette::kSolidCard).Size(width, height);
 }
 
 UiNode AddHeader(UiNode card, std::string title, Color colour) {
@@ -38,7 +28,7 @@ UiNode AddCloseButton(UiNode card, UiCall call) {
     constexpr float kInset = 22;  // from the card's corner, so it stands inside the header
     UiNode close = card.AddButton("Close", "X").Anchor({1, 1}).Size(kSize, kSize);
     close.At(-kInset, -kInset).Get<Image>()->SetSprite(SpriteId::Circle);
-    close.Tint(kRed).FontSize(32).OnClick(std::move(call));
+    close.Tint(palette::kWarmRed).FontSize(32).OnClick(std::move(call));
     // The header's title keeps clear of the button on the right, and as far from the left edge
     // so that it stays in the middle.
     if (Transform* title = card.object()->transform()->Find("Header/Title")) {

@@ -1,26 +1,13 @@
-// PopupKit: the look the menu's popups share: a dimmed screen, a card with a coloured header.
+// PopupKit: the look the menu's popups share: a dimmed screen, a card with a coloured header,
+// in the palette's popup colours.
 #pragma once
 
 #include <string>
 
-#include "platform/ui/Color.hpp"
 #include "platform/ui/UiBuilder.hpp"
+#include "scenes/MenuPalette.hpp"
 
 namespace rd::popup {
-
-constexpr Color kDim = Color::Bytes(6, 10, 22, 205);
-constexpr Color kCard = Color::Bytes(32, 46, 78);
-constexpr Color kInset = Color::Bytes(20, 30, 54);
-constexpr Color kOrange = Color::Bytes(255, 148, 36);
-constexpr Color kBlue = Color::Bytes(52, 120, 210);
-constexpr Color kGreen = Color::Bytes(58, 178, 86);
-constexpr Color kRed = Color::Bytes(214, 64, 60);
-constexpr Color kGold = Color::Bytes(255, 206, 64);
-constexpr Color kMuted = Color::Bytes(180, 196, 226);
-
-// The node itself, after checking that it landed at `index` under its parent: the components
-// and the tests address it there. A builder that puts it elsewhere is logged as an error.
-UiNode Placed(UiNode node, int index);
 
 // A full-screen dimmed panel, hidden until opened; it catches the pointer, so nothing behind it
 // can be pressed while it shows.

@@ -51,16 +51,16 @@ UiNode AddWideButton(UiNode card, std::string name, std::string label, Color col
 void BuildLoginPanel(UiNode canvas, FacebookAuth& social, GuestLogin& guest) {
     UiNode login = canvas.AddEmpty("Login").Stretch();
     login.AddLabel("Title", "RESCUE DRIVE", 72).Anchor({0.5f, 1}).At(250, -90);
-    UiNode card = login.AddImage("Card", "panel", popup::kCard).Size(560, 380).At(250, -70);
+    UiNode card = login.AddImage("Card", "panel", palette::kSolidCard).Size(560, 380).At(250, -70);
     AddWideButton(card, "Facebook", "SIGN IN WITH FACEBOOK", kSocialBlue, 110)
         .OnClick(Bind(&social, &FacebookAuth::Facebook_Login));
-    AddWideButton(card, "Guest", "PLAY AS GUEST", popup::kGreen, 0)
+    AddWideButton(card, "Guest", "PLAY AS GUEST", palette::kBrightGreen, 0)
         .Main()
         .OnClick(Bind(&guest, &GuestLogin::GuestLoginClicked));
     card.AddButton("Quit", "QUIT")
         .Size(220, 64)
         .At(0, -120)
-        .Tint(popup::kRed)
+        .Tint(palette::kWarmRed)
         .OnClick(Bind(&guest, &GuestLogin::QuitGame));
     guest.LoginPanel = login.object();
 }
@@ -68,17 +68,17 @@ void BuildLoginPanel(UiNode canvas, FacebookAuth& social, GuestLogin& guest) {
 void BuildNickNamePanel(UiNode canvas, GuestLogin& guest) {
     UiNode panel = canvas.AddEmpty("EnterNickName").Stretch().Closed();
     EnterNickName& nick = *panel.object()->AddComponent<EnterNickName>();
-    UiNode card = panel.AddImage("Card", "panel", popup::kCard).Size(640, 620).At(250, 30);
-    popup::AddHeader(card, "ENTER YOUR NICKNAME", popup::kBlue);
+    UiNode card = panel.AddImage("Card", "panel", palette::kSolidCard).Size(640, 620).At(250, 30);
+    popup::AddHeader(card, "ENTER YOUR NICKNAME", palette::kLightBlue);
     UiNode field = card.AddInputField("NickName", "Your nickname", kNickNameLimit)
                        .Size(460, 72)
                        .At(0, 170)
                        .FontSize(34);
     nick.UserNickName = field.Get<InputField>();
     // The pad (or a mouse alone) types on the keys on screen; the count shows the limit.
-    AddCharacterCount(card, *nick.UserNickName, popup::kMuted, popup::kGold).At(0, 116);
+    AddCharacterCount(card, *nick.UserNickName, palette::kMuted, palette::kSoftGold).At(0, 116);
     AddScreenKeyboard(card, *nick.UserNickName).At(0, -40);
-    AddWideButton(card, "Start", "START", popup::kGreen, -235)
+    AddWideButton(card, "Start", "START", palette::kBrightGreen, -235)
         .Main()
         .OnClick(Bind(&nick, &EnterNickName::OnStartButtonClicked));
     Ref<EnterNickName> confirm = &nick;
@@ -97,17 +97,20 @@ void BuildDevicePanel(UiNode canvas, DeviceLoginPanel& device) {
     card.AddLabel("Visit", "On your phone or computer, go to", 28)
         .Size(680, 40)
         .At(0, 92)
-        .Tint(popup::kMuted);
+        .Tint(palette::kMuted);
     UiNode address = card.AddLabel("Address", "", 34).Size(680, 50).At(0, 44);
     device.Address = address.Get<Text>();
     device.Address->SetBestFit(20);  // an address of any length stays on the card
-    card.AddLabel("Enter", "and enter this code:", 28).Size(680, 40).At(0, -2).Tint(popup::kMuted);
+    card.AddLabel("Enter", "and enter this code:", 28)
+        .Size(680, 40)
+        .At(0, -2)
+        .Tint(palette::kMuted);
     device.UserCode =
-        card.AddLabel("Code", "", 56).Size(680, 70).At(0, -62).Tint(popup::kGold).Get<Text>();
+        card.AddLabel("Code", "", 56).Size(680, 70).At(0, -62).Tint(palette::kSoftGold).Get<Text>();
     card.AddButton("Cancel", "CANCEL")
         .Size(240, 64)
         .At(0, -160)
-        .Tint(popup::kRed)
+        .Tint(palette::kWarmRed)
         .OnClick(Bind(&device, &DeviceLoginPanel::CancelLogin))
         .Get<Selectable>()
         ->SetCancel(true);  // the back key cancels too
@@ -129,7 +132,7 @@ void BuildSignInScene() {
                        .Anchor({0.5f, 0})
                        .Size(900, 40)
                        .At(0, 30)
-                       .Tint(popup::kMuted)
+                       .Tint(palette::kMuted)
                        .Get<Text>();
     auto& load = *canvas.object()->AddComponent<FirebaseDatabaseLoadData>();
     load.LoginPanel = guest.LoginPanel;

@@ -10,58 +10,58 @@ namespace rd {
 
 namespace {
 
-using L = UpgradePopupLayout;
+namespace L = upgradepopup;
 
 UiNode BuildInfoPopup(UiNode parent, UpgradeCars& upgrades) {
     UiNode popup = popup::AddScreen(parent, "UpgradeInfoPopup");
-    UiNode card = popup::Placed(popup::AddCard(popup, 620, 470), L::kCard);
+    UiNode card = popup::AddCard(popup, 620, 470).ExpectIndex(L::kCard);
 
     UiNode header =
-        popup::Placed(popup::AddHeader(card, "UPGRADING IN", popup::kOrange), L::kHeader);
+        popup::AddHeader(card, "UPGRADING IN", palette::kBrightOrange).ExpectIndex(L::kHeader);
     upgrades.TopText = header.Child(0).Get<Text>();
 
     // The time left over the coins the step will take; or, when no timer runs, the reason.
-    UiNode frame = card.AddImage("TimerFrame", "panel", popup::kInset).Size(460, 150).At(0, 38);
-    popup::Placed(frame, L::kTimerFrame);
+    UiNode frame = card.AddImage("TimerFrame", "panel", palette::kInset).Size(460, 150).At(0, 38);
+    frame.ExpectIndex(L::kTimerFrame);
     UiNode timer = frame.AddLabel("TimerText", "30 : 00 MIN", 64).Anchors({0, 0.36f}, {1, 1});
-    popup::Placed(timer.Size(-12, -6), L::kTimer);
+    timer.Size(-12, -6).ExpectIndex(L::kTimer);
     upgrades.TimerText = timer.Tint(Color::white()).Get<Text>();
     upgrades.TimerText->SetWrap(false);
     UiNode coins = frame.AddLabel("CoinsText", "", 26).Anchors({0, 0}, {1, 0.36f});
-    popup::Placed(coins.Size(-12, -6), L::kCoins).Tint(popup::kGold);
+    coins.Size(-12, -6).ExpectIndex(L::kCoins).Tint(palette::kSoftGold);
     upgrades.CoinsText = coins.Get<Text>();
-    UiNode reason = frame.AddLabel("ReasonText", "", 30).Stretch(10).Tint(popup::kMuted);
-    upgrades.ReasonText = popup::Placed(reason, L::kReason).Get<Text>();
+    UiNode reason = frame.AddLabel("ReasonText", "", 30).Stretch(10).Tint(palette::kMuted);
+    upgrades.ReasonText = reason.ExpectIndex(L::kReason).Get<Text>();
 
     UiNode now = card.AddButton("UpgradeNow", "UPGRADE NOW").Size(440, 96).At(0, -145);
-    popup::Placed(now, L::kUpgradeNow);
-    now.Tint(popup::kGreen).OnClick(Bind(&upgrades, &UpgradeCars::UpgradeNow));
-    UiNode label = popup::Placed(now.Child(0), L::kUpgradeNowLabel);
+    now.ExpectIndex(L::kUpgradeNow);
+    now.Tint(palette::kBrightGreen).OnClick(Bind(&upgrades, &UpgradeCars::UpgradeNow));
+    UiNode label = now.Child(0).ExpectIndex(L::kUpgradeNowLabel);
     label.FontSize(34).At(-50, 0);
     UiNode icon = now.AddImage("Diamond", "diamond").Anchor({1, 0.5f}).Size(48, 48).At(-24, 0);
-    popup::Placed(icon, L::kPriceIcon).Get<Image>()->SetRaycastTarget(false);
+    icon.ExpectIndex(L::kPriceIcon).Get<Image>()->SetRaycastTarget(false);
     UiNode price = now.AddLabel("MiddleText", "50", 38).Anchor({1, 0.5f}).Size(90, 60);
-    popup::Placed(price, L::kPrice).At(-78, 0).Align(TextAnchor::MiddleRight).Tint(popup::kGold);
+    price.ExpectIndex(L::kPrice).At(-78, 0).Align(TextAnchor::MiddleRight).Tint(palette::kSoftGold);
     upgrades.MiddleText = price.Get<Text>();
     upgrades.UpgradeNowButton = now.object();
 
     UiNode close = popup::AddCloseButton(card, Bind(&upgrades, &UpgradeCars::HideUpgradeInfoPanel));
-    popup::Placed(close, L::kClose);
+    close.ExpectIndex(L::kClose);
     upgrades.UpgradeInfoPopup = popup.object();
     return popup;
 }
 
 UiNode BuildNotEnoughDiamonds(UiNode parent, UpgradeCars& upgrades) {
     UiNode panel = popup::AddScreen(parent, "NotEnoughDiamondsPanel");
-    UiNode card = popup::Placed(popup::AddCard(panel, 560, 360), L::kCard);
-    popup::AddHeader(card, "NOT ENOUGH DIAMONDS", popup::kBlue);
+    UiNode card = popup::AddCard(panel, 560, 360).ExpectIndex(L::kCard);
+    popup::AddHeader(card, "NOT ENOUGH DIAMONDS", palette::kLightBlue);
     UiNode message = card.AddLabel("Message",
                                    "Wait for the upgrade to finish,\nor get diamonds "
                                    "in the store.",
                                    30);
-    popup::Placed(message, L::kMessage).Size(480, 120).At(0, 10).Tint(popup::kMuted);
-    UiNode ok = card.AddButton("Ok", "OK").Size(240, 80).At(0, -115).Tint(popup::kGreen);
-    popup::Placed(ok, L::kOk).FontSize(36);
+    message.ExpectIndex(L::kMessage).Size(480, 120).At(0, 10).Tint(palette::kMuted);
+    UiNode ok = card.AddButton("Ok", "OK").Size(240, 80).At(0, -115).Tint(palette::kBrightGreen);
+    ok.ExpectIndex(L::kOk).FontSize(36);
     ok.OnClick(Bind(&upgrades, &UpgradeCars::HideNotEnoughDiamondsToUpgradeNowPanel));
     upgrades.NotEnoughDiamondsToUpgradeNowPanel = panel.object();
     return panel;

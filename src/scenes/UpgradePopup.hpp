@@ -8,26 +8,26 @@
 namespace rd {
 
 // Where the popups' parts sit, by child index; the builder checks each, tests address them.
-struct UpgradePopupLayout {
-    // Under either popup screen.
-    static constexpr int kCard = 0;
-    // Under the upgrade popup's card.
-    static constexpr int kHeader = 0;      // its child 0 is TopText
-    static constexpr int kTimerFrame = 1;  // its children TimerText, CoinsText, ReasonText
-    static constexpr int kUpgradeNow = 2;  // UpgradeNowButton
-    static constexpr int kClose = 3;       // HideUpgradeInfoPanel
-    // Under the timer's frame.
-    static constexpr int kTimer = 0;
-    static constexpr int kCoins = 1;
-    static constexpr int kReason = 2;
-    // Under the upgrade-now button.
-    static constexpr int kUpgradeNowLabel = 0;
-    static constexpr int kPriceIcon = 1;
-    static constexpr int kPrice = 2;  // MiddleText
-    // Under the not-enough-diamonds card.
-    static constexpr int kMessage = 1;
-    static constexpr int kOk = 2;  // HideNotEnoughDiamondsToUpgradeNowPanel
-};
+namespace upgradepopup {
+// Under either popup screen.
+inline constexpr int kCard = 0;
+// Under the upgrade popup's card.
+inline constexpr int kHeader = 0;      // its child 0 is TopText
+inline constexpr int kTimerFrame = 1;  // its children TimerText, CoinsText, ReasonText
+inline constexpr int kUpgradeNow = 2;  // UpgradeNowButton
+inline constexpr int kClose = 3;       // HideUpgradeInfoPanel
+// Under the timer's frame.
+inline constexpr int kTimer = 0;
+inline constexpr int kCoins = 1;
+inline constexpr int kReason = 2;
+// Under the upgrade-now button.
+inline constexpr int kUpgradeNowLabel = 0;
+inline constexpr int kPriceIcon = 1;
+inline constexpr int kPrice = 2;  // MiddleText
+// Under the not-enough-diamonds card.
+inline constexpr int kMessage = 1;
+inline constexpr int kOk = 2;  // HideNotEnoughDiamondsToUpgradeNowPanel
+}  // namespace upgradepopup
 
 struct UpgradePopupNodes {
     UiNode popup;              // "UpgradeInfoPopup"

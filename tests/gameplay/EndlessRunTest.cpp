@@ -10,6 +10,7 @@
 #include "platform/store/PlayerPrefs.hpp"
 #include "profile/EndlessBest.hpp"
 #include "profile/SaveSlot.hpp"
+#include "profile/StoredKeys.hpp"
 
 namespace rd::test {
 namespace {
@@ -61,7 +62,7 @@ class Endless : public OpponentFixture {
         traffic = GameObject::Find("Traffic")->GetComponent<Opponent>();
         ASSERT_NE(traffic, nullptr);
     }
-    void SignInAsGuest() { PlayerPrefs::SetString(std::string{kLoginModeKey}, "Guest"); }
+    void SignInAsGuest() { PlayerPrefs::SetString(stored::kLoginMode.name, "Guest"); }
     // A crash as the vehicle reports it, then the offer declined.
     void CrashAndEndRun() {
         Player::isPlayerCrashed = true;
@@ -220,17 +221,17 @@ TEST_F(Endless, ResumingACrashCostsTheCareersPricesAndTheSixthCrashEndsTheRun) {
 
 TEST(EndlessBests, TheLoginModeDecidesWhoseBestItIs) {
     ResetGame();
-    EXPECT_FALSE(RecordEndlessRun(100, 10) && !EndlessBestKey(kBestDistanceName).empty());
-    PlayerPrefs::SetString(std::string{kLoginModeKey}, "Guest");
+    EXPECT_FALSE(RecordEndlessRun(100, 10) && stored::kLoginMode.IsStored());
+    PlayerPrefs::SetString(stored::kLoginMode.name, "Guest");
     EXPECT_TRUE(RecordEndlessRun(500, 50));
-    PlayerPrefs::SetString(std::string{kLoginModeKey}, "Facebook");
+    PlayerPrefs::SetString(stored::kLoginMode.name, "Facebook");
     EXPECT_EQ(ReadEndlessBest().distance, 0) << "the Facebook player has none yet";
     EXPECT_TRUE(RecordEndlessRun(300, 70));
     EXPECT_FALSE(RecordEndlessRun(200, 60));
     EXPECT_TRUE(RecordEndlessRun(250, 80)) << "a higher score alone is a new best";
     EXPECT_EQ(ReadEndlessBest().distance, 300);
     EXPECT_EQ(ReadEndlessBest().score, 80);
-    PlayerPrefs::SetString(std::string{kLoginModeKey}, "Guest");
+    PlayerPrefs::SetString(stored::kLoginMode.name, "Guest");
     EXPECT_EQ(ReadEndlessBest().distance, 500);
     EXPECT_EQ(ReadEndlessBest().score, 50);
     PlayerPrefs::SetFloat("GuestEndlessBestDistance", -1);

@@ -20,6 +20,7 @@
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Text.hpp"
 #include "profile/GameShop.hpp"
+#include "profile/StoredKeys.hpp"
 
 namespace rd {
 namespace {
@@ -34,10 +35,11 @@ struct RewardButton {
     std::int32_t refill;  // the counter after a refill
 };
 const RewardButton kCoins{"GameUi/Store/BuyCoins/FREE VIDEOS/Watch", "BuyCoins",
-                          &GameShop::AdsRemainingToWatchForCoins, IAPScreen::kLastAdKey, 3};
+                          &GameShop::AdsRemainingToWatchForCoins,
+                          stored::kLastTimeLastAdFinished.name, 3};
 const RewardButton kFuel{"GameUi/FuelInfo/Card/FreeBottle/Watch", "FuelInfo",
                          &GameShop::AdsRemainingToWatchForFuelInFourHours,
-                         AddFuel::kLastTime5AdsAddedKey, 5};
+                         stored::kLastTime5AdsAdded.name, 5};
 
 struct Case {
     const char* name;
@@ -112,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(RewardButtons, TheLastCoinVideoCountsDownFromTheLastRefill) {
     PrepareGuestProfile();
     GameShop::IS().AdsRemainingToWatchForCoins = 1;
-    PlayerPrefs::SetString(IAPScreen::kLastAdKey,
+    PlayerPrefs::SetString(stored::kLastTimeLastAdFinished.name,
                            TickStampText(Clock::Now() - 3600 * Clock::kTicksPerSecond));
     StoreProfile();
     Open();

@@ -459,7 +459,7 @@ TEST_F(AddFuelTest, TheBottleThatFillsTheTankTurnsItsOfferOffAndTheNextTapCharge
 }
 
 TEST_F(AddFuelTest, TheOverlayIsBuiltWhereTheMenuAddressesItAndItsBackButtonCloses) {
-    using L = FuelInfoLayout;
+    namespace L = fuelinfo;
     ASSERT_NO_FATAL_FAILURE(StartGame());
     Transform* card = GameObject::Find("Menu")->transform()->Find("FuelInfo")->GetChild(L::kCard);
     ASSERT_NE(card, nullptr);

@@ -11,6 +11,7 @@
 #include "platform/clock/TickStamp.hpp"
 #include "platform/store/PlayerPrefs.hpp"
 #include "profile/GameShop.hpp"
+#include "profile/StoredKeys.hpp"
 
 namespace rd {
 namespace {
@@ -44,7 +45,7 @@ TEST_F(FirstStart, ADueUpgradeAndADueRefillLandOnTheStoredProfileAndAreSaved) {
     StoreProfile();
     const UpgradeCars::Parameter& upgrade = UpgradeCars::Of(UpgradeParameter::Speed);
     PlayerPrefs::SetString(UpgradeCars::StampKey(2, upgrade), SecondsAgo(40 * 60));
-    PlayerPrefs::SetString(AddFuel::kLastFuelAddedKey, SecondsAgo(95 * 60));
+    PlayerPrefs::SetString(stored::kLastFuelAdded.name, SecondsAgo(95 * 60));
     // The process ends: the store is written and closed, the profile back to its creation values.
     test::ResetProfile();
     ASSERT_NE(GameShop::IS().mTotalCoins, 1700);
@@ -56,7 +57,7 @@ TEST_F(FirstStart, ADueUpgradeAndADueRefillLandOnTheStoredProfileAndAreSaved) {
     EXPECT_EQ(loaded.mTotalCoins, 1700 - loaded.UpgradeSpeedCoins);
     EXPECT_EQ(loaded.mTotalFuel, 4) << "three whole periods";
     EXPECT_FALSE(PlayerPrefs::HasKey(UpgradeCars::StampKey(2, upgrade)));
-    EXPECT_EQ(PlayerPrefs::GetString(AddFuel::kLastFuelAddedKey), TickStampText(kNow));
+    EXPECT_EQ(PlayerPrefs::GetString(stored::kLastFuelAdded.name), TickStampText(kNow));
     EXPECT_EQ(PlayerPrefs::GetFloat("GuestCurSpeed[2]"), speed + 0.5f);
     EXPECT_EQ(PlayerPrefs::GetInt("GuestTotalCoins"), 1700 - loaded.UpgradeSpeedCoins);
     EXPECT_EQ(PlayerPrefs::GetInt("GuestTotalFuel"), 4);

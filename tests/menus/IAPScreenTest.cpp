@@ -9,6 +9,7 @@
 #include "platform/core/GameObject.hpp"
 #include "platform/store/PlayerPrefs.hpp"
 #include "profile/GameShop.hpp"
+#include "profile/StoredKeys.hpp"
 
 namespace rd {
 namespace {
@@ -105,13 +106,13 @@ TEST_F(Store, AStoredStampOlderThanTwoHoursRefillsTheCoinAdsAtTheStoresStart) {
         StoreProfile();
         const std::uint64_t stamp =
             NowTicks() - static_cast<std::uint64_t>(c.agoSeconds) * Clock::kTicksPerSecond;
-        PlayerPrefs::SetString(IAPScreen::kLastAdKey, TickStampText(stamp));
+        PlayerPrefs::SetString(stored::kLastTimeLastAdFinished.name, TickStampText(stamp));
         GameObject* holder = GameObject::Create("Store" + std::to_string(c.agoSeconds));
         auto* component = holder->AddComponent<IAPScreen>();
         Frame();
         EXPECT_EQ(GameShop::IS().AdsRemainingToWatchForCoins, c.refills ? 3 : 0) << c.agoSeconds;
         // A refill moves the stamp to its own moment; the frame after the start counts from it.
-        EXPECT_EQ(ParseTickStamp(PlayerPrefs::GetString(IAPScreen::kLastAdKey)),
+        EXPECT_EQ(ParseTickStamp(PlayerPrefs::GetString(stored::kLastTimeLastAdFinished.name)),
                   c.refills ? NowTicks() : stamp);
         EXPECT_EQ(component->diff, c.refills ? 0u : static_cast<std::uint64_t>(c.agoSeconds));
         EXPECT_FALSE(component->canAddAds);
@@ -128,7 +129,8 @@ TEST_F(Store, TheFirstVisitWritesTheStampAndRefillsOnceWhenTwoHoursHavePassed) {
     auto* component = GameObject::Create("Store")->AddComponent<IAPScreen>();
     Frame();
     EXPECT_TRUE(component->canAddAds);
-    EXPECT_EQ(ParseTickStamp(PlayerPrefs::GetString(IAPScreen::kLastAdKey)), NowTicks());
+    EXPECT_EQ(ParseTickStamp(PlayerPrefs::GetString(stored::kLastTimeLastAdFinished.name)),
+              NowTicks());
     Clock::AdvanceSeconds(7200);
     Frame();
     EXPECT_EQ(GameShop::IS().AdsRemainingToWatchForCoins, 0);
@@ -147,7 +149,7 @@ TEST_F(Store, TheCoinAdsComeBackOncePerTwoHoursAcrossVisits) {
     Clock::Freeze(Clock::kUnixEpochTicks + 1'800'000'000ull * Clock::kTicksPerSecond);
     PrepareGuestProfile();
     StoreProfile();
-    PlayerPrefs::SetString(IAPScreen::kLastAdKey,
+    PlayerPrefs::SetString(stored::kLastTimeLastAdFinished.name,
                            TickStampText(NowTicks() - 7201 * Clock::kTicksPerSecond));
     struct Visit {
         std::int64_t later;
@@ -172,12 +174,13 @@ TEST_F(Store, AClockSetBackRestartsTheWaitInsteadOfRefilling) {
     PrepareGuestProfile();
     GameShop::IS().AdsRemainingToWatchForCoins = 0;
     StoreProfile();
-    PlayerPrefs::SetString(IAPScreen::kLastAdKey,
+    PlayerPrefs::SetString(stored::kLastTimeLastAdFinished.name,
                            TickStampText(NowTicks() + 3600 * Clock::kTicksPerSecond));
     auto* component = GameObject::Create("Store")->AddComponent<IAPScreen>();
     Frame();
     EXPECT_EQ(GameShop::IS().AdsRemainingToWatchForCoins, 0);
-    EXPECT_EQ(ParseTickStamp(PlayerPrefs::GetString(IAPScreen::kLastAdKey)), NowTicks());
+    EXPECT_EQ(ParseTickStamp(PlayerPrefs::GetString(stored::kLastTimeLastAdFinished.name)),
+              NowTicks());
     EXPECT_EQ(IAPScreen::lastTimeLastAdFinished, NowTicks());
     EXPECT_EQ(component->diff, 0u);
 }

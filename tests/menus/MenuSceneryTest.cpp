@@ -28,7 +28,7 @@
 namespace rd {
 namespace {
 
-using L = MenuSceneryLayout;
+namespace L = menuscenery;
 
 class Scenery : public MenuFixture {
   protected:

@@ -456,7 +456,7 @@ TEST_F(UpgradeCarsTest, AfterPayingTheLaterDueMomentAddsNothingMore) {
 }
 
 TEST_F(UpgradeCarsTest, EveryPartOfThePopupsLandsWhereTheMenuAddressesIt) {
-    using L = UpgradePopupLayout;
+    namespace L = upgradepopup;
     Transform* popup = upgrades->UpgradeInfoPopup->transform();
     Transform* card = popup->GetChild(L::kCard);
     ASSERT_NE(card, nullptr);

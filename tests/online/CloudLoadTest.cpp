@@ -10,6 +10,7 @@
 #include "platform/store/PlayerPrefs.hpp"
 #include "profile/GameShop.hpp"
 #include "profile/SaveSlot.hpp"
+#include "profile/StoredKeys.hpp"
 
 namespace rd::test {
 namespace {
@@ -46,7 +47,7 @@ class CloudLoad : public SignInFixture {
 };
 
 TEST_F(CloudLoad, WithDataAndANicknameTheSlotTakesTheCloudValuesAndTheMenuOpens) {
-    PlayerPrefs::SetString(kNickNameKey, "Kim");
+    PlayerPrefs::SetString(stored::kPlayerNickName.name, "Kim");
     SignInAndLoad();
     EXPECT_EQ(database->reads.back(), (std::vector<std::string>{"Users", "uid-123"}));
     EXPECT_EQ(PlayerPrefs::GetString("LoginMode"), "Facebook");
@@ -218,7 +219,7 @@ TEST_F(CloudLoad, AChildOutOfItsRangeKeepsItsKeyAndIsNamed) {
 }
 
 TEST_F(CloudLoad, ANodeWithoutChildrenOverwritesNothing) {
-    PlayerPrefs::SetString(kNickNameKey, "Kim");
+    PlayerPrefs::SetString(stored::kPlayerNickName.name, "Kim");
     PlayerPrefs::SetInt("FbTotalCoins", 11);
     cloud = "garbage";
     SignInAndLoad();

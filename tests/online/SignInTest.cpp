@@ -9,6 +9,7 @@
 #include "platform/audio/AudioSource.hpp"
 #include "platform/store/PlayerPrefs.hpp"
 #include "platform/ui/InputField.hpp"
+#include "profile/StoredKeys.hpp"
 
 namespace rd::test {
 namespace {
@@ -37,7 +38,7 @@ TEST_F(SignIn, OpensOnTheLoginPanelWithItsMusic) {
 }
 
 TEST_F(SignIn, AGuestWithANicknameGoesStraightToTheMenu) {
-    PlayerPrefs::SetString(kNickNameKey, "Kim");
+    PlayerPrefs::SetString(stored::kPlayerNickName.name, "Kim");
     Open();
     Tap(kGuestButton);
     Frame();
@@ -49,7 +50,7 @@ TEST_F(SignIn, AGuestWithANicknameGoesStraightToTheMenu) {
 TEST_F(SignIn, AGuestWithoutANicknameOrWithAnEmptyOneIsAskedForIt) {
     for (const bool storedEmpty : {false, true}) {
         SCOPED_TRACE(storedEmpty ? "empty nickname stored" : "no nickname stored");
-        if (storedEmpty) PlayerPrefs::SetString(kNickNameKey, "");
+        if (storedEmpty) PlayerPrefs::SetString(stored::kPlayerNickName.name, "");
         Open();
         Tap(kGuestButton);
         EXPECT_EQ(PlayerPrefs::GetString("LoginMode"), "Guest");
@@ -94,7 +95,7 @@ TEST_F(SignIn, TheNicknameIsTypedPastedCutToItsLimitAndKept) {
     EXPECT_EQ(field->text(), cut);
     Tap(kStartButton);
     Frame();
-    EXPECT_EQ(PlayerPrefs::GetString(kNickNameKey), cut);
+    EXPECT_EQ(PlayerPrefs::GetString(stored::kPlayerNickName.name), cut);
     EXPECT_EQ(SceneName(), "GameUi");
 }
 
@@ -103,7 +104,7 @@ TEST_F(SignIn, ReturnConfirmsTheNickname) {
     Tap(kGuestButton);
     script->Type("Ada\n");
     Frame(2);
-    EXPECT_EQ(PlayerPrefs::GetString(kNickNameKey), "Ada");
+    EXPECT_EQ(PlayerPrefs::GetString(stored::kPlayerNickName.name), "Ada");
     EXPECT_EQ(SceneName(), "GameUi");
 }
 
@@ -113,8 +114,8 @@ TEST_F(SignIn, AnEmptyNicknameIsStoredAndAskedForAgainNextTime) {
     Tap(kStartButton);
     Frame();
     ASSERT_EQ(SceneName(), "GameUi");
-    EXPECT_TRUE(PlayerPrefs::HasKey(kNickNameKey));
-    EXPECT_EQ(PlayerPrefs::GetString(kNickNameKey, "unset"), "");
+    EXPECT_TRUE(PlayerPrefs::HasKey(stored::kPlayerNickName.name));
+    EXPECT_EQ(PlayerPrefs::GetString(stored::kPlayerNickName.name, "unset"), "");
     Open();  // the next start of the game
     Tap(kGuestButton);
     EXPECT_TRUE(Shown(kNickNamePanel));
@@ -165,7 +166,7 @@ TEST_F(SignIn, AFailedStartOfTheSocialLoginSaysSoAndTheButtonsStayUsable) {
     Open();
     Frame();
     EXPECT_EQ(Label(signin::kDebugLabel), "Failed to initialize");
-    PlayerPrefs::SetString(kNickNameKey, "Kim");
+    PlayerPrefs::SetString(stored::kPlayerNickName.name, "Kim");
     Tap(kGuestButton);
     Frame();
     EXPECT_EQ(SceneName(), "GameUi");

@@ -46,8 +46,10 @@ TEST_F(MenuPopupsPictureTest, TheUpgradePopupShowsACardWithItsHeaderAndAGreenUpg
     EXPECT_GT(ColourCount(image), 40u) << "a blank or flat picture";
     // The orange header across the card's top, the green button across its bottom, and the
     // dimmed shop at the screen's edges.
-    EXPECT_GT(ShareNear(image, 0.40f, 0.22f, 0.60f, 0.26f, popup::kOrange), 0.5f) << "no header";
-    EXPECT_GT(ShareNear(image, 0.36f, 0.67f, 0.40f, 0.72f, popup::kGreen), 0.5f) << "no button";
+    EXPECT_GT(ShareNear(image, 0.40f, 0.22f, 0.60f, 0.26f, palette::kBrightOrange), 0.5f)
+        << "no header";
+    EXPECT_GT(ShareNear(image, 0.36f, 0.67f, 0.40f, 0.72f, palette::kBrightGreen), 0.5f)
+        << "no button";
     auto dark = [](Color c) { return c.r < 0.2f && c.g < 0.25f && c.b < 0.3f; };
     EXPECT_GT(Share(image, 0.85f, 0.05f, 0.98f, 0.95f, dark), 0.9f) << "the shop is not dimmed";
     ExpectReadableText(image, "upgrade-popup");
@@ -63,8 +65,9 @@ TEST_F(MenuPopupsPictureTest, TheNotEnoughDiamondsPanelCoversThePopup) {
     Frame(30);
     const PixelImage image = CaptureToPng("not-enough-diamonds");
     // Its blue header where the popup's orange one was, and its green OK button.
-    EXPECT_GT(ShareNear(image, 0.40f, 0.28f, 0.60f, 0.32f, popup::kBlue), 0.5f) << "no header";
-    EXPECT_GT(ShareNear(image, 0.42f, 0.67f, 0.45f, 0.70f, popup::kGreen), 0.5f) << "no OK";
+    EXPECT_GT(ShareNear(image, 0.40f, 0.28f, 0.60f, 0.32f, palette::kLightBlue), 0.5f)
+        << "no header";
+    EXPECT_GT(ShareNear(image, 0.42f, 0.67f, 0.45f, 0.70f, palette::kBrightGreen), 0.5f) << "no OK";
     ExpectReadableText(image, "not-enough-diamonds");
 }
 
@@ -75,10 +78,11 @@ TEST_F(MenuPopupsPictureTest, TheFuelOverlayShowsTheCountdownAndItsThreeOffers) 
     EXPECT_GT(ColourCount(image), 40u) << "a blank or flat picture";
     // The two green buy buttons, left and right in the card's lower half, beside their price;
     // the orange advertisement button between them.
-    EXPECT_GT(ShareNear(image, 0.176f, 0.75f, 0.205f, 0.77f, popup::kGreen), 0.5f) << "no bottle";
-    EXPECT_GT(ShareNear(image, 0.66f, 0.75f, 0.69f, 0.77f, popup::kGreen), 0.5f)
+    EXPECT_GT(ShareNear(image, 0.176f, 0.75f, 0.205f, 0.77f, palette::kBrightGreen), 0.5f)
+        << "no bottle";
+    EXPECT_GT(ShareNear(image, 0.66f, 0.75f, 0.69f, 0.77f, palette::kBrightGreen), 0.5f)
         << "no unlimited fuel";
-    EXPECT_GT(ShareNear(image, 0.415f, 0.75f, 0.435f, 0.77f, popup::kOrange), 0.5f)
+    EXPECT_GT(ShareNear(image, 0.415f, 0.75f, 0.435f, 0.77f, palette::kBrightOrange), 0.5f)
         << "no free bottle";
     ExpectReadableText(image, "fuel-info");
 }
@@ -90,11 +94,11 @@ TEST_F(MenuPopupsPictureTest, TheFuelOverlayFadesTheOffersThatWouldAddNoFuel) {
     ShowPanel(GameObject::Find("Menu")->transform()->Find("FuelInfo")->gameObject(), true);
     Frame(30);
     const PixelImage image = CaptureToPng("fuel-info-unlimited");
-    EXPECT_LT(ShareNear(image, 0.176f, 0.75f, 0.205f, 0.77f, popup::kGreen), 0.05f)
+    EXPECT_LT(ShareNear(image, 0.176f, 0.75f, 0.205f, 0.77f, palette::kBrightGreen), 0.05f)
         << "the bottle looks for sale";
-    EXPECT_LT(ShareNear(image, 0.66f, 0.75f, 0.69f, 0.77f, popup::kGreen), 0.05f)
+    EXPECT_LT(ShareNear(image, 0.66f, 0.75f, 0.69f, 0.77f, palette::kBrightGreen), 0.05f)
         << "unlimited fuel looks for sale";
-    EXPECT_GT(ShareNear(image, 0.415f, 0.75f, 0.435f, 0.77f, popup::kOrange), 0.5f)
+    EXPECT_GT(ShareNear(image, 0.415f, 0.75f, 0.435f, 0.77f, palette::kBrightOrange), 0.5f)
         << "no free bottle";
 }
 

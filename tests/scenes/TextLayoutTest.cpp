@@ -41,6 +41,7 @@
 #include "platform/ui/Text.hpp"
 #include "platform/ui/UiSystem.hpp"
 #include "profile/GameShop.hpp"
+#include "profile/StoredKeys.hpp"
 #include "scenes/GamePlayScene.hpp"
 #include "scenes/GameUiScene.hpp"
 #include "scenes/QuickStartScene.hpp"
@@ -81,7 +82,7 @@ class TextLayoutTest : public ::testing::Test, FreshGame {
     // A guest with the widest values the screens show.
     static void RichGuest() {
         PlayerPrefs::SetString("LoginMode", "Guest");
-        PlayerPrefs::SetString(kNickNameKey, std::string(kNickNameLimit, 'W'));
+        PlayerPrefs::SetString(stored::kPlayerNickName.name, std::string(kNickNameLimit, 'W'));
         GameShop& shop = GameShop::IS();
         shop.InitShop();
         shop.mTotalCoins = 100000;

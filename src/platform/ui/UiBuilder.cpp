@@ -1,6 +1,7 @@
 // UiBuilder: the widgets' standard structures and the layout shorthands.
 #include "platform/ui/UiBuilder.hpp"
 
+#include "platform/core/ChildIndex.hpp"
 #include "platform/core/Debug.hpp"
 #include "platform/ui/Animator.hpp"
 #include "platform/ui/Button.hpp"
@@ -44,12 +45,7 @@ UiNode UiNode::Find(std::string_view path) const {
 }
 
 UiNode& UiNode::ExpectIndex(int index) {
-    if (!object_) return *this;
-    const int actual = object_->transform()->GetSiblingIndex();
-    if (actual != index) {
-        Debug::LogError("[ui] ", object_->name(), " is child ", actual, " of its parent, not ",
-                        index, " as the screen's layout says");
-    }
+    ExpectChildIndex(object_, index);
     return *this;
 }
 

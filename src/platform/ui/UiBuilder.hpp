@@ -40,8 +40,7 @@ class UiNode {
     UiNode Child(int index) const;
     UiNode Find(std::string_view path) const;
     bool exists() const { return object_ != nullptr; }
-    // The builder's check of a child-order contract: logs an error naming the object when it
-    // is not child `index` of its parent, so a reordered screen fails its tests at once.
+    // The builder's check of a child-order contract (ExpectChildIndex).
     UiNode& ExpectIndex(int index);
 
     // Layout, in canvas units.

@@ -13,7 +13,7 @@ namespace rd {
 
 // A call bound to a component method, with no argument or one stored argument, that does
 // nothing once its target has been destroyed. Made by Bind; its label is the bound argument as
-// text ("" without one), so a test can ask what a button sends.
+// text ("" without one; an enumerator as its LabelOf), so a test can ask what a button sends.
 struct UiCall {
     std::function<void()> call;
     std::string label;
@@ -59,6 +59,8 @@ template <class Arg>
 std::string ArgumentLabel(const Arg& arg) {
     if constexpr (std::is_arithmetic_v<Arg>) {
         return std::to_string(arg);
+    } else if constexpr (std::is_enum_v<Arg>) {
+        return std::string(LabelOf(arg));  // the enumeration's own words, found beside it
     } else {
         return std::string(arg);
     }

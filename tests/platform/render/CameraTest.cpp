@@ -9,8 +9,9 @@
 #include "platform/core/EngineFixture.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/MeshRenderer.hpp"
-#include "platform/render/ModelBuilder.hpp"
+#include "platform/render/ModelKit.hpp"
 #include "platform/render/PrimitiveMesh.hpp"
+#include "platform/render/TestVehicle.hpp"
 
 namespace rd::test {
 namespace {
@@ -117,7 +118,7 @@ TEST(PrimitiveMeshTest, ClosedMeshesAreWatertight) {
 TEST_F(CameraTest, AVehicleHasBodyWheelsAndRoofInThatOrder) {
     VehicleShape shape;
     shape.lightBar = true;
-    GameObject* car = ModelBuilder::BuildVehicle(shape, "Police");
+    GameObject* car = BuildVehicle(shape, "Police");
     ASSERT_EQ(car->transform()->childCount(), 3);
     EXPECT_EQ(car->transform()->GetChild(0)->gameObject()->name(), "Body");
     Transform* wheels = car->transform()->GetChild(1);
@@ -136,7 +137,7 @@ TEST_F(CameraTest, AVehicleHasBodyWheelsAndRoofInThatOrder) {
         emissive += part->emissive();
     EXPECT_EQ(emissive, 6) << "two head lamps, two tail lamps, two bar halves";
     shape.lightBar = false;
-    EXPECT_EQ(ModelBuilder::BuildVehicle(shape, "Taxi")->transform()->Find("Roof/BarRed"), nullptr);
+    EXPECT_EQ(BuildVehicle(shape, "Taxi")->transform()->Find("Roof/BarRed"), nullptr);
 }
 
 }  // namespace

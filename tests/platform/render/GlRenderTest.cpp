@@ -11,7 +11,7 @@
 #include "platform/render/Camera.hpp"
 #include "platform/render/Light.hpp"
 #include "platform/render/MeshRenderer.hpp"
-#include "platform/render/ModelBuilder.hpp"
+#include "platform/render/ModelKit.hpp"
 #include "platform/render/PixelImage.hpp"
 #include "platform/render/RenderSettings.hpp"
 #include "platform/ui/Text.hpp"
@@ -143,8 +143,7 @@ TEST_F(GlRenderTest, ABoxShowsItsLitFrontFromEverySide) {
         camera->SetBackgroundColor(Color::black());
         sun = GameObject::Create("Sun")->AddComponent<Light>();
         sun->SetColor(Color::white());
-        ModelBuilder::AddPart(nullptr, "Box", PrimitiveType::Box, {}, Vector3::one(),
-                              Color::Bytes(150, 150, 150));
+        Part(nullptr, "Box", PrimitiveType::Box, {}, Vector3::one(), Color::Bytes(150, 150, 150));
     });
     for (Vector3 eye : eyes) {
         camera->transform()->SetPosition(eye);
@@ -225,12 +224,11 @@ TEST_F(GlRenderTest, FogSwallowsWhatIsFarAndLampsStillGlow) {
         Camera* camera = AddCamera({});
         camera->SetClearFlags(CameraClearFlags::SolidColor);
         camera->SetBackgroundColor(Color::black());
-        ModelBuilder::AddPart(nullptr, "Far", PrimitiveType::Box, {-8, 0, 80}, {10, 10, 1},
-                              Color::Bytes(20, 200, 20));
-        ModelBuilder::AddPart(nullptr, "Lamp", PrimitiveType::Box, {8, 0, 80}, {10, 10, 1},
-                              Color::Bytes(255, 40, 40), true);
-        ModelBuilder::AddPart(nullptr, "Near", PrimitiveType::Box, {0, -3, 8}, {2, 1, 1},
-                              Color::Bytes(20, 200, 20));
+        Part(nullptr, "Far", PrimitiveType::Box, {-8, 0, 80}, {10, 10, 1},
+             Color::Bytes(20, 200, 20));
+        Part(nullptr, "Lamp", PrimitiveType::Box, {8, 0, 80}, {10, 10, 1},
+             Color::Bytes(255, 40, 40), true);
+        Part(nullptr, "Near", PrimitiveType::Box, {0, -3, 8}, {2, 1, 1}, Color::Bytes(20, 200, 20));
     });
     const PixelImage image = Capture();
     Keep(image, "fog");
@@ -253,10 +251,9 @@ TEST_F(GlRenderTest, SeeThroughPartsBlendOverWhatIsBehind) {
         Camera* camera = AddCamera({});
         camera->SetClearFlags(CameraClearFlags::SolidColor);
         camera->SetBackgroundColor(Color::black());
-        ModelBuilder::AddPart(nullptr, "Wall", PrimitiveType::Quad, {0, 0, 10}, {20, 20, 1},
-                              Color::red(), true);
-        ModelBuilder::AddPart(nullptr, "Glass", PrimitiveType::Quad, {0, 0, 5}, {2, 2, 1},
-                              Color::Bytes(0, 0, 255, 128), true);
+        Part(nullptr, "Wall", PrimitiveType::Quad, {0, 0, 10}, {20, 20, 1}, Color::red(), true);
+        Part(nullptr, "Glass", PrimitiveType::Quad, {0, 0, 5}, {2, 2, 1},
+             Color::Bytes(0, 0, 255, 128), true);
     });
     const Color c = Capture().At(width / 2, height / 2);
     EXPECT_NEAR(c.r, 0.5f, 0.02f);
@@ -271,8 +268,7 @@ TEST_F(GlRenderTest, ABlobShadowDarkensTheGroundUnderItsCar) {
         GameObject* sun = GameObject::Create("Sun");
         sun->transform()->SetEulerAngles({90, 0, 0});
         sun->AddComponent<Light>();
-        ModelBuilder::AddPart(nullptr, "Ground", PrimitiveType::Plane, {}, {40, 1, 40},
-                              Color::Bytes(150, 150, 150));
+        Part(nullptr, "Ground", PrimitiveType::Plane, {}, {40, 1, 40}, Color::Bytes(150, 150, 150));
         GameObject* car = GameObject::Create("Car");
         car->transform()->SetPosition({0, 0.5f, 0});
         shadow = car->AddComponent<BlobShadow>(Vector2{3, 3}, 0.6f);

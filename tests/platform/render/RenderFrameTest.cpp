@@ -7,7 +7,7 @@
 #include "platform/render/CameraShake.hpp"
 #include "platform/render/Light.hpp"
 #include "platform/render/MeshRenderer.hpp"
-#include "platform/render/ModelBuilder.hpp"
+#include "platform/render/ModelKit.hpp"
 #include "platform/render/RenderSystem.hpp"
 
 namespace rd::test {
@@ -25,8 +25,7 @@ class RenderFrameTest : public EngineFixture {
         return camera;
     }
     static MeshRenderer* AddBox(Vector3 position, Vector3 scale = Vector3::one()) {
-        GameObject* box = ModelBuilder::AddPart(nullptr, "Box", PrimitiveType::Box, position, scale,
-                                                Color::red());
+        GameObject* box = Part(nullptr, "Box", PrimitiveType::Box, position, scale, Color::red());
         return box->GetComponent<MeshRenderer>();
     }
     const CameraView& View(std::size_t i = 0) const { return renderer->frame().cameras.at(i); }
@@ -82,8 +81,8 @@ TEST_F(RenderFrameTest, InactiveDisabledAndInvisibleRenderersAreSkipped) {
         disabled = AddBox({2, 0, 5});
         clear = AddBox({3, 0, 5});
         parent = GameObject::Create("Holder");
-        ModelBuilder::AddPart(parent->transform(), "Child", PrimitiveType::Sphere, {0, 0, 5},
-                              Vector3::one(), Color::white());
+        Part(parent->transform(), "Child", PrimitiveType::Sphere, {0, 0, 5}, Vector3::one(),
+             Color::white());
     });
     EXPECT_EQ(renderer->frame().instances.size(), 5u);
     hidden->gameObject()->SetActive(false);
@@ -123,10 +122,10 @@ TEST_F(RenderFrameTest, ClonesOfAnInactiveTemplateAreDrawnOnceEachWhileActive) {
     LoadScene([&] {
         AddCamera({0, 0, 0});
         model = GameObject::Create("Template");
-        ModelBuilder::AddPart(model->transform(), "Body", PrimitiveType::Box, {0, 0, 6},
-                              Vector3::one(), Color::red());
-        ModelBuilder::AddPart(model->transform(), "Wheel", PrimitiveType::Cylinder, {0, -1, 6},
-                              Vector3::one(), Color::black());
+        Part(model->transform(), "Body", PrimitiveType::Box, {0, 0, 6}, Vector3::one(),
+             Color::red());
+        Part(model->transform(), "Wheel", PrimitiveType::Cylinder, {0, -1, 6}, Vector3::one(),
+             Color::black());
         model->SetActive(false);
     });
     EXPECT_TRUE(renderer->frame().instances.empty());
@@ -162,8 +161,8 @@ TEST_F(RenderFrameTest, ChildPartsAreDrawnWhereTheirTransformsPutThem) {
         GameObject* middle = GameObject::Create("Body", root->transform());
         middle->transform()->SetLocalPosition({0, 0.5f, 1});
         middle->transform()->SetLocalEulerAngles({0, 0, 30});
-        child = ModelBuilder::AddPart(middle->transform(), "Lamp", PrimitiveType::Box,
-                                      {0.4f, 0.2f, 0.7f}, {0.3f, 0.3f, 0.3f}, Color::white());
+        child = Part(middle->transform(), "Lamp", PrimitiveType::Box, {0.4f, 0.2f, 0.7f},
+                     {0.3f, 0.3f, 0.3f}, Color::white());
     });
     const Matrix4x4& model = renderer->frame().instances.at(0).model;
     const Vector3 expected = child->transform()->position();

@@ -6,8 +6,9 @@
 #include "platform/render/BlobShadow.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/Light.hpp"
-#include "platform/render/ModelBuilder.hpp"
+#include "platform/render/ModelKit.hpp"
 #include "platform/render/RenderSettings.hpp"
+#include "platform/render/TestVehicle.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Sprite.hpp"
 #include "platform/ui/UiBuilder.hpp"
@@ -40,24 +41,23 @@ class Random {
 };
 
 void BuildRoad(Transform* city) {
-    ModelBuilder::AddPart(city, "Road", PrimitiveType::Plane, {0, 0, kLength / 2 - 40},
-                          {kRoadHalf * 2, 1, kLength}, TestCityColors::road);
-    ModelBuilder::AddPart(city, "Ground", PrimitiveType::Plane, {0, -0.02f, kLength / 2 - 40},
-                          {400, 1, kLength}, Color::Bytes(96, 128, 74));
+    Part(city, "Road", PrimitiveType::Plane, {0, 0, kLength / 2 - 40}, {kRoadHalf * 2, 1, kLength},
+         TestCityColors::road);
+    Part(city, "Ground", PrimitiveType::Plane, {0, -0.02f, kLength / 2 - 40}, {400, 1, kLength},
+         Color::Bytes(96, 128, 74));
     for (float side : {-1.0f, 1.0f}) {
-        ModelBuilder::AddPart(city, "Kerb", PrimitiveType::Box,
-                              {side * (kRoadHalf + 2), 0.1f, kLength / 2 - 40}, {4, 0.2f, kLength},
-                              Color::Bytes(168, 166, 160));
-        ModelBuilder::AddPart(city, "EdgeLine", PrimitiveType::Plane,
-                              {side * (kRoadHalf - 0.3f), 0.01f, kLength / 2 - 40},
-                              {0.15f, 1, kLength}, Color::Bytes(236, 236, 230));
+        Part(city, "Kerb", PrimitiveType::Box, {side * (kRoadHalf + 2), 0.1f, kLength / 2 - 40},
+             {4, 0.2f, kLength}, Color::Bytes(168, 166, 160));
+        Part(city, "EdgeLine", PrimitiveType::Plane,
+             {side * (kRoadHalf - 0.3f), 0.01f, kLength / 2 - 40}, {0.15f, 1, kLength},
+             Color::Bytes(236, 236, 230));
     }
-    ModelBuilder::AddPart(city, "CentreLine", PrimitiveType::Plane, {0, 0.01f, kLength / 2 - 40},
-                          {0.25f, 1, kLength}, Color::Bytes(240, 200, 40));
+    Part(city, "CentreLine", PrimitiveType::Plane, {0, 0.01f, kLength / 2 - 40},
+         {0.25f, 1, kLength}, Color::Bytes(240, 200, 40));
     for (float z = -40; z < kLength - 40; z += 9) {
         for (float x : {-kLane, kLane}) {
-            ModelBuilder::AddPart(city, "LaneDash", PrimitiveType::Plane, {x, 0.01f, z},
-                                  {0.15f, 1, 3}, Color::Bytes(236, 236, 230));
+            Part(city, "LaneDash", PrimitiveType::Plane, {x, 0.01f, z}, {0.15f, 1, 3},
+                 Color::Bytes(236, 236, 230));
         }
     }
 }
@@ -72,13 +72,12 @@ void BuildBlocks(Transform* city, int rows, Random& random) {
             const float depth = random.Range(10.0f, 16.0f);
             const Color facade = facades[random.Range(0, 5)];
             const Vector3 centre{side * (kRoadHalf + 4.5f + depth / 2), height / 2, row * 14.0f};
-            ModelBuilder::AddPart(city, "Tower", PrimitiveType::Box, centre, {depth, height, 12},
-                                  facade);
+            Part(city, "Tower", PrimitiveType::Box, centre, {depth, height, 12}, facade);
             // Window bands on the side facing the road.
             for (float y = 3; y < height - 1; y += 3.2f) {
-                ModelBuilder::AddPart(city, "Windows", PrimitiveType::Box,
-                                      {centre.x - side * depth / 2, y, centre.z},
-                                      {0.1f, 1.3f, 10.5f}, Color::Bytes(60, 78, 96));
+                Part(city, "Windows", PrimitiveType::Box,
+                     {centre.x - side * depth / 2, y, centre.z}, {0.1f, 1.3f, 10.5f},
+                     Color::Bytes(60, 78, 96));
             }
         }
     }
@@ -92,7 +91,7 @@ void BuildTraffic(Transform* city, int cars, Random& random) {
         VehicleShape shape;
         shape.body = shape.cabin = paints[random.Range(0, 6)];
         const int lane = random.Range(0, 4);
-        GameObject* car = ModelBuilder::BuildVehicle(shape, "Traffic", city);
+        GameObject* car = BuildVehicle(shape, "Traffic", city);
         car->transform()->SetLocalPosition({(lane - 1.5f) * kLane, 0, 14.0f + i * 11.0f});
         if (lane < 2) car->transform()->SetLocalEulerAngles({0, 180, 0});
     }
@@ -115,10 +114,10 @@ GameObject* BuildTestCity(const TestCityOptions& options) {
     BuildTraffic(city->transform(), options.trafficCars, random);
     for (int i = 0; i < options.extraBoxes; ++i) {
         const float side = i % 2 ? 1.0f : -1.0f;
-        ModelBuilder::AddPart(city->transform(), "Clutter", PrimitiveType::Box,
-                              {side * random.Range(kRoadHalf + 0.8f, kRoadHalf + 3.8f), 0.6f,
-                               random.Range(-20.0f, 500.0f)},
-                              {0.8f, 1.2f, 0.8f}, Color::Bytes(120, 100, 80));
+        Part(city->transform(), "Clutter", PrimitiveType::Box,
+             {side * random.Range(kRoadHalf + 0.8f, kRoadHalf + 3.8f), 0.6f,
+              random.Range(-20.0f, 500.0f)},
+             {0.8f, 1.2f, 0.8f}, Color::Bytes(120, 100, 80));
     }
 
     VehicleShape player;
@@ -128,7 +127,7 @@ GameObject* BuildTestCity(const TestCityOptions& options) {
     player.length = 5.2f;
     player.bodyHeight = 1.2f;
     player.cabinHeight = 0.8f;
-    GameObject* car = ModelBuilder::BuildVehicle(player, "Player", city->transform());
+    GameObject* car = BuildVehicle(player, "Player", city->transform());
     car->transform()->SetLocalPosition({kLane / 2, 0, 0});
 
     GameObject* sun = GameObject::Create("Sun");

@@ -1,15 +1,13 @@
-// ModelBuilder: procedural models out of primitives: single parts and a generic road vehicle.
+// TestVehicle: a generic road vehicle for the renderer's tests and benchmarks, built with the
+// model kit.
 #pragma once
 
 #include <string>
 
 #include "platform/core/GameObject.hpp"
-#include "platform/render/PrimitiveType.hpp"
 #include "platform/ui/Color.hpp"
 
 namespace rd {
-
-class MeshRenderer;
 
 // The proportions and colours of a vehicle, in metres; the model faces +z.
 struct VehicleShape {
@@ -29,17 +27,9 @@ struct VehicleShape {
     bool lightBar = false;          // red and blue bar on the roof
 };
 
-class ModelBuilder {
-  public:
-    // A child of parent (a root when null) drawn as one primitive, placed in parent's space.
-    static GameObject* AddPart(Transform* parent, std::string name, PrimitiveType mesh,
-                               Vector3 position, Vector3 scale, Color color, bool emissive = false,
-                               Vector3 eulerDegrees = {});
-    // A vehicle: "Body" (child 0: body, stripe, lamps), "Wheels" (child 1: four wheels) and
-    // "Roof" (child 2: cabin, glass and the light bar when asked for), with a blob shadow.
-    // The origin is on the road, under the middle of the car.
-    static GameObject* BuildVehicle(const VehicleShape& shape, std::string name,
-                                    Transform* parent = nullptr);
-};
+// A vehicle: "Body" (child 0: body, stripe, lamps), "Wheels" (child 1: four wheels) and "Roof"
+// (child 2: cabin, glass and the light bar when asked for), with a blob shadow. The origin is on
+// the road, under the middle of the car.
+GameObject* BuildVehicle(const VehicleShape& shape, std::string name, Transform* parent = nullptr);
 
 }  // namespace rd
