@@ -8,6 +8,7 @@
 #include "gameplay/Player.hpp"
 #include "gameplay/RunState.hpp"
 #include "platform/Platform.hpp"
+#include "platform/audio/BuiltInClips.hpp"
 #include "platform/audio/ClipCache.hpp"
 #include "platform/audio/ClipLibrary.hpp"
 #include "platform/core/DataFolder.hpp"
@@ -53,10 +54,19 @@ BENCHMARK(BM_DrivingFrame);
 // Where the built-in sounds come from when the driving scene is built.
 enum class Sounds { Synthesised, ColdCache, WarmCache, InMemory };
 
+// The samples of every built-in sound loaded so far, made here as the clip maker makes them
+// where sound plays.
+void MakeLoadedSounds() {
+    for (const BuiltInClip& recipe : BuiltInClips()) {
+        if (ClipLibrary::IsCached(recipe.path)) ClipLibrary::LoadBuiltIn(recipe.path)->samples();
+    }
+}
+
 // Building the driving scene and running its first frame on a fresh engine, as a start of the
-// game does: its sounds synthesised with no cache on disk (0), synthesised and written to an
-// empty cache (1), read from a cache a start before wrote (2), or already made in this
-// process (3, the scene's own objects alone).
+// game does, and making its sounds (off the frame loop in the game, and only where sound plays):
+// synthesised with no cache on disk (0), synthesised and written to an empty cache (1), read
+// from a cache a start before wrote (2), or already made in this process (3, the scene's own
+// objects alone).
 void BM_BuildDrivingScene(benchmark::State& state) {
     const auto sounds = static_cast<Sounds>(state.range(0));
     TemporaryFolder cache;
@@ -74,6 +84,7 @@ void BM_BuildDrivingScene(benchmark::State& state) {
         state.ResumeTiming();
         SceneManager::LoadScene(kGamePlayScene);
         engine->RunFrame(kFrame);
+        MakeLoadedSounds();
         state.PauseTiming();
         engine.reset();
         state.ResumeTiming();

@@ -171,9 +171,9 @@ enum class Sounds { Synthesised, WarmCache, InMemory };
 
 // From the end of the loading screen's three seconds to the first frame of the driving scene:
 // the main thread's work of the switch (the driving scene's build and its first frame). As the
-// first switch of a process: its sounds synthesised with no cache on disk (0) or read from the
-// cache an earlier start wrote (1, how the program runs once the cache is made); or as a later
-// switch of the same process, with the sounds in memory (2).
+// first switch of a process with no sound cache on disk (0), with the cache an earlier start
+// wrote (1), or as a later switch of the same process (2). The sounds are made only where sound
+// plays, on the clip maker's thread, so the three show the main thread is spared them.
 void BM_MenuToFirstDrivingFrame(benchmark::State& state) {
     const auto sounds = static_cast<Sounds>(state.range(0));
     TemporaryFolder cache;

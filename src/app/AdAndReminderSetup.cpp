@@ -5,12 +5,12 @@
 #include "online/HouseAds.hpp"
 #include "platform/core/Debug.hpp"
 #include "platform/core/Engine.hpp"
-#include "platform/services/AdUnitIds.hpp"
-#include "platform/services/DesktopNotifications.hpp"
-#include "platform/services/HouseAdNetwork.hpp"
+#include "platform/services/ads/AdUnitIds.hpp"
+#include "platform/services/ads/HouseAdNetwork.hpp"
+#include "platform/services/notifications/DesktopNotifications.hpp"
 #if !defined(__EMSCRIPTEN__)
-#include "platform/services/backends/LibnotifyBus.hpp"
-#include "platform/services/backends/SystemdUserTimers.hpp"
+#include "platform/services/notifications/backends/LibnotifyBus.hpp"
+#include "platform/services/notifications/backends/SystemdUserTimers.hpp"
 #endif
 
 namespace rd {

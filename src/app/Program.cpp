@@ -42,7 +42,7 @@
 #include "platform/render/RenderSystem.hpp"
 #include "platform/render/backends/SdlMessageBox.hpp"
 #include "platform/resources/Resources.hpp"
-#include "platform/services/backends/ServicesSetup.hpp"
+#include "platform/services/common/backends/ServicesSetup.hpp"
 #include "platform/store/PlayerPrefs.hpp"
 #include "platform/store/PreferenceStoreSystem.hpp"
 #include "profile/GameShop.hpp"

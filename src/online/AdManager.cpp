@@ -11,7 +11,8 @@
 #include "platform/core/Ref.hpp"
 #include "platform/core/Routine.hpp"
 #include "platform/math/Saturating.hpp"
-#include "platform/services/AdNetwork.hpp"
+#include "platform/services/ads/AdNetwork.hpp"
+#include "platform/services/common/FindService.hpp"
 #include "platform/ui/Text.hpp"
 #include "profile/GameShop.hpp"
 
@@ -22,7 +23,7 @@ namespace {
 Ref<AdManager> kept;
 
 AdNetwork* Network() {
-    return Engine::exists() ? Engine::current().GetSystem<AdNetwork>() : nullptr;
+    return FindService<AdNetwork>();
 }
 
 // Coins for the advertisement watched with n of the set left.

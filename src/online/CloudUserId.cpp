@@ -2,7 +2,7 @@
 #include "online/CloudUserId.hpp"
 
 #include "platform/core/Debug.hpp"
-#include "platform/services/DatabaseKey.hpp"
+#include "platform/services/cloud/DatabaseKey.hpp"
 
 namespace rd {
 

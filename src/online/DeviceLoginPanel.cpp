@@ -2,13 +2,14 @@
 #include "online/DeviceLoginPanel.hpp"
 
 #include "platform/core/GameObject.hpp"
-#include "platform/services/ServicesSystem.hpp"
+#include "platform/services/common/FindService.hpp"
+#include "platform/services/identity/SocialLogin.hpp"
 #include "platform/ui/Text.hpp"
 
 namespace rd {
 
 void DeviceLoginPanel::Update() {
-    SocialLogin* social = ServicesSystem::CurrentSocial();
+    SocialLogin* social = FindService<SocialLogin>();
     const std::optional<DeviceLoginPrompt> prompt = social ? social->Prompt() : std::nullopt;
     if (Panel && Panel->activeSelf() != prompt.has_value()) Panel->SetActive(prompt.has_value());
     if (!prompt) return;
@@ -17,7 +18,7 @@ void DeviceLoginPanel::Update() {
 }
 
 void DeviceLoginPanel::CancelLogin() {
-    if (SocialLogin* social = ServicesSystem::CurrentSocial()) social->CancelLogin();
+    if (SocialLogin* social = FindService<SocialLogin>()) social->CancelLogin();
 }
 
 }  // namespace rd

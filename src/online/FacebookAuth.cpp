@@ -6,14 +6,16 @@
 #include "platform/core/Debug.hpp"
 #include "platform/core/Ref.hpp"
 #include "platform/core/Time.hpp"
-#include "platform/services/ServicesSystem.hpp"
+#include "platform/services/common/FindService.hpp"
+#include "platform/services/identity/CloudAuth.hpp"
+#include "platform/services/identity/SocialLogin.hpp"
 #include "platform/ui/Text.hpp"
 #include "profile/StoredKeys.hpp"
 
 namespace rd {
 
 void FacebookAuth::Awake() {
-    SocialLogin* social = ServicesSystem::CurrentSocial();
+    SocialLogin* social = FindService<SocialLogin>();
     if (!social) {
         SetDebug("Failed to initialize");
         return;
@@ -33,7 +35,7 @@ void FacebookAuth::Awake() {
 }
 
 void FacebookAuth::InitCallBack() {
-    SocialLogin* social = ServicesSystem::CurrentSocial();
+    SocialLogin* social = FindService<SocialLogin>();
     if (social && social->IsInitialized()) {
         social->ActivateApp();
     } else {
@@ -50,7 +52,7 @@ void FacebookAuth::Start() {
 }
 
 void FacebookAuth::Facebook_Login() {
-    SocialLogin* social = ServicesSystem::CurrentSocial();
+    SocialLogin* social = FindService<SocialLogin>();
     if (!social) return;
     Ref<FacebookAuth> self = this;
     social->LogInWithReadPermissions({"public_profile", "email"},
@@ -60,8 +62,8 @@ void FacebookAuth::Facebook_Login() {
 }
 
 void FacebookAuth::AuthCallBack(const SocialLoginResult& result) {
-    SocialLogin* social = ServicesSystem::CurrentSocial();
-    CloudAuth* auth = ServicesSystem::CurrentAuth();
+    SocialLogin* social = FindService<SocialLogin>();
+    CloudAuth* auth = FindService<CloudAuth>();
     if (!social || !social->IsLoggedIn() || !social->CurrentAccessToken()) {
         // The label says the same for every end; the log says which (declined, expired, network).
         if (result.cancelled) {

@@ -10,7 +10,7 @@
 #include "platform/core/Debug.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/NumberChars.hpp"
-#include "platform/services/ServicesSystem.hpp"
+#include "platform/services/common/FindService.hpp"
 #include "platform/store/PlayerPrefs.hpp"
 #include "profile/SaveSlot.hpp"
 #include "profile/StoredKeys.hpp"
@@ -98,7 +98,7 @@ void FirebaseDatabaseLoadData::Update() {
     if (!loadDataFromFirebaseDatabase) return;
     loadDataFromFirebaseDatabase = false;
     Debug::Log("Setting up Firebase Database");
-    DBreference = DatabaseReference(ServicesSystem::CurrentDatabase());
+    DBreference = DatabaseReference(FindService<CloudDatabase>());
     idStored_ = stored::kFirebaseUserId.IsStored();
     FirebaseUserId = stored::kFirebaseUserId.ReadOr(FirebaseUserId);
     StartCoroutine(RetrieveDataFromFirebaseDatabase());

@@ -4,7 +4,7 @@
 #include "menus/GameUi.hpp"
 #include "online/CloudUserId.hpp"
 #include "platform/core/Debug.hpp"
-#include "platform/services/ServicesSystem.hpp"
+#include "platform/services/common/FindService.hpp"
 #include "profile/GameShop.hpp"
 #include "profile/SaveSlot.hpp"
 #include "profile/StoredKeys.hpp"
@@ -13,7 +13,7 @@ namespace rd {
 
 void FirebaseDatabaseSaveData::Start() {
     Debug::Log("Setting up Firebase Database");
-    DBreference = DatabaseReference(ServicesSystem::CurrentDatabase());
+    DBreference = DatabaseReference(FindService<CloudDatabase>());
     idStored_ = stored::kFirebaseUserId.IsStored();
     FirebaseUserId = stored::kFirebaseUserId.ReadOr(FirebaseUserId);
 }

@@ -6,7 +6,7 @@
 
 #include "platform/core/Component.hpp"
 #include "platform/core/Routine.hpp"
-#include "platform/services/CloudDatabase.hpp"
+#include "platform/services/cloud/CloudDatabase.hpp"
 
 namespace rd {
 

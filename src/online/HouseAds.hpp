@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "platform/services/HouseAdNetwork.hpp"
+#include "platform/services/ads/HouseAdNetwork.hpp"
 
 namespace rd {
 

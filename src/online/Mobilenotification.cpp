@@ -4,7 +4,8 @@
 
 #include "platform/clock/Clock.hpp"
 #include "platform/core/Engine.hpp"
-#include "platform/services/LocalNotifications.hpp"
+#include "platform/services/common/FindService.hpp"
+#include "platform/services/notifications/LocalNotifications.hpp"
 
 namespace rd {
 
@@ -31,7 +32,7 @@ void Mobilenotification::Start() {
 }
 
 void Mobilenotification::PushNotification(int _timeMinutes) {
-    auto* service = Engine::current().GetSystem<LocalNotifications>();
+    auto* service = FindService<LocalNotifications>();
     if (!service) return;
     service->CancelAllDisplayedNotifications();
     service->RegisterNotificationChannel(ReminderChannel());

@@ -13,7 +13,8 @@
 #include "platform/math/Quaternion.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/Light.hpp"
-#include "platform/services/AdNetwork.hpp"
+#include "platform/services/ads/AdNetwork.hpp"
+#include "platform/services/common/FindService.hpp"
 #include "platform/ui/Image.hpp"
 #include "scenes/CarModels.hpp"
 #include "scenes/FuelInfoPanel.hpp"
@@ -130,7 +131,7 @@ void BuildGameUiScene() {
     menu.mGameSetting = BuildSettings(canvas, menu).object();
     // Advertising: the rewards on the store and the fuel screen, the banner on menu screens.
     auto& ads = *canvas.object()->AddComponent<AdManager>();
-    if (const AdNetwork* network = Engine::current().GetSystem<AdNetwork>()) {
+    if (const AdNetwork* network = FindService<AdNetwork>()) {
         ads.bannerAdUnitId = network->units.banner;
         ads.interstitialAdUnitId = network->units.interstitial;
     }

@@ -19,7 +19,7 @@
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/input/ScriptedInput.hpp"
-#include "platform/services/backends/ServicesSetup.hpp"
+#include "platform/services/common/backends/ServicesSetup.hpp"
 #include "platform/store/PlayerPrefs.hpp"
 #include "platform/store/PreferenceStoreSystem.hpp"
 #include "platform/ui/RectTransform.hpp"

@@ -9,7 +9,7 @@
 
 #include "online/FirebaseDatabaseLoadData.hpp"
 #include "platform/core/Debug.hpp"
-#include "platform/services/DataSnapshot.hpp"
+#include "platform/services/cloud/DataSnapshot.hpp"
 #include "platform/store/PlayerPrefs.hpp"
 #include "profile/SaveSlot.hpp"
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/core/Debug.hpp"
-#include "platform/services/backends/LocalCloudDatabase.hpp"
+#include "platform/services/cloud/backends/LocalCloudDatabase.hpp"
 
 namespace fs = std::filesystem;
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/services/backends/ServiceReply.hpp"
+#include "platform/services/common/backends/ServiceReply.hpp"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "platform/core/Debug.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Scene.hpp"
-#include "platform/services/FakeAdNetwork.hpp"
+#include "platform/services/fakes/FakeAdNetwork.hpp"
 #include "platform/store/PlayerPrefs.hpp"
 #include "profile/GameShop.hpp"
 #include "scenes/GameUiScene.hpp"

@@ -14,7 +14,7 @@
 #include "platform/core/Engine.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Scene.hpp"
-#include "platform/services/ServicesSystem.hpp"
+#include "platform/services/common/OnlineServices.hpp"
 #include "platform/services/fakes/FakeServices.hpp"
 #include "platform/store/PlayerPrefs.hpp"
 #include "profile/GameShop.hpp"

@@ -7,7 +7,7 @@
 
 #include "SignInFixture.hpp"
 #include "online/FacebookAuth.hpp"
-#include "platform/services/backends/LocalAccount.hpp"
+#include "platform/services/identity/backends/LocalAccount.hpp"
 #include "platform/store/PlayerPrefs.hpp"
 
 namespace rd::test {

@@ -1,5 +1,5 @@
 // The house interstitial: ready a moment after its load, a 5 s countdown, then its close button.
-#include "platform/services/HouseAdNetwork.hpp"
+#include "platform/services/ads/HouseAdNetwork.hpp"
 
 #include <gtest/gtest.h>
 

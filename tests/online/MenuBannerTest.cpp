@@ -5,8 +5,8 @@
 
 #include "MenuFixture.hpp"
 #include "platform/core/GameObject.hpp"
-#include "platform/services/FakeAdNetwork.hpp"
-#include "platform/services/HouseAdNetwork.hpp"
+#include "platform/services/ads/HouseAdNetwork.hpp"
+#include "platform/services/fakes/FakeAdNetwork.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/UiSystem.hpp"

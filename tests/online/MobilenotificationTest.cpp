@@ -9,8 +9,8 @@
 #include "platform/clock/Clock.hpp"
 #include "platform/core/DataFolder.hpp"
 #include "platform/core/Scene.hpp"
-#include "platform/services/DesktopNotifications.hpp"
-#include "platform/services/FakeDesktop.hpp"
+#include "platform/services/fakes/FakeDesktop.hpp"
+#include "platform/services/notifications/DesktopNotifications.hpp"
 #include "scenes/GameUiScene.hpp"
 
 namespace rd {

@@ -18,10 +18,10 @@
 #include "platform/core/DataFolder.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/GameObject.hpp"
-#include "platform/services/DesktopNotifications.hpp"
-#include "platform/services/FakeDesktop.hpp"
-#include "platform/services/backends/LibnotifyBus.hpp"
-#include "platform/services/backends/SystemdUserTimers.hpp"
+#include "platform/services/fakes/FakeDesktop.hpp"
+#include "platform/services/notifications/DesktopNotifications.hpp"
+#include "platform/services/notifications/backends/LibnotifyBus.hpp"
+#include "platform/services/notifications/backends/SystemdUserTimers.hpp"
 
 extern char** environ;
 

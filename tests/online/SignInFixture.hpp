@@ -19,7 +19,7 @@
 #include "platform/core/Scene.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/input/ScriptedInput.hpp"
-#include "platform/services/ServicesSystem.hpp"
+#include "platform/services/common/OnlineServices.hpp"
 #include "platform/services/fakes/FakeServices.hpp"
 #include "platform/ui/Text.hpp"
 #include "scenes/SignInScene.hpp"

@@ -8,7 +8,7 @@
 #include "menus/GameUi.hpp"
 #include "online/HouseAds.hpp"
 #include "platform/core/GameObject.hpp"
-#include "platform/services/HouseAdNetwork.hpp"
+#include "platform/services/ads/HouseAdNetwork.hpp"
 #include "platform/store/PlayerPrefs.hpp"
 #include "profile/GameShop.hpp"
 #include "scenes/GamePlayScene.hpp"

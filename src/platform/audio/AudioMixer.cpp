@@ -10,6 +10,7 @@ namespace rd {
 void MixSource(const AudioSource& source, int outputRate, std::span<float> stereo) {
     const auto& clip = source.clip();
     if (!clip || clip->frames() == 0 || !source.isPlaying() || outputRate <= 0) return;
+    if (!clip->ready()) return;  // still being made: silent, never waited for
     const double step = static_cast<double>(clip->frequency()) * source.pitch() / outputRate;
     const auto frames = static_cast<double>(clip->frames());
     const float gain = source.volume();

@@ -20,6 +20,7 @@ AudioSource::AudioSource(const AudioSource& other)
 void AudioSource::SetClip(std::shared_ptr<const AudioClip> clip) {
     Stop();
     clip_ = std::move(clip);
+    if (system_) system_->ClipChanged(*this);
 }
 
 void AudioSource::SetVolume(float volume) {
@@ -42,6 +43,7 @@ void AudioSource::Play() {
     state_ = State::Playing;
     position_ = 0;
     fraction_ = 0;
+    if (system_) system_->Started(*this);
 }
 
 void AudioSource::Pause() {

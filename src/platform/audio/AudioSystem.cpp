@@ -26,6 +26,19 @@ void AudioSystem::Register(AudioSource& source) {
     if (source.system_) return;
     source.system_ = this;
     sources_.Add(source);
+    ClipChanged(source);
+}
+
+void AudioSystem::Started(const AudioSource& source) {
+    if (sounding_ || !device_->wantsSamples()) return;
+    sounding_ = true;
+    clips_.MakeSoon(source.clip_);
+    for (const AudioSource* s : sources_)
+        clips_.MakeSoon(s->clip_);
+}
+
+void AudioSystem::ClipChanged(const AudioSource& source) {
+    if (sounding_) clips_.MakeSoon(source.clip_);
 }
 
 void AudioSystem::Unregister(AudioSource& source) {

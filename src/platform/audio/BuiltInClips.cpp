@@ -49,14 +49,18 @@ const BuiltInClip* FindBuiltInClip(std::string_view path) {
     return nullptr;
 }
 
-std::shared_ptr<const AudioClip> SynthesiseClip(const BuiltInClip& recipe) {
+std::vector<float> SynthesiseSamples(const BuiltInClip& recipe) {
     const std::size_t frames = synth::Frames(recipe.seconds);
     std::vector<float> samples = recipe.render(frames);
     samples.resize(frames);
     if (!recipe.loop) synth::FadeEnds(samples, 0.002, 0.01);
     synth::Normalize(samples);
-    return std::make_shared<AudioClip>(std::string(recipe.path), std::move(samples), synth::kRate,
-                                       1);
+    return samples;
+}
+
+std::shared_ptr<const AudioClip> SynthesiseClip(const BuiltInClip& recipe) {
+    return std::make_shared<AudioClip>(std::string(recipe.path), SynthesiseSamples(recipe),
+                                       synth::kRate, 1);
 }
 
 }  // namespace rd

@@ -24,6 +24,7 @@ struct BuiltInClip {
 std::span<const BuiltInClip> BuiltInClips();
 const BuiltInClip* FindBuiltInClip(std::string_view path);
 // Renders, levels and (for one-shots) fades the ends; deterministic for each path.
+std::vector<float> SynthesiseSamples(const BuiltInClip& recipe);
 std::shared_ptr<const AudioClip> SynthesiseClip(const BuiltInClip& recipe);
 
 // The recipes, grouped by kind.

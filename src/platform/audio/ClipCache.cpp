@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -83,7 +84,7 @@ struct FileCloser {
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
 // Everything a reader checks, in the order it checks it; the reason a file was not taken.
-Result<std::vector<float>> ReadSamples(std::FILE* file, const BuiltInClip& recipe) {
+Result<std::vector<float>> ReadFile(std::FILE* file, const BuiltInClip& recipe) {
     using Read = Result<std::vector<float>>;
     const std::uint64_t frames = synth::Frames(recipe.seconds);
     FileHeader header{};
@@ -105,9 +106,8 @@ Result<std::vector<float>> ReadSamples(std::FILE* file, const BuiltInClip& recip
 }
 
 void WarnOnce(const std::string& problem) {
-    static bool warned = false;
-    if (warned) return;
-    warned = true;
+    static std::atomic<bool> warned{false};
+    if (warned.exchange(true)) return;
     Debug::LogWarning("Audio: cannot keep sounds in ", Folder().string(), " (", problem,
                       "); they are made again at each start");
 }
@@ -183,36 +183,50 @@ std::filesystem::path ClipCache::FileFor(const BuiltInClip& recipe) {
     return Folder() / (name + suffix);
 }
 
-std::shared_ptr<const AudioClip> ClipCache::Load(const BuiltInClip& recipe) {
-    if (Folder().empty()) return SynthesiseClip(recipe);
-    if (auto kept = Read(recipe)) return kept;
-    std::shared_ptr<const AudioClip> made = SynthesiseClip(recipe);
-    Write(recipe, *made);
+std::vector<float> ClipCache::LoadSamples(const BuiltInClip& recipe) {
+    if (Folder().empty()) return SynthesiseSamples(recipe);
+    if (std::optional<std::vector<float>> kept = ReadSamples(recipe)) return std::move(*kept);
+    std::vector<float> made = SynthesiseSamples(recipe);
+    WriteSamples(recipe, made);
     return made;
 }
 
+std::shared_ptr<const AudioClip> ClipCache::Load(const BuiltInClip& recipe) {
+    return std::make_shared<AudioClip>(std::string(recipe.path), LoadSamples(recipe), synth::kRate,
+                                       1);
+}
+
 std::shared_ptr<const AudioClip> ClipCache::Read(const BuiltInClip& recipe) {
+    std::optional<std::vector<float>> kept = ReadSamples(recipe);
+    if (!kept) return nullptr;
+    return std::make_shared<AudioClip>(std::string(recipe.path), std::move(*kept), synth::kRate, 1);
+}
+
+bool ClipCache::Write(const BuiltInClip& recipe, const AudioClip& clip) {
+    return WriteSamples(recipe, clip.samples());
+}
+
+std::optional<std::vector<float>> ClipCache::ReadSamples(const BuiltInClip& recipe) {
     const std::filesystem::path path = FileFor(recipe);
-    if (path.empty()) return nullptr;
+    if (path.empty()) return std::nullopt;
     std::string refused;
     const File file(OpenGameStream(path, O_RDONLY, "rb", refused));
     if (!file) {
         if (errno != ENOENT) {  // else not made yet
             Debug::Log("Audio: the kept sound ", refused, "; it is made again");
         }
-        return nullptr;
+        return std::nullopt;
     }
-    Result<std::vector<float>> samples = ReadSamples(file.get(), recipe);
+    Result<std::vector<float>> samples = ReadFile(file.get(), recipe);
     if (!samples) {
         Debug::Log("Audio: the kept sound ", path.string(), " is not used (", samples.error(),
                    "); it is made again");
-        return nullptr;
+        return std::nullopt;
     }
-    return std::make_shared<AudioClip>(std::string(recipe.path), std::move(samples).value(),
-                                       synth::kRate, 1);
+    return std::move(samples).value();
 }
 
-bool ClipCache::Write(const BuiltInClip& recipe, const AudioClip& clip) {
+bool ClipCache::WriteSamples(const BuiltInClip& recipe, const std::vector<float>& samples) {
     const std::filesystem::path path = FileFor(recipe);
     if (path.empty()) return false;
     std::error_code error;
@@ -222,10 +236,9 @@ bool ClipCache::Write(const BuiltInClip& recipe, const AudioClip& clip) {
         return false;
     }
     // A name of this process's own, so two starts writing the same sound never mix their bytes.
-    static unsigned written = 0;
+    static std::atomic<unsigned> written{0};
     std::filesystem::path temporary = path;
     temporary += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(++written);
-    const std::vector<float>& samples = clip.samples();
     const FileHeader header = HeaderOf(recipe, samples.size(), Checksum(samples));
     bool ok = false;
     std::string refused;

@@ -5,6 +5,7 @@
 
 #include "platform/audio/BuiltInClips.hpp"
 #include "platform/audio/ClipCache.hpp"
+#include "platform/audio/Synth.hpp"
 #include "platform/audio/WavReader.hpp"
 #include "platform/core/Debug.hpp"
 
@@ -29,7 +30,10 @@ std::shared_ptr<const AudioClip> Synthesise(std::string_view path) {
         Debug::LogError("Audio: no sound file and no built-in sound for \"", path, "\"");
         return nullptr;
     }
-    return ClipCache::Load(*recipe);
+    // Made where it plays (see AudioSystem); the recipe's length is known without them.
+    return std::make_shared<AudioClip>(std::string(path), synth::Frames(recipe->seconds),
+                                       synth::kRate, 1,
+                                       [recipe] { return ClipCache::LoadSamples(*recipe); });
 }
 
 }  // namespace

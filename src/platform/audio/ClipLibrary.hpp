@@ -11,7 +11,8 @@
 
 namespace rd {
 
-// One process-wide cache: each path is decoded or synthesised once and shared after that.
+// One process-wide cache: each path is decoded once, or given its built-in sound, and shared
+// after that. A built-in sound's samples are made when it first plays (see AudioSystem).
 class ClipLibrary {
   public:
     // The clip for path. file, when given, is tried first (.wav only); a file that cannot be

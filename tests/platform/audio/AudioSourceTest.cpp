@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "CaptureDevice.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/audio/AudioSystem.hpp"
 #include "platform/core/Debug.hpp"
@@ -15,19 +16,7 @@
 namespace rd {
 namespace {
 
-// Keeps every frame the audio system queued.
-class CaptureDevice final : public AudioDevice {
-  public:
-    explicit CaptureDevice(std::vector<std::vector<float>>* frames) : frames_(frames) {}
-    int sampleRate() const override { return 44100; }
-    bool wantsSamples() const override { return true; }
-    void Queue(std::span<const float> stereo) override {
-        frames_->emplace_back(stereo.begin(), stereo.end());
-    }
-
-  private:
-    std::vector<std::vector<float>>* frames_;
-};
+using test::CaptureDevice;
 
 std::shared_ptr<const AudioClip> Constant(std::int64_t frames, int rate, float value = 0.5f) {
     return std::make_shared<AudioClip>("test", std::vector<float>(frames, value), rate, 1);

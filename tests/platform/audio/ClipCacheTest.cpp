@@ -15,6 +15,7 @@
 
 #include "platform/audio/BuiltInClips.hpp"
 #include "platform/audio/ClipLibrary.hpp"
+#include "platform/audio/Synth.hpp"
 #include "platform/core/DataFolder.hpp"
 #include "platform/core/Debug.hpp"
 
@@ -209,9 +210,17 @@ TEST_F(ClipCacheTest, WithNoFolderNothingIsKeptAndTheLibraryStillMakesEachSoundO
     EXPECT_TRUE(FileNames(folder.path()).empty());
 }
 
-TEST_F(ClipCacheTest, TheLibraryKeepsWhatItSynthesisesInTheFolder) {
+// A built-in sound is made when its samples are first asked for, not when it is loaded.
+TEST_F(ClipCacheTest, TheLibraryKeepsWhatItSynthesisesInTheFolderOnceItIsMade) {
     ClipLibrary::ClearCache();
-    ASSERT_NE(ClipLibrary::LoadBuiltIn("sound/small_impact"), nullptr);
+    const auto clip = ClipLibrary::LoadBuiltIn("sound/small_impact");
+    ASSERT_NE(clip, nullptr);
+    EXPECT_FALSE(clip->ready());
+    EXPECT_EQ(clip->frames(), static_cast<std::int64_t>(synth::Frames(recipe.seconds)));
+    EXPECT_EQ(ClipCache::Read(recipe), nullptr) << "made on loading";
+
+    EXPECT_EQ(clip->samples(), SynthesiseClip(recipe)->samples());
+    EXPECT_TRUE(clip->ready());
     EXPECT_NE(ClipCache::Read(recipe), nullptr);
 }
 

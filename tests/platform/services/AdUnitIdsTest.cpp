@@ -1,5 +1,5 @@
 // The ad unit ids in services.json: present, missing, and malformed settings.
-#include "platform/services/AdUnitIds.hpp"
+#include "platform/services/ads/AdUnitIds.hpp"
 
 #include <gtest/gtest.h>
 

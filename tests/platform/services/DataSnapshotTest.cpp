@@ -1,6 +1,6 @@
 // DataSnapshot: reading a parsed tree, refusing one nested deeper than any of the game's, and
 // handing the tree to its disposal only when the last snapshot into it goes.
-#include "platform/services/DataSnapshot.hpp"
+#include "platform/services/cloud/DataSnapshot.hpp"
 
 #include <gtest/gtest.h>
 

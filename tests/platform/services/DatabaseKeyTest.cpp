@@ -1,5 +1,5 @@
 // DatabaseKey: which keys are one level of the tree, and their form in an address.
-#include "platform/services/DatabaseKey.hpp"
+#include "platform/services/cloud/DatabaseKey.hpp"
 
 #include <gtest/gtest.h>
 

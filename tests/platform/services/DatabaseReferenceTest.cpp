@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/services/CloudDatabase.hpp"
+#include "platform/services/cloud/CloudDatabase.hpp"
 #include "platform/services/fakes/FakeServices.hpp"
 
 namespace rd {

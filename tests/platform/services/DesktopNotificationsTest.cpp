@@ -1,6 +1,6 @@
 // Desktop notifications: timers of the user's service manager, the data folder when none
 // answers, the notifications shown and closed, and what a later start finds.
-#include "platform/services/DesktopNotifications.hpp"
+#include "platform/services/notifications/DesktopNotifications.hpp"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include "platform/clock/Clock.hpp"
 #include "platform/core/DataFolder.hpp"
 #include "platform/core/Debug.hpp"
-#include "platform/services/FakeDesktop.hpp"
+#include "platform/services/fakes/FakeDesktop.hpp"
 
 namespace rd {
 namespace {

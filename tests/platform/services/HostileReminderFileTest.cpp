@@ -10,7 +10,7 @@
 #include <string>
 
 #include "platform/core/DataFolder.hpp"
-#include "platform/services/ReminderFile.hpp"
+#include "platform/services/notifications/ReminderFile.hpp"
 
 namespace rd {
 namespace {

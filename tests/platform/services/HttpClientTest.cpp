@@ -1,7 +1,7 @@
 // HttpClient against the database server on 127.0.0.1: the sockets are worked on the client's
 // own thread, yet every reply reaches its caller inside Poll, on the polling thread. Also run
 // under ThreadSanitizer (./test --sanitize).
-#include "platform/services/backends/HttpClient.hpp"
+#include "platform/services/common/backends/HttpClient.hpp"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 
 #include "PollUntil.hpp"
 #include "TestCloudServer.hpp"
-#include "platform/services/backends/RestCloudDatabase.hpp"
+#include "platform/services/cloud/backends/RestCloudDatabase.hpp"
 
 namespace rd::test {
 namespace {

@@ -1,6 +1,6 @@
 // LocalCloudDatabase: the tree kept in SQLite: writes and reads complete at the next poll,
 // a write replaces the subtree, and the tree is there again after a restart.
-#include "platform/services/backends/LocalCloudDatabase.hpp"
+#include "platform/services/cloud/backends/LocalCloudDatabase.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // RestCloudDatabase against a database server on 127.0.0.1: the requests it makes, the values'
 // JSON, kept-alive connections, the batched mode and every fault a network can have.
-#include "platform/services/backends/RestCloudDatabase.hpp"
+#include "platform/services/cloud/backends/RestCloudDatabase.hpp"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 
 #include "PollUntil.hpp"
 #include "TestCloudServer.hpp"
-#include "platform/services/DatabaseKey.hpp"
+#include "platform/services/cloud/DatabaseKey.hpp"
 
 namespace rd::test {
 namespace {

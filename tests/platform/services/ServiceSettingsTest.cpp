@@ -1,5 +1,5 @@
 // ServiceSettings: what services.json must say, and the warning for one others can read.
-#include "platform/services/backends/ServiceSettingsFile.hpp"
+#include "platform/services/common/backends/ServiceSettingsFile.hpp"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -10,9 +10,9 @@
 
 #include "PollUntil.hpp"
 #include "TestCloudServer.hpp"
-#include "platform/services/backends/DeviceSocialLogin.hpp"
-#include "platform/services/backends/IdentityCloudAuth.hpp"
-#include "platform/services/backends/RestCloudDatabase.hpp"
+#include "platform/services/cloud/backends/RestCloudDatabase.hpp"
+#include "platform/services/identity/backends/DeviceSocialLogin.hpp"
+#include "platform/services/identity/backends/IdentityCloudAuth.hpp"
 
 namespace rd::test {
 namespace {

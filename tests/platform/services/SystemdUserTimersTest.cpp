@@ -1,5 +1,5 @@
 // SystemdUserTimers: the systemd-run line of a timed reminder, checked without a service manager.
-#include "platform/services/backends/SystemdUserTimers.hpp"
+#include "platform/services/notifications/backends/SystemdUserTimers.hpp"
 
 #include <gtest/gtest.h>
 

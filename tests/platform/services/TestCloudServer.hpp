@@ -15,8 +15,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/services/CloudAuth.hpp"
-#include "platform/services/ServiceSettings.hpp"
+#include "platform/services/common/ServiceSettings.hpp"
+#include "platform/services/identity/CloudAuth.hpp"
 
 namespace httplib {
 class Server;

@@ -11,9 +11,9 @@
 #include "TestCloudServer.hpp"
 #include "TestTlsServer.hpp"
 #include "platform/core/Debug.hpp"
-#include "platform/services/backends/HttpClient.hpp"
-#include "platform/services/backends/IdentityCloudAuth.hpp"
-#include "platform/services/backends/RestCloudDatabase.hpp"
+#include "platform/services/cloud/backends/RestCloudDatabase.hpp"
+#include "platform/services/common/backends/HttpClient.hpp"
+#include "platform/services/identity/backends/IdentityCloudAuth.hpp"
 
 namespace rd::test {
 namespace {

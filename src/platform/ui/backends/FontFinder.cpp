@@ -1,4 +1,4 @@
-// FontFinder: asks fontconfig for DejaVu Sans, then tries the paths Debian installs it at.
+// FontFinder: tries the paths Debian and others install DejaVu Sans at, then asks fontconfig.
 #include "platform/ui/backends/FontFinder.hpp"
 
 #include <fontconfig/fontconfig.h>
@@ -44,17 +44,21 @@ std::string AskFontconfig() {
 }  // namespace
 
 std::string FontFinder::FindDejaVuSans() {
-    std::string path = AskFontconfig();
-    if (IsDejaVuSansFile(path)) return path;
     constexpr std::array<std::string_view, 3> kUsualPaths{
         "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
         "/usr/share/fonts/dejavu/DejaVuSans.ttf",
         "/usr/share/fonts/TTF/DejaVuSans.ttf",
     };
-    for (std::string_view candidate : kUsualPaths) {
+    return FindDejaVuSans(kUsualPaths, &AskFontconfig);
+}
+
+std::string FontFinder::FindDejaVuSans(std::span<const std::string_view> usualPaths,
+                                       const std::function<std::string()>& ask) {
+    for (std::string_view candidate : usualPaths) {
         if (IsDejaVuSansFile(std::string(candidate))) return std::string(candidate);
     }
-    return {};
+    std::string path = ask();
+    return IsDejaVuSansFile(path) ? path : std::string{};
 }
 
 }  // namespace rd
