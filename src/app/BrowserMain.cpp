@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "app/Program.hpp"
-#include "platform/services/backends/LocalCloudDatabase.hpp"
+#include "platform/services/cloud/backends/LocalCloudDatabase.hpp"
 #include "platform/store/PlayerPrefs.hpp"
 #include "scenes/SceneCatalog.hpp"
 

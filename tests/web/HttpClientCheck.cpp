@@ -10,7 +10,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/services/backends/HttpClient.hpp"
+#include "platform/services/common/backends/HttpClient.hpp"
 
 namespace {
 
