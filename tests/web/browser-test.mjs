@@ -375,23 +375,25 @@ function CheckRoutes(request, response) {
     response.end("fine");
     return true;
   }
-  // Bytes in chunks until the client goes away; `key` counts what was sent.
+  // Bytes in chunks until the client goes away, up to 8 times the limit, at most some 32 MB/s
+  // (unpaced, a loopback pours far past the limit between two of the browser's progress reports
+  // and before the socket's close comes back); `key` counts what was sent.
   const stream = (key, headers) => {
     response.writeHead(200, { "Content-Type": "application/octet-stream", ...headers });
-    const chunk = Buffer.alloc(256 * 1024, 120);
+    const chunk = Buffer.alloc(64 * 1024, 120);
     let open = true;
     request.socket.on("close", () => { open = false; });
     const more = () => {
-      while (open && sent[key] < 4 * kReplyLimit) {
-        sent[key] += chunk.length;
-        if (!response.write(chunk)) return response.once("drain", more);
-      }
-      if (open) response.end();
+      if (!open) return;
+      if (sent[key] >= 8 * kReplyLimit) return response.end();
+      sent[key] += chunk.length;
+      if (response.write(chunk)) setTimeout(more, 2);
+      else response.once("drain", more);
     };
     more();
   };
   if (name === "/check/declared-too-long") {
-    stream("declared", { "Content-Length": String(4 * kReplyLimit) });
+    stream("declared", { "Content-Length": String(8 * kReplyLimit) });
     return true;
   }
   if (name === "/check/endless") {
@@ -419,9 +421,9 @@ async function CheckHttpClient(browser, origin) {
     const outcome = got[name];
     Check(`${what} is refused`, outcome.status === 0 && outcome.error === "the reply is too long",
           JSON.stringify(outcome));
-    // Cut off while arriving: the server got to send little more than the limit, far from its
-    // four times the limit.
-    Check(`${what} is cut off as it arrives`, sent[key] < 2 * kReplyLimit, `${sent[key]} bytes were sent`);
+    // Cut off while arriving: the server got to send not much more than the limit, far from its
+    // eight times the limit.
+    Check(`${what} is cut off as it arrives`, sent[key] < 3 * kReplyLimit, `${sent[key]} bytes were sent`);
   }
   Check("a silent server is given up after the request's timeout",
         got.silent.status === 0 && got.silent.error.startsWith("no reply") && got.silent.ms >= 1400 && got.silent.ms < 5000,
