@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "Counting.hpp"
 #include "app/autopilot/Autopilot.hpp"
 #include "app/replay/RunObserver.hpp"
 #include "app/replay/TraceLine.hpp"
@@ -52,8 +53,37 @@ struct DrivenGame {
     }
 };
 
-// Simulation only: the driver decides and the engine runs a frame; the menu, the start screen
-// and play-again between runs are left out of the timing. With a trace or a recording, their
+// Frames with the driver at the wheel: it decides and the engine runs a frame. The menu, the
+// start screen and play-again between runs are left out of the timing and of the count.
+void DrivenFrames(benchmark::State& state, Autopilot& driver, Engine& engine) {
+    auto untilDriving = [&] {
+        for (int i = 0; i < 600 && driver.phase() != Autopilot::Phase::Driving; ++i) {
+            driver.Step();
+            engine.RunFrame(kFrame);
+        }
+    };
+    untilDriving();
+    CALLGRIND_START_INSTRUMENTATION;
+    for (auto _ : state) {
+        driver.Step();
+        engine.RunFrame(kFrame);
+        if (driver.phase() == Autopilot::Phase::GameOver) {
+            state.PauseTiming();
+            CALLGRIND_STOP_INSTRUMENTATION;
+            driver.PlayAgain();
+            for (int i = 0; i < 10 && driver.phase() == Autopilot::Phase::GameOver; ++i) {
+                driver.Step();
+                engine.RunFrame(kFrame);
+            }
+            untilDriving();
+            CALLGRIND_START_INSTRUMENTATION;
+            state.ResumeTiming();
+        }
+    }
+    CALLGRIND_STOP_INSTRUMENTATION;
+}
+
+// Simulation only, as DrivenFrames runs them. With a trace or a recording, their
 // lines go to files in a temporary folder, as --trace and --record write them.
 void BM_AutoplayFramesHeadless(benchmark::State& state) {
     const auto observed = static_cast<Observed>(state.range(0));
@@ -74,27 +104,7 @@ void BM_AutoplayFramesHeadless(benchmark::State& state) {
         engine->AddSystem(std::move(observer).value());
     }
     Autopilot driver = game.Start();
-    auto untilDriving = [&] {
-        for (int i = 0; i < 600 && driver.phase() != Autopilot::Phase::Driving; ++i) {
-            driver.Step();
-            engine->RunFrame(kFrame);
-        }
-    };
-    untilDriving();
-    for (auto _ : state) {
-        driver.Step();
-        engine->RunFrame(kFrame);
-        if (driver.phase() == Autopilot::Phase::GameOver) {
-            state.PauseTiming();
-            driver.PlayAgain();
-            for (int i = 0; i < 10 && driver.phase() == Autopilot::Phase::GameOver; ++i) {
-                driver.Step();
-                engine->RunFrame(kFrame);
-            }
-            untilDriving();
-            state.ResumeTiming();
-        }
-    }
+    DrivenFrames(state, driver, *engine);
     state.SetItemsProcessed(state.iterations());  // frames
     engine.reset();
     if (observed != Observed::Nothing) {
@@ -111,6 +121,16 @@ BENCHMARK(BM_AutoplayFramesHeadless)
     ->Arg(static_cast<int>(Observed::TraceAndRecording))
     ->Unit(benchmark::kMicrosecond)
     ->MinTime(2.0);
+
+// The same frames with nothing observed, for counting instructions (timings scatter here):
+//   valgrind --tool=callgrind --instr-atstart=no bench_autoplay --benchmark_filter=Counted
+// counts only the driven frames; divide the total by the iterations.
+void BM_AutoplayFramesCounted(benchmark::State& state) {
+    DrivenGame game;
+    Autopilot driver = game.Start();
+    DrivenFrames(state, driver, *game.engine);
+}
+BENCHMARK(BM_AutoplayFramesCounted)->Iterations(3000);
 
 // One trace line of a driving frame with the traffic out, built and not written: the part of
 // tracing that does not depend on the disk.

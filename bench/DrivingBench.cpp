@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "Counting.hpp"
 #include "gameplay/Player.hpp"
 #include "gameplay/RunState.hpp"
 #include "platform/Platform.hpp"
@@ -31,25 +32,47 @@ GameObject* FindAny(Engine& engine, const std::string& name) {
     return nullptr;
 }
 
-void BM_DrivingFrame(benchmark::State& state) {
-    Engine engine(7);
-    InstallPlatform(engine);
-    GameShop::IS().InitShop();
-    GameShop::IS().isAuto = true;
-    GameShop::IS().isSenser = false;
-    SceneManager::Register(kGamePlayScene, BuildGamePlayScene);
-    SceneManager::LoadScene(kGamePlayScene);
-    engine.RunFrame(kFrame);
-    GameObject* road = FindAny(engine, "mGORoad")->transform()->GetChild(0)->gameObject();
-    Object::Instantiate(*road, Vector3::zero(), Quaternion::identity())->SetActive(true);
-    for (int i = 0; i < 120; ++i)
-        engine.RunFrame(kFrame);  // up to speed, road streaming
-    for (auto _ : state) {
+// The driving scene two seconds into a run, with a second road piece ahead.
+struct DrivingRig {
+    Engine engine{7};
+
+    DrivingRig() {
+        InstallPlatform(engine);
+        GameShop::IS().InitShop();
+        GameShop::IS().isAuto = true;
+        GameShop::IS().isSenser = false;
+        SceneManager::Register(kGamePlayScene, BuildGamePlayScene);
+        SceneManager::LoadScene(kGamePlayScene);
+        engine.RunFrame(kFrame);
+        GameObject* road = FindAny(engine, "mGORoad")->transform()->GetChild(0)->gameObject();
+        Object::Instantiate(*road, Vector3::zero(), Quaternion::identity())->SetActive(true);
+        for (int i = 0; i < 120; ++i)
+            engine.RunFrame(kFrame);  // up to speed, road streaming
+    }
+    void Frame() {
         engine.RunFrame(kFrame);
         if (M::mDistance > 4000) M::mDistance = 0;  // keep driving instead of stopping
     }
+};
+
+void BM_DrivingFrame(benchmark::State& state) {
+    DrivingRig rig;
+    for (auto _ : state)
+        rig.Frame();
 }
 BENCHMARK(BM_DrivingFrame);
+
+// The same frames for counting instructions, which repeat where timings scatter:
+//   valgrind --tool=callgrind --instr-atstart=no bench_driving --benchmark_filter=Counted
+// counts only the measured frames; divide the total by the iterations.
+void BM_DrivingFramesCounted(benchmark::State& state) {
+    DrivingRig rig;
+    CALLGRIND_START_INSTRUMENTATION;
+    for (auto _ : state)
+        rig.Frame();
+    CALLGRIND_STOP_INSTRUMENTATION;
+}
+BENCHMARK(BM_DrivingFramesCounted)->Iterations(2000);
 
 // Where the built-in sounds come from when the driving scene is built.
 enum class Sounds { Synthesised, ColdCache, WarmCache, InMemory };

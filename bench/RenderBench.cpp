@@ -1,4 +1,5 @@
-// Render benchmarks: the test city and the driving scene drawn at 1280 × 720, and the gathering.
+// Render benchmarks: the test city, the driving scene and the menu scene drawn at 1280 × 720, and
+// the gathering.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -23,6 +24,8 @@
 #include "TestCity.hpp"
 #include "app/autopilot/Autopilot.hpp"
 #include "platform/Platform.hpp"
+#include "platform/clock/Clock.hpp"
+#include "platform/core/DataFolder.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Scene.hpp"
@@ -34,13 +37,41 @@
 #include "platform/store/PlayerPrefs.hpp"
 #include "platform/ui/UiSystem.hpp"
 #include "platform/ui/backends/SystemFont.hpp"
+#include "profile/GameShop.hpp"
+#include "scenes/GameUiScene.hpp"
 #include "scenes/SceneCatalog.hpp"
 
 namespace rd {
 namespace {
 
+// Every run starts from the same place: a home of its own, thrown away at exit, so nothing a
+// run before left there (the driver's shader cache, which turns a compile inside the measured
+// frames into a read, or anything the game keeps) changes what this one counts.
+void UseThrowAwayHome() {
+    static const TemporaryFolder home;
+    static bool done = false;
+    if (done || home.path().empty()) return;
+    done = true;
+    for (const char* name :
+         {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
+        setenv(name, home.path().c_str(), 1);
+    setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
+}
+
+// The profile each rig starts from, whatever the rig before it left in memory, on a stopped
+// wall clock: the menus' timers (fuel, upgrades) show the same time on every run.
+void FreshProfile() {
+    Clock::Freeze(Clock::kUnixEpochTicks + 1'798'761'600ull * Clock::kTicksPerSecond);
+    PlayerPrefs::DeleteAll();
+    PlayerPrefs::SetString("LoginMode", "Guest");
+    PlayerPrefs::SetString("PlayerNickName", "Sam");
+    GameShop::IS().InitShop();
+    GameShop::IS().Save();
+}
+
 // Under Xvfb (DISPLAY set) a real X window; otherwise the offscreen driver.
 std::unique_ptr<SdlWindow> OpenBenchWindow() {
+    UseThrowAwayHome();
     WindowOptions options;
     const char* display = std::getenv("DISPLAY");
     options.offscreen = !display || !*display;
@@ -107,7 +138,7 @@ struct GamePlayRig {
         InstallPlatform(
             *engine, PlatformDevices{std::move(source), nullptr, GlRenderBackend::Create(*window)});
         RegisterGameScenes();
-        PlayerPrefs::SetString("LoginMode", "Guest");
+        FreshProfile();
         SceneManager::LoadScene("QuickStart");
         Step();
         driver.emplace(script, *engine->GetSystem<UiSystem>(), DriveStyle::Fast, Autopilot::Goal{});
@@ -127,6 +158,34 @@ struct GamePlayRig {
 
   private:
     void Step() {
+        window->PumpEvents(nullptr);
+        engine->RunFrame(1.0 / 60);
+    }
+};
+
+// The menu scene as a player first sees it: the main menu over its moving road, the car on it
+// and the inset that circles the car, two seconds after it opened.
+struct MenuRig {
+    std::unique_ptr<SdlWindow> window;
+    std::unique_ptr<Engine> engine;
+
+    MenuRig() {
+        window = OpenBenchWindow();
+        if (!window) return;
+        engine = std::make_unique<Engine>(5);
+        InstallPlatform(*engine, PlatformDevices{std::make_unique<ScriptedInput>(), nullptr,
+                                                 GlRenderBackend::Create(*window)});
+        RegisterGameScenes();
+        FreshProfile();
+        SceneManager::LoadScene(kGameUiScene);
+        for (int i = 0; i < 120; ++i)
+            Frame();
+    }
+    ~MenuRig() {
+        engine.reset();
+        window.reset();
+    }
+    void Frame() {
         window->PumpEvents(nullptr);
         engine->RunFrame(1.0 / 60);
     }
@@ -215,12 +274,27 @@ void BM_GamePlayFramePacedTo60(benchmark::State& state) {
 }
 BENCHMARK(BM_GamePlayFramePacedTo60)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(900);
 
+void BM_MenuFrameUncapped(benchmark::State& state) {
+    MenuRig rig;
+    FramesUncapped(state, rig);
+}
+BENCHMARK(BM_MenuFrameUncapped)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(5);
+
+void BM_MenuFramePacedTo60(benchmark::State& state) {
+    MenuRig rig;
+    FramesPacedTo60(state, rig);
+}
+BENCHMARK(BM_MenuFramePacedTo60)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(900);
+
 // The same frames for counting instructions, the one figure that repeats on a shared machine:
 //   valgrind --tool=callgrind --instr-atstart=no bench_render --benchmark_filter=Counted
 // counts only the measured frames, the rasteriser's threads included (set LP_NUM_THREADS=1 to
-// keep the count independent of the number of cores). Divide the total by the iterations.
-void BM_GamePlayFramesCounted(benchmark::State& state) {
-    GamePlayRig rig;
+// keep the count independent of the number of cores). Divide the total by the iterations. Every
+// frame is 1/60 s long and every rig starts from the same profile in a home of its own, so one
+// command counts the same on every run.
+template <class Rig>
+void FramesCounted(benchmark::State& state) {
+    Rig rig;
     if (!rig.window) {
         state.SkipWithError("no GL window");
         return;
@@ -230,7 +304,16 @@ void BM_GamePlayFramesCounted(benchmark::State& state) {
         rig.Frame();
     CALLGRIND_STOP_INSTRUMENTATION;
 }
+
+void BM_GamePlayFramesCounted(benchmark::State& state) {
+    FramesCounted<GamePlayRig>(state);
+}
 BENCHMARK(BM_GamePlayFramesCounted)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(30);
+
+void BM_MenuFramesCounted(benchmark::State& state) {
+    FramesCounted<MenuRig>(state);
+}
+BENCHMARK(BM_MenuFramesCounted)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(30);
 
 // Gathering and culling the same city with nothing drawn: the CPU side of each frame.
 void BM_CityFrameHeadless(benchmark::State& state) {

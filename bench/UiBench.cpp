@@ -79,7 +79,7 @@ void BM_LayoutAndDrawList200Widgets(benchmark::State& state) {
     Screen200 screen;
     engine.RunFrame(1.0 / 60.0);
     for (auto _ : state) {
-        ui->Present();
+        ui->BuildDrawList();
         benchmark::DoNotOptimize(ui->drawList().items.data());
     }
     state.counters["items"] = static_cast<double>(ui->drawList().items.size());

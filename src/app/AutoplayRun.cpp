@@ -24,6 +24,8 @@ namespace rd {
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
+// Nothing shows the driver's frames: the renderer draws only one that a picture is asked of.
+constexpr FrameDrawing kUnseen = FrameDrawing::Skip;
 // Longer than any time limit with every resume offer taken, and than the way through the menu
 // with its three seconds of loading: a run past it is stuck.
 constexpr int kMaxRunFrames = 60 * 60 * 5;
@@ -165,57 +167,95 @@ void PrepareAutoplay(const AutoplayOptions& options) {
     }
 }
 
-int RunAutoplay(Engine& engine, ScriptedInput& input, const AutoplayOptions& options,
-                const RunObserver& observer, const std::atomic<bool>& interrupted) {
+AutoplayLoop::AutoplayLoop(Engine& engine, ScriptedInput& input, const AutoplayOptions& options,
+                           const RunObserver& observer, const std::atomic<bool>& interrupted)
+    : engine_(engine), options_(options), observer_(observer), interrupted_(interrupted) {
     auto* ui = engine.GetSystem<UiSystem>();
     if (!ui) {
         Debug::LogError("autoplay: the interface is missing");
-        return 1;
+        exitCode_ = 1;
+        stage_ = Stage::Done;
+        return;
     }
-    Autopilot driver(input, *ui, options.style == "fast" ? DriveStyle::Fast : DriveStyle::Clean,
-                     Autopilot::Goal{options.city, options.level, options.car, options.endless});
-    // Frames until the condition holds or the driver is stuck; false (logged) on the latter.
-    auto driveUntil = [&](const auto& done, int maxFrames, const char* what) {
-        for (int frames = 0; !done(); ++frames) {
-            if (interrupted.load() || engine.finished()) return false;
-            driver.Step();
-            if (driver.phase() == Autopilot::Phase::OutOfCoins) {
-                Debug::LogError("autoplay: too few coins to resume; the run cannot go on");
-                return false;
-            }
-            if (driver.phase() == Autopilot::Phase::Stuck) {
-                Debug::LogError("autoplay: the menu does not lead to ", Flag("city", options.city),
-                                " ", Flag("level", options.level));
-                return false;
-            }
-            if (frames > maxFrames) {
-                Debug::LogError("autoplay: ", what, " took more than ", maxFrames, " frames");
-                return false;
-            }
-            engine.RunFrame(kFrame);
-        }
-        return true;
-    };
-    int exitCode = 0;
-    for (int runNo = 0; runNo < options.runs && exitCode == 0; ++runNo) {
-        if (runNo > 0) driver.PlayAgain();
-        const int resultsBefore = observer.resultCount();
-        if (!driveUntil([&] { return observer.resultCount() != resultsBefore; },
-                        options.endless ? kMaxEndlessRunFrames : kMaxRunFrames, "the run")) {
-            exitCode = 1;
-        }
+    driver_ = std::make_unique<Autopilot>(
+        input, *ui, options.style == "fast" ? DriveStyle::Fast : DriveStyle::Clean,
+        Autopilot::Goal{options.city, options.level, options.car, options.endless});
+    BeginRun();
+}
+
+AutoplayLoop::~AutoplayLoop() = default;
+
+void AutoplayLoop::BeginRun() {
+    if (runNo_ > 0) driver_->PlayAgain();
+    resultsBefore_ = observer_.resultCount();
+    frames_ = 0;
+    stage_ = Stage::Run;
+}
+
+bool AutoplayLoop::StageDone() const {
+    return stage_ == Stage::Run ? observer_.resultCount() != resultsBefore_
+                                : driver_->phase() == Autopilot::Phase::BackInMenu;
+}
+
+void AutoplayLoop::NextStage() {
+    if (stage_ == Stage::Run && ++runNo_ < options_.runs) {
+        BeginRun();
+    } else if (stage_ == Stage::Run) {
+        // As a player leaves a run: the game-over screen's main button, to the city map after a
+        // win.
+        driver_->ReturnToMenu();
+        frames_ = 0;
+        stage_ = Stage::Return;
+    } else {
+        stage_ = Stage::Quit;
     }
-    // As a player leaves a run: the game-over screen's main button, to the city map after a win.
-    if (exitCode == 0) {
-        driver.ReturnToMenu();
-        if (!driveUntil([&] { return driver.phase() == Autopilot::Phase::BackInMenu; },
-                        kMaxReturnFrames, "the way back to the menu")) {
-            exitCode = 1;
-        }
+}
+
+bool AutoplayLoop::Drive() {
+    if (interrupted_.load() || engine_.finished()) return false;
+    driver_->Step();
+    if (driver_->phase() == Autopilot::Phase::OutOfCoins) {
+        Debug::LogError("autoplay: too few coins to resume; the run cannot go on");
+        return false;
     }
-    Application::Quit();
-    engine.RunFrame(kFrame);  // quit hooks run, the store is written
-    return exitCode;
+    if (driver_->phase() == Autopilot::Phase::Stuck) {
+        Debug::LogError("autoplay: the menu does not lead to ", Flag("city", options_.city), " ",
+                        Flag("level", options_.level));
+        return false;
+    }
+    const bool run = stage_ == Stage::Run;
+    const int maxFrames =
+        run ? (options_.endless ? kMaxEndlessRunFrames : kMaxRunFrames) : kMaxReturnFrames;
+    if (frames_ > maxFrames) {
+        Debug::LogError("autoplay: ", run ? "the run" : "the way back to the menu",
+                        " took more than ", maxFrames, " frames");
+        return false;
+    }
+    engine_.RunFrame(kFrame, kUnseen);
+    ++frames_;
+    return true;
+}
+
+bool AutoplayLoop::Step() {
+    switch (stage_) {
+        case Stage::Run:
+        case Stage::Return:
+            if (StageDone()) {
+                NextStage();
+            } else if (!Drive()) {
+                exitCode_ = 1;
+                stage_ = Stage::Quit;
+            }
+            return true;
+        case Stage::Quit:
+            Application::Quit();
+            engine_.RunFrame(kFrame, kUnseen);  // quit hooks run, the store is written
+            stage_ = Stage::Done;
+            return false;
+        case Stage::Done:
+            break;
+    }
+    return false;
 }
 
 }  // namespace rd

@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 namespace CLI {
@@ -11,6 +12,7 @@ class App;
 
 namespace rd {
 
+class Autopilot;
 class Engine;
 class RunObserver;
 class ScriptedInput;
@@ -46,9 +48,40 @@ void PrepareAutoplay(const AutoplayOptions& options);
 
 // Lets the driver play options.runs runs through the real screens of an engine whose input is
 // `input` and whose menu scene is loading, from the menu to the level and back to the menu
-// after the last run; the observer reports each finished run. Returns the exit code: 0 when
-// every run was driven to its end, 1 when the driver got stuck or was interrupted.
-int RunAutoplay(Engine& engine, ScriptedInput& input, const AutoplayOptions& options,
-                const RunObserver& observer, const std::atomic<bool>& interrupted);
+// after the last run, a frame a Step; the observer reports each finished run. Step returns
+// false once the quitting frame has run; exitCode() is then 0 when every run was driven to its
+// end, 1 when the driver got stuck or was interrupted.
+class AutoplayLoop {
+  public:
+    AutoplayLoop(Engine& engine, ScriptedInput& input, const AutoplayOptions& options,
+                 const RunObserver& observer, const std::atomic<bool>& interrupted);
+    ~AutoplayLoop();
+    AutoplayLoop(const AutoplayLoop&) = delete;
+    AutoplayLoop& operator=(const AutoplayLoop&) = delete;
+
+    bool Step();
+    int exitCode() const { return exitCode_; }
+
+  private:
+    // A run until its result, the way back to the menu, the quitting frame.
+    enum class Stage { Run, Return, Quit, Done };
+
+    void BeginRun();
+    bool StageDone() const;
+    void NextStage();
+    // One frame of the driver's; false (logged) when it is stuck or interrupted.
+    bool Drive();
+
+    Engine& engine_;
+    const AutoplayOptions& options_;
+    const RunObserver& observer_;
+    const std::atomic<bool>& interrupted_;
+    std::unique_ptr<Autopilot> driver_;
+    Stage stage_ = Stage::Run;
+    int runNo_ = 0;
+    int resultsBefore_ = 0;
+    int frames_ = 0;  // of the stage
+    int exitCode_ = 0;
+};
 
 }  // namespace rd

@@ -4,7 +4,6 @@
 #include <unistd.h>
 #include <CLI/CLI.hpp>
 #include <atomic>
-#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -12,13 +11,13 @@
 #include <map>
 #include <random>
 #include <string>
-#include <thread>
 
 #include "app/AdAndReminderSetup.hpp"
 #include "app/AutoplayRun.hpp"
 #include "app/CommandLineChecks.hpp"
 #include "app/HelpFormat.hpp"
 #include "app/ManPage.hpp"
+#include "app/RunModes.hpp"
 #include "app/SaveNotice.hpp"
 #include "app/WindowLoop.hpp"
 #include "app/WindowMemory.hpp"
@@ -27,6 +26,7 @@
 #include "app/replay/ReplayRun.hpp"
 #include "app/replay/RunObserver.hpp"
 #include "menus/GameUi.hpp"
+#include "menus/RenderScaleSetting.hpp"
 #include "platform/Platform.hpp"
 #include "platform/audio/ClipCache.hpp"
 #include "platform/clock/Clock.hpp"
@@ -39,6 +39,7 @@
 #include "platform/core/Scene.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/input/ScriptedInput.hpp"
+#include "platform/render/RenderScale.hpp"
 #include "platform/render/RenderSystem.hpp"
 #include "platform/render/backends/SdlMessageBox.hpp"
 #include "platform/resources/Resources.hpp"
@@ -53,7 +54,6 @@ namespace rd {
 namespace {
 
 constexpr const char* kProgram = "rescue-drive";
-constexpr double kHeadlessFrame = 1.0 / 60.0;
 
 struct Options {
     bool headless = false;
@@ -66,12 +66,14 @@ struct Options {
     LogLevel logLevel = LogLevel::Warning;
     std::string window = "1280x720";
     bool fullscreen = false;
+    std::string renderScale;  // empty: the stored setting
     std::string screenshot;
     AutoplayOptions autoplay;
-    std::string record;  // write the run's input here, to replay it
-    std::string replay;  // play this recording instead of live input
-    std::string trace;   // write the run's state here, a line per frame
-    bool dev = false;    // developer commands on the menu's screens
+    std::string record;        // write the run's input here, to replay it
+    std::string replay;        // play this recording instead of live input
+    std::string trace;         // write the run's state here, a line per frame
+    bool dev = false;          // developer commands on the menu's screens
+    bool windowGiven = false;  // --window or --fullscreen: the kept window placement is not used
 };
 
 // The sign-in screen opens the game, for the automatic driver too.
@@ -127,29 +129,9 @@ int Fail(const std::string& message) {
 // who started it from the applications menu sees no terminal.
 int FailAtStart(bool inWindow, const std::string& message, int exitCode) {
     std::fprintf(stderr, "%s: %s\n", kProgram, message.c_str());
+    Debug::Flush();  // the log is whole while the box waits for the player
     if (inWindow) ShowErrorBox("Rescue Drive", "Rescue Drive cannot start: " + message + ".");
     return exitCode;
-}
-
-// Frames of exactly 1/60 s, as fast as the machine allows when a frame count is given,
-// else paced to the target rate by sleeping.
-void RunHeadless(Engine& engine, int frames) {
-    using Clock = std::chrono::steady_clock;
-    auto next = Clock::now();
-    for (int frame = 1; !engine.finished(); ++frame) {
-        if (interrupted.load() || (frames > 0 && frame >= frames)) Application::Quit();
-        engine.RunFrame(kHeadlessFrame);
-        if (frames > 0) continue;
-        const int fps = Application::targetFrameRate() > 0 ? Application::targetFrameRate() : 60;
-        next +=
-            std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
-        const auto now = Clock::now();
-        if (next > now) {
-            std::this_thread::sleep_until(next);
-        } else {
-            next = now;  // fell behind: do not try to catch up in a burst
-        }
-    }
 }
 
 // With --autoplay or --replay, --screenshot keeps the picture of frame --frames; the run goes
@@ -209,39 +191,31 @@ std::string CheckReplayFolder(const std::filesystem::path& folder) {
            "or name an empty or missing folder)";
 }
 
-}  // namespace
-
-// Everything a started game keeps until it ends, on the heap, so that a loop the browser drives
-// can hold it between its calls.
-struct ProgramRun {
-    Options options;
-    std::optional<Recording> recording;
-    std::optional<TemporaryFolder> replayFolder;
-    std::optional<DataFolderLock> folderLock;
-    std::unique_ptr<WindowLoop> window;  // opened before the engine and closed after it
-    std::unique_ptr<Engine> engine;
-    ScriptedInput* autopilotInput = nullptr;  // the automatic driver's hands
-    ReplayInput* replayInput = nullptr;
-    RunObserver* observer = nullptr;
-    RenderSystem* renderer = nullptr;
-    bool drivenRun = false;
-
-    ~ProgramRun() {
-        engine.reset();
-        window.reset();
-        Debug::CloseLogFile();
+// The data folder's lock and the log kept with the run, for as long as it lasts: whichever
+// way the program leaves, the log is closed, then the lock given back.
+class RunFolders {
+  public:
+    RunFolders() = default;
+    ~RunFolders() {
+        if (logOpen_) Debug::CloseLogFile();
     }
+    RunFolders(const RunFolders&) = delete;
+    RunFolders& operator=(const RunFolders&) = delete;
+
+    void OpenLog(const std::filesystem::path& folder) { logOpen_ = Debug::OpenLogFile(folder); }
+
+    std::optional<DataFolderLock> lock;
+
+  private:
+    bool logOpen_ = false;
 };
 
-ProgramStart::ProgramStart(int code) : exitCode(code) {}
-ProgramStart::ProgramStart(std::unique_ptr<ProgramRun> started) : run(std::move(started)) {}
-ProgramStart::ProgramStart(ProgramStart&&) noexcept = default;
-ProgramStart::~ProgramStart() = default;
+// ---- the steps of a start: each gives an exit code when the program ends there ----------
 
-ProgramStart StartProgram(int argc, const char* const* argv,
-                          const std::function<void()>& registerScenes) {
-    auto run = std::make_unique<ProgramRun>();
-    Options& options = run->options;
+using Ended = std::optional<int>;  // the exit code of a program that ends in this step
+
+// The command line into options; help, the version and the manual page end the program here.
+Ended ParseCommandLine(int argc, const char* const* argv, Options& options) {
     CLI::App app{"Rescue Drive: drive an emergency vehicle through traffic to the accident site",
                  kProgram};
     // A plain flag rather than CLI11's version flag, which prints at once: the rest of the line is
@@ -262,6 +236,16 @@ ProgramStart StartProgram(int argc, const char* const* argv,
         ->group(group::kPlaying);
     CLI::Option* windowOption = app.get_option("--window");
     app.add_flag("--fullscreen", options.fullscreen, "Start in fullscreen (F11 switches)")
+        ->group(group::kPlaying);
+    app.add_option("--render-scale", options.renderScale,
+                   "Draw the 3-D view at this share of the window's size, from 0.5 to 1, or "
+                   "auto (the game keeps 60 frames a second); the interface stays sharp. "
+                   "Without it the settings' choice holds")
+        ->check([](const std::string& text) {
+            return ParseRenderScale(text) ? std::string{}
+                                          : "expected auto or a number from 0.5 to 1, e.g. 0.75";
+        })
+        ->type_name("SCALE")
         ->group(group::kPlaying);
     app.add_option("--data-dir", options.dataDir, "Folder for saves, settings and the log")
         ->type_name("DIR")
@@ -338,11 +322,44 @@ ProgramStart StartProgram(int argc, const char* const* argv,
         std::cout << kProgram << " " << Application::version() << std::endl;
         return 0;
     }
-    const bool windowGiven = windowOption->count() > 0 || options.fullscreen;
+    options.windowGiven = windowOption->count() > 0 || options.fullscreen;
     if (manPage) {
         std::cout << ManPage(app, std::string{Application::version()});
         return 0;
     }
+    return std::nullopt;
+}
+
+}  // namespace
+
+// Everything a started game keeps until it ends, on the heap, so that a loop the browser drives
+// can hold it between its calls. Members go in reverse order: the mode, then the engine, the
+// window, the log and the lock, last a replay's folder.
+struct ProgramRun {
+    Options options;
+    bool displayFound = false;
+    bool headlessAsked = false;
+    bool inWindow = false;   // a player's game, shown in a window
+    bool drivenRun = false;  // the automatic driver or a replay
+    std::optional<Recording> recording;
+    std::optional<TemporaryFolder> replayFolder;
+    std::filesystem::path dataFolder;
+    std::filesystem::path logFolder;
+    RunFolders folders;
+    std::uint32_t seed = 0;
+    std::unique_ptr<WindowLoop> window;  // opened before the engine and closed after it
+    std::unique_ptr<Engine> engine;
+    ScriptedInput* autopilotInput = nullptr;  // the automatic driver's hands
+    ReplayInput* replayInput = nullptr;
+    RunObserver* observer = nullptr;
+    RenderSystem* renderer = nullptr;
+    std::unique_ptr<RunMode> mode;
+};
+
+namespace {
+
+// Option pairs that make no run, refused before anything is written.
+Ended CheckAutoplayFlags(const Options& options) {
     if (options.autoplay.enabled) {  // refused before anything is written
         if (!options.headless) return Fail("--autoplay needs --headless");
         if (std::string error = CheckAutoplayOptions(options.autoplay); !error.empty()) {
@@ -353,13 +370,18 @@ ProgramStart StartProgram(int argc, const char* const* argv,
     } else if (options.autoplay.endless) {
         return Fail("--endless works only with --autoplay");
     }
+    return std::nullopt;
+}
+
+// Whether a window shows the game, and the game's data folder.
+Ended FindGameData(ProgramRun& run) {
+    const Options& options = run.options;
     // Headless only when asked for (refused below, once the line is checked): a game started
     // from a menu with no display to show on would otherwise run unseen until killed.
-    const bool headlessAsked = options.headless || options.frames > 0 ||
-                               !options.screenshot.empty() || options.autoplay.enabled ||
-                               !options.replay.empty();
-    const bool displayFound = WindowLoop::DisplayFound();
-    const bool inWindow = displayFound && !options.headless && options.screenshot.empty();
+    run.headlessAsked = options.headless || options.frames > 0 || !options.screenshot.empty() ||
+                        options.autoplay.enabled || !options.replay.empty();
+    run.displayFound = WindowLoop::DisplayFound();
+    run.inWindow = run.displayFound && !options.headless && options.screenshot.empty();
     Resources::SetAssetsFolder(options.assetsDir);  // empty: found next to the program
     if (Resources::AssetsFolder().empty()) {
         std::string places;
@@ -367,9 +389,15 @@ ProgramStart StartProgram(int argc, const char* const* argv,
             places += (places.empty() ? "" : ", ") + place.string();
         }
         return FailAtStart(
-            inWindow, "no folder of game data (looked in " + places + "); give --assets-dir DIR",
-            2);
+            run.inWindow,
+            "no folder of game data (looked in " + places + "); give --assets-dir DIR", 2);
     }
+    return std::nullopt;
+}
+
+// The start scene and what the run writes and reads; a recording to replay is read here.
+Ended CheckRun(ProgramRun& run) {
+    Options& options = run.options;
     if (options.scene.empty()) options.scene = kSignInScene;
     options.autoplay.fromQuickStart = options.scene == kQuickStartScene;
     options.autoplay.fromSignIn = options.scene == kSignInScene;
@@ -378,9 +406,8 @@ ProgramStart StartProgram(int argc, const char* const* argv,
                     " does not lead there");
     }
     GameUi::developerCommands = options.dev;
-    run->drivenRun = options.autoplay.enabled || !options.replay.empty();
-    const bool drivenRun = run->drivenRun;
-    if (drivenRun && !options.screenshot.empty() && options.frames <= 0) {
+    run.drivenRun = options.autoplay.enabled || !options.replay.empty();
+    if (run.drivenRun && !options.screenshot.empty() && options.frames <= 0) {
         return Fail("--screenshot with --autoplay or --replay needs --frames N, the frame to keep");
     }
     if (std::string same = CheckDistinctOutputs({{"--record", options.record},
@@ -390,7 +417,7 @@ ProgramStart StartProgram(int argc, const char* const* argv,
         !same.empty()) {
         return Fail(same);
     }
-    std::optional<Recording>& recording = run->recording;
+    std::optional<Recording>& recording = run.recording;
     if (!options.replay.empty()) {
         if (!options.headless) return Fail("--replay needs --headless");
         Result<Recording> read = ReadRecording(options.replay);
@@ -404,7 +431,12 @@ ProgramStart StartProgram(int argc, const char* const* argv,
             }
         }
     }
+    return std::nullopt;
+}
 
+// The start scene exists and there is a place to run in: a display, or a headless run.
+Ended CheckSceneAndDisplay(const ProgramRun& run, const std::function<void()>& registerScenes) {
+    const Options& options = run.options;
     // The scene is known before anything is written: a probe engine holds the registrations.
     {
         const Engine probe(0);
@@ -414,22 +446,27 @@ ProgramStart StartProgram(int argc, const char* const* argv,
         }
     }
     // With the command line found sound, the place it runs in: a display, or a headless run.
-    if (!headlessAsked && !displayFound) {
+    if (!run.headlessAsked && !run.displayFound) {
         std::fprintf(stderr,
                      "%s: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set); "
                      "give --headless to run without a window\n",
                      kProgram);
         return 1;
     }
+    return std::nullopt;
+}
 
+// The data folder (the player's, one named by --data-dir or a replay's own) and the log's.
+Ended FindFolders(ProgramRun& run) {
+    const Options& options = run.options;
     Debug::SetStderrLevel(options.logLevel);
     // The file keeps info and up; asking for debug lines writes them to the file too.
     if (options.logLevel == LogLevel::Debug) Debug::SetFileLevel(LogLevel::Debug);
     // A replay starts from the recording's profile and must not touch the player's own: it
     // runs in a throwaway folder unless --data-dir named an empty one (checked above).
     RemoveStaleTemporaryFolders();
-    std::optional<TemporaryFolder>& replayFolder = run->replayFolder;
-    if (recording && options.dataDir.empty()) replayFolder.emplace();
+    std::optional<TemporaryFolder>& replayFolder = run.replayFolder;
+    if (run.recording && options.dataDir.empty()) replayFolder.emplace();
     const std::filesystem::path dataFolder = replayFolder ? replayFolder->path()
                                              : options.dataDir.empty()
                                                  ? DefaultDataFolder()
@@ -445,14 +482,24 @@ ProgramStart StartProgram(int argc, const char* const* argv,
     }
     // The log is kept with the state of this machine's user; a folder chosen with --data-dir
     // (or a replay's own) keeps everything of the run, the log too.
-    const std::filesystem::path logFolder =
-        replayFolder || !options.dataDir.empty() ? dataFolder : DefaultStateFolder();
-    const auto alreadyRunning = [&dataFolder, inWindow] {
-        return FailAtStart(
-            inWindow, "the game is already running with the data folder " + dataFolder.string(), 1);
-    };
+    run.logFolder = replayFolder || !options.dataDir.empty() ? dataFolder : DefaultStateFolder();
+    run.dataFolder = dataFolder;
+    return std::nullopt;
+}
+
+int AlreadyRunning(const ProgramRun& run) {
+    return FailAtStart(
+        run.inWindow, "the game is already running with the data folder " + run.dataFolder.string(),
+        1);
+}
+
+// Nothing of the player's is at risk: no other copy holds the folder, no output file is one
+// of the game's own.
+Ended CheckFolders(const ProgramRun& run) {
+    const Options& options = run.options;
+    const std::filesystem::path& dataFolder = run.dataFolder;
     // Before the automatic driver reads the store, which another copy holds.
-    if (DataFolderLock::HeldByAnother(dataFolder)) return alreadyRunning();
+    if (DataFolderLock::HeldByAnother(dataFolder)) return AlreadyRunning(run);
     if (options.autoplay.enabled) {  // a locked level is refused before the folder is touched
         if (std::string locked = CheckAutoplayLevelOpen(options.autoplay, dataFolder);
             !locked.empty()) {
@@ -474,14 +521,21 @@ ProgramStart StartProgram(int argc, const char* const* argv,
         const std::string refused = CheckOutputTarget(flag, target, gameFolders);
         if (!refused.empty()) return Fail(refused);
     }
+    return std::nullopt;
+}
+
+// The folder taken: locked, with the log open in its place; the clock and the sound cache set.
+Ended OpenFolders(ProgramRun& run) {
+    const Options& options = run.options;
+    const std::filesystem::path& dataFolder = run.dataFolder;
     // One copy per data folder, decided before the log or the store is touched: a second copy
     // would play from a store it could not read and later write over the first copy's saves.
-    std::optional<DataFolderLock>& folderLock = run->folderLock;
+    std::optional<DataFolderLock>& folderLock = run.folders.lock;
     if (EnsurePrivateFolder(dataFolder)) {
         folderLock.emplace(dataFolder);
-        if (folderLock->outcome() == DataFolderLock::Outcome::Held) return alreadyRunning();
-        if (logFolder == dataFolder || EnsurePrivateFolder(logFolder)) {
-            Debug::OpenLogFile(logFolder);
+        if (folderLock->outcome() == DataFolderLock::Outcome::Held) return AlreadyRunning(run);
+        if (run.logFolder == dataFolder || EnsurePrivateFolder(run.logFolder)) {
+            run.folders.OpenLog(run.logFolder);
         }
         if (folderLock->outcome() == DataFolderLock::Outcome::Unlockable) {
             Debug::LogWarning("Data folder: no lock (", folderLock->error(),
@@ -491,116 +545,195 @@ ProgramStart StartProgram(int argc, const char* const* argv,
     Clock::SetOffsetSeconds(options.clockOffset);
     Debug::Log("Game data from ", Resources::AssetsFolder().string());
     ClipCache::SetFolder(DefaultCacheFolder());  // the built-in sounds, made once a machine
+    return std::nullopt;
+}
 
-    const std::uint32_t seed = options.seed ? *options.seed : std::random_device{}();
-    {
-        DisplayRequest display;
-        display.headless = options.headless;
-        ParseWindowSize(options.window, display.width, display.height);
-        display.fullscreen = options.fullscreen;
-        // A player's window opens as it closed last time, unless the command line says how.
-        if (inWindow && options.screenshot.empty() && options.frames == 0 && !recording) {
-            display.placementFolder = dataFolder;
-            const std::optional<WindowPlacement> kept = ReadWindowPlacement(dataFolder);
-            if (kept && !windowGiven) {
-                display.width = kept->width;
-                display.height = kept->height;
-            }
-            if (kept && !options.fullscreen && !windowGiven) display.fullscreen = kept->fullscreen;
+// The window, or a picture's offscreen one; none for a headless run.
+Ended OpenWindow(ProgramRun& run) {
+    const Options& options = run.options;
+    DisplayRequest display;
+    display.headless = options.headless;
+    ParseWindowSize(options.window, display.width, display.height);
+    display.fullscreen = options.fullscreen;
+    // A player's window opens as it closed last time, unless the command line says how.
+    if (run.inWindow && options.screenshot.empty() && options.frames == 0 && !run.recording) {
+        display.placementFolder = run.dataFolder;
+        const std::optional<WindowPlacement> kept = ReadWindowPlacement(run.dataFolder);
+        if (kept && !options.windowGiven) {
+            display.width = kept->width;
+            display.height = kept->height;
         }
-        display.screenshot = options.screenshot;
-        display.frames = options.frames;
-        display.pictureFolder = dataFolder / "pictures";
-        // Opened before the engine and closed after it: the renderer draws into its context.
-        run->window = WindowLoop::Open(display);
-        WindowLoop* window = run->window.get();
-        if (!window && !options.screenshot.empty()) {
-            std::fprintf(stderr, "%s: no way to draw the picture (no OpenGL)\n", kProgram);
-            return 1;
-        }
-        if (!window && inWindow) {
-            // --frames runs on headless, as without a display; a player's game cannot.
-            if (options.frames > 0) {
-                std::fprintf(stderr, "%s: no window could be opened; running headless\n", kProgram);
-            } else {
-                Debug::CloseLogFile();
-                return FailAtStart(true, "no window could be opened (it needs OpenGL 3.3)", 1);
-            }
-        }
-        run->engine = std::make_unique<Engine>(seed);
-        Engine& engine = *run->engine;
-        InstallPreferenceStore(engine, dataFolder);
-        if (recording) RestoreRecordedStart(recording->header);
-        PlatformDevices devices = window ? window->TakeDevices() : PlatformDevices{};
-        ScriptedInput*& autopilotInput = run->autopilotInput;
-        ReplayInput*& replayInput = run->replayInput;
-        if (options.autoplay.enabled) {
-            auto input = std::make_unique<ScriptedInput>();
-            // The automatic driver holds a phone: it reports an accelerometer from the first
-            // frame, so a first start chooses tilt steering, which the driver tilts.
-            input->SetAcceleration({0, 0, -1});
-            autopilotInput = input.get();
-            devices.input = std::move(input);
-        } else if (recording) {
-            auto input = std::make_unique<ReplayInput>();
-            replayInput = input.get();
-            devices.input = std::move(input);
-        }
-        InstallPlatform(engine, std::move(devices));
-        // --data-dir keeps the settings too; a replay never reaches the player's own services.
-        const std::filesystem::path configFolder =
-            options.dataDir.empty() ? DefaultConfigFolder() : dataFolder;
-        InstallServices(engine, replayFolder ? MakeLocalServices(dataFolder)
-                                             : MakeOnlineServices(dataFolder, configFolder));
-        InstallAdNetwork(engine, configFolder);
-        // Only a player's game in a window sets reminders: pictures, headless, replayed and
-        // automatic runs (tests among them) leave the desktop alone.
-        if (window && options.screenshot.empty() && !recording && !options.autoplay.enabled) {
-            InstallNotifications(engine, dataFolder);
-        }
-        registerScenes();
-        {
-            Debug::Log("Rescue Drive ", Application::version(), " starts in scene '", options.scene,
-                       "' with seed ", seed);
-            if (autopilotInput) PrepareAutoplay(options.autoplay);
-            // The menu started on its own, past the sign-in screen, plays as a guest: without a
-            // login mode no save slot is chosen and every return to the menu would forget the
-            // stars just won.
-            if (options.scene == kMenuScene && !stored::kLoginMode.IsStored()) {
-                stored::kLoginMode.Write(stored::kLoginGuest);
-            }
-            RunObserver*& observer = run->observer;
-            if (autopilotInput || replayInput || !options.record.empty() ||
-                !options.trace.empty()) {
-                ObserverOptions observing = ObserverFor(options, seed);
-                Result<std::unique_ptr<RunObserver>> made = RunObserver::Open(std::move(observing));
-                if (!made) return Fail(made.error());
-                observer = engine.AddSystem(std::move(made).value());
-            }
-            if (window) SaveNotice::Create();  // a picture shows it too, as the player would
-            run->renderer = engine.GetSystem<RenderSystem>();
-            RenderSystem* renderer = run->renderer;
-            if (drivenRun && !options.screenshot.empty() && renderer) {
-                renderer->SetDrawOnlyPictures(true);
-                engine.AddSystem(std::make_unique<PictureAtFrame>(*renderer, options.screenshot,
-                                                                  options.frames));
-            }
-            SceneManager::LoadScene(options.scene);
+        if (kept && !options.fullscreen && !options.windowGiven) {
+            display.fullscreen = kept->fullscreen;
         }
     }
+    display.screenshot = options.screenshot;
+    display.frames = options.frames;
+    display.pictureFolder = run.dataFolder / "pictures";
+    // Opened before the engine and closed after it: the renderer draws into its context.
+    run.window = WindowLoop::Open(display);
+    const WindowLoop* window = run.window.get();
+    if (!window && !options.screenshot.empty()) {
+        std::fprintf(stderr, "%s: no way to draw the picture (no OpenGL)\n", kProgram);
+        return 1;
+    }
+    if (!window && run.inWindow) {
+        // --frames runs on headless, as without a display; a player's game cannot.
+        if (options.frames > 0) {
+            std::fprintf(stderr, "%s: no window could be opened; running headless\n", kProgram);
+        } else {
+            return FailAtStart(true, "no window could be opened (it needs OpenGL 3.3)", 1);
+        }
+    }
+    return std::nullopt;
+}
+
+// The engine with the platform's devices (the driver's or a recording's hands for its input),
+// the store, the services and the scenes.
+void AssembleEngine(ProgramRun& run, const std::function<void()>& registerScenes) {
+    const Options& options = run.options;
+    run.engine = std::make_unique<Engine>(run.seed);
+    Engine& engine = *run.engine;
+    WindowLoop* window = run.window.get();
+    InstallPreferenceStore(engine, run.dataFolder);
+    // The command line's scale holds for this run only. A picture is drawn at the window's
+    // size unless asked otherwise, so that it comes out the same on every machine.
+    if (!options.renderScale.empty()) {
+        RenderScale::Set(*ParseRenderScale(options.renderScale));
+    } else {
+        RenderScale::Set(options.screenshot.empty() ? LoadRenderScaleSetting()
+                                                    : RenderScaleChoice::Fixed(1));
+    }
+    if (run.recording) RestoreRecordedStart(run.recording->header);
+    PlatformDevices devices = window ? window->TakeDevices() : PlatformDevices{};
+    if (options.autoplay.enabled) {
+        auto input = std::make_unique<ScriptedInput>();
+        // The automatic driver holds a phone: it reports an accelerometer from the first
+        // frame, so a first start chooses tilt steering, which the driver tilts.
+        input->SetAcceleration({0, 0, -1});
+        run.autopilotInput = input.get();
+        devices.input = std::move(input);
+    } else if (run.recording) {
+        auto input = std::make_unique<ReplayInput>();
+        run.replayInput = input.get();
+        devices.input = std::move(input);
+    }
+    InstallPlatform(engine, std::move(devices));
+    // --data-dir keeps the settings too; a replay never reaches the player's own services.
+    const std::filesystem::path configFolder =
+        options.dataDir.empty() ? DefaultConfigFolder() : run.dataFolder;
+    InstallServices(engine, run.replayFolder ? MakeLocalServices(run.dataFolder)
+                                             : MakeOnlineServices(run.dataFolder, configFolder));
+    InstallAdNetwork(engine, configFolder);
+    // Only a player's game in a window sets reminders: pictures, headless, replayed and
+    // automatic runs (tests among them) leave the desktop alone.
+    if (window && options.screenshot.empty() && !run.recording && !options.autoplay.enabled) {
+        InstallNotifications(engine, run.dataFolder);
+    }
+    registerScenes();
+}
+
+// What the first frame starts from: the profile, the observer, a picture's frame; the scene.
+Ended PrepareRun(ProgramRun& run) {
+    const Options& options = run.options;
+    Debug::Log("Rescue Drive ", Application::version(), " starts in scene '", options.scene,
+               "' with seed ", run.seed);
+    Engine& engine = *run.engine;
+    if (run.autopilotInput) PrepareAutoplay(options.autoplay);
+    // The menu started on its own, past the sign-in screen, plays as a guest: without a
+    // login mode no save slot is chosen and every return to the menu would forget the
+    // stars just won.
+    if (options.scene == kMenuScene && !stored::kLoginMode.IsStored()) {
+        stored::kLoginMode.Write(stored::kLoginGuest);
+    }
+    if (run.autopilotInput || run.replayInput || !options.record.empty() ||
+        !options.trace.empty()) {
+        ObserverOptions observing = ObserverFor(options, run.seed);
+        Result<std::unique_ptr<RunObserver>> made = RunObserver::Open(std::move(observing));
+        if (!made) return Fail(made.error());
+        run.observer = engine.AddSystem(std::move(made).value());
+    }
+    if (run.window) SaveNotice::Create();  // a picture shows it too, as the player would
+    run.renderer = engine.GetSystem<RenderSystem>();
+    RenderSystem* renderer = run.renderer;
+    if (run.drivenRun && !options.screenshot.empty() && renderer) {
+        engine.AddSystem(
+            std::make_unique<PictureAtFrame>(*renderer, options.screenshot, options.frames));
+    }
+    SceneManager::LoadScene(options.scene);
+    return std::nullopt;
+}
+
+// The automatic driver, a replay, the window's loop or the headless one.
+std::unique_ptr<RunMode> ChooseMode(ProgramRun& run, bool wait) {
+    Engine& engine = *run.engine;
+    if (run.autopilotInput) {
+        return std::make_unique<AutoplayMode>(engine, *run.autopilotInput, run.options.autoplay,
+                                              *run.observer, interrupted);
+    }
+    if (run.replayInput) {
+        return std::make_unique<ReplayMode>(engine, *run.replayInput, *run.observer, *run.recording,
+                                            interrupted);
+    }
+    if (run.window) return std::make_unique<WindowMode>(*run.window, engine, interrupted, wait);
+    return std::make_unique<HeadlessMode>(engine, run.options.frames, interrupted);
+}
+
+// Is the line sound, and is there a place to run it? Refused before anything is written.
+Ended Check(ProgramRun& run, const std::function<void()>& registerScenes) {
+    if (Ended ended = CheckAutoplayFlags(run.options)) return ended;
+    if (Ended ended = FindGameData(run)) return ended;
+    if (Ended ended = CheckRun(run)) return ended;
+    return CheckSceneAndDisplay(run, registerScenes);
+}
+
+Ended PrepareFolders(ProgramRun& run) {
+    if (Ended ended = FindFolders(run)) return ended;
+    if (Ended ended = CheckFolders(run)) return ended;
+    return OpenFolders(run);
+}
+
+Ended Assemble(ProgramRun& run, const std::function<void()>& registerScenes) {
+    if (Ended ended = OpenWindow(run)) return ended;
+    run.seed = run.options.seed ? *run.options.seed : std::random_device{}();
+    AssembleEngine(run, registerScenes);
+    return PrepareRun(run);
+}
+
+// Every step before the first frame, in order; the first to end the program gives its code.
+// `wait`: the window's loop sleeps until a frame is due (a loop the browser drives never does).
+ProgramStart Start(int argc, const char* const* argv, const std::function<void()>& registerScenes,
+                   bool wait) {
+    auto run = std::make_unique<ProgramRun>();
+    if (Ended ended = ParseCommandLine(argc, argv, run->options)) return *ended;
+    if (Ended ended = Check(*run, registerScenes)) return *ended;
+    if (Ended ended = PrepareFolders(*run)) return *ended;
+    if (Ended ended = Assemble(*run, registerScenes)) return *ended;
+    run->mode = ChooseMode(*run, wait);
     return ProgramStart(std::move(run));
 }
 
+}  // namespace
+
+ProgramStart::ProgramStart(int code) : exitCode(code) {}
+ProgramStart::ProgramStart(std::unique_ptr<ProgramRun> started) : run(std::move(started)) {}
+ProgramStart::ProgramStart(ProgramStart&&) noexcept = default;
+ProgramStart::~ProgramStart() = default;
+
+ProgramStart StartProgram(int argc, const char* const* argv,
+                          const std::function<void()>& registerScenes) {
+    return Start(argc, argv, registerScenes, false);
+}
+
 bool StepProgram(ProgramStart& started) {
-    ProgramRun& run = *started.run;
-    if (!run.engine->finished()) run.window->Turn(*run.engine, interrupted, false);
-    return !run.engine->finished();
+    return started.run->mode->Step();
 }
 
 int FinishProgram(ProgramStart& started, int exitCode) {
     const std::unique_ptr<ProgramRun> run = std::move(started.run);
     Engine& engine = *run->engine;
     const Options& options = run->options;
+    if (exitCode == 0) exitCode = run->mode->exitCode();
     if (run->window && !run->drivenRun && exitCode == 0) exitCode = run->window->Outcome(engine);
     if (run->observer && !run->observer->Finish() && exitCode == 0) exitCode = 1;
     if (run->drivenRun && !options.screenshot.empty() &&
@@ -619,31 +752,13 @@ int FinishProgram(ProgramStart& started, int exitCode) {
 }
 
 int RunProgram(int argc, const char* const* argv, const std::function<void()>& registerScenes) {
-    ProgramStart start = StartProgram(argc, argv, registerScenes);
+    ProgramStart start = Start(argc, argv, registerScenes, true);
     if (!start.run) return start.exitCode;
-    ProgramRun& run = *start.run;
-    Engine& engine = *run.engine;
-    const Options& options = run.options;
-    int exitCode = 0;
     std::optional<SignalWatch> signals;  // from the first frame to the end
     signals.emplace();
-    if (run.autopilotInput) {
-        exitCode =
-            RunAutoplay(engine, *run.autopilotInput, options.autoplay, *run.observer, interrupted);
-    } else if (run.replayInput) {
-        const std::string problem =
-            RunReplay(engine, *run.replayInput, *run.observer, *run.recording, interrupted);
-        if (!problem.empty()) {
-            std::fprintf(stderr, "%s: %s\n", kProgram, problem.c_str());
-            exitCode = 1;
-        }
-    } else if (run.window) {
-        while (!engine.finished())
-            run.window->Turn(engine, interrupted, true);
-    } else {
-        RunHeadless(engine, options.frames);
+    while (StepProgram(start)) {
     }
-    exitCode = FinishProgram(start, exitCode);
+    const int exitCode = FinishProgram(start, 0);
     signals.reset();
     return exitCode;
 }

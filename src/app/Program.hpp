@@ -7,11 +7,14 @@
 namespace rd {
 
 // Parses the command line, sets up the log and the data folder, registers the scenes and runs
-// frames until the game quits. Returns the process exit code: 0, or 2 for a bad command line.
+// frames until the game quits: StartProgram, StepProgram until it says no more (each pass
+// waiting for its frame), FinishProgram. Returns the process exit code: 0, or 2 for a bad
+// command line.
 int RunProgram(int argc, const char* const* argv, const std::function<void()>& registerScenes);
 
 // The same in steps, for a frame loop that the browser drives: StartProgram does everything
-// before the first frame, StepProgram one pass of the window's loop (never sleeping) until it
+// before the first frame and chooses how the frames run (the window's loop, the headless one,
+// the automatic driver or a replay), StepProgram one pass of that (never sleeping) until it
 // returns false, FinishProgram the saving and checks after the last frame.
 struct ProgramRun;
 struct ProgramStart {
@@ -25,9 +28,9 @@ struct ProgramStart {
 };
 ProgramStart StartProgram(int argc, const char* const* argv,
                           const std::function<void()>& registerScenes);
-// Needs the window a browser always has.
 bool StepProgram(ProgramStart& started);
-// Returns the process exit code, given the loop's own (0 unless it failed), and ends the run.
+// Returns the process exit code, given the loop's own (0 unless it failed; else the chosen
+// mode's), and ends the run.
 int FinishProgram(ProgramStart& started, int exitCode);
 
 }  // namespace rd

@@ -178,12 +178,16 @@ void WindowLoop::Turn(Engine& engine, const std::atomic<bool>& interrupted, bool
 int WindowLoop::Run(Engine& engine, const std::atomic<bool>& interrupted) {
     while (!engine.finished())
         Turn(engine, interrupted, true);
+    KeepPlacement();
+    return Outcome(engine);
+}
+
+void WindowLoop::KeepPlacement() const {
     if (request_.screenshot.empty() && !offscreen_ && !request_.placementFolder.empty()) {
         WriteWindowPlacement(
             request_.placementFolder,
             {window_->windowedWidth(), window_->windowedHeight(), window_->fullscreen()});
     }
-    return Outcome(engine);
 }
 
 int WindowLoop::Outcome(Engine& engine) const {

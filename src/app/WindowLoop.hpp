@@ -56,6 +56,9 @@ class WindowLoop {
     void Turn(Engine& engine, const std::atomic<bool>& interrupted, bool wait);
     // Run's exit code, once the engine has finished.
     int Outcome(Engine& engine) const;
+    // After the last frame, as Run ends: a player's window keeps its size and mode for the next
+    // start (request.placementFolder; not a picture's).
+    void KeepPlacement() const;
 
   private:
     explicit WindowLoop(const DisplayRequest& request);

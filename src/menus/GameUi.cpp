@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "menus/IAPScreen.hpp"
+#include "menus/RenderScaleSetting.hpp"
 #include "menus/layout/LoadingLayout.hpp"
 #include "menus/layout/MainMenuLayout.hpp"
 #include "menus/layout/StoreLayout.hpp"
@@ -256,6 +257,11 @@ void GameUi::OnCommand(MenuCommand command) {
             ShowModeLabels();
             StoreSoundSwitches(shop);
             break;
+        case MenuCommand::Graphics:
+            RenderScale::Set(NextRenderScale(RenderScale::choice()));
+            StoreRenderScaleSetting(RenderScale::choice());
+            ShowModeLabels();
+            break;
         case MenuCommand::MainMenu:
         case MenuCommand::ExitNo:
             setScreen(Scr::MenuScr);
@@ -373,6 +379,7 @@ void GameUi::ShowModeLabels() {
     SetText(AccelerationText, shop.isAuto ? "AUTO" : "MANUAL");
     SetText(MusicText, shop.isMusic ? "ON" : "OFF");
     SetText(SoundText, shop.isSound ? "ON" : "OFF");
+    SetText(GraphicsText, RenderScaleLabel(RenderScale::choice()));
 }
 
 void GameUi::ShowCounters() {

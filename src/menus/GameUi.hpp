@@ -88,6 +88,7 @@ class GameUi : public Behaviour {
     Text* AccelerationText = nullptr;  // the settings' accelerator label
     Text* MusicText = nullptr;         // the settings' music switch: "ON" or "OFF"
     Text* SoundText = nullptr;         // the settings' sound switch
+    Text* GraphicsText = nullptr;      // the settings' render scale: "AUTO" or "75%"
     float LoadingProgressValue = 0;
 
     GameUi();

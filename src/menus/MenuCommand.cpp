@@ -12,24 +12,16 @@ struct CommandName {
     MenuCommand command;
 };
 
-constexpr std::array<CommandName, 18> kCommands{{
-    {"FuelInfo", MenuCommand::FuelInfo},
-    {"CityMap", MenuCommand::CityMap},
-    {"Location", MenuCommand::Location},
-    {"Setting", MenuCommand::Setting},
-    {"exit", MenuCommand::Exit},
-    {"Back", MenuCommand::Back},
-    {"GameMode", MenuCommand::GameMode},
-    {"Tilt", MenuCommand::Tilt},
-    {"Manual", MenuCommand::Manual},
-    {"Music", MenuCommand::Music},
-    {"Sound", MenuCommand::Sound},
-    {"MainMenu", MenuCommand::MainMenu},
-    {"ShopCar", MenuCommand::ShopCar},
-    {"E_Yes", MenuCommand::ExitYes},
-    {"E_No", MenuCommand::ExitNo},
-    {"BuyCoins", MenuCommand::BuyCoins},
-    {"BuyDiamonds", MenuCommand::BuyDiamonds},
+constexpr std::array<CommandName, 19> kCommands{{
+    {"FuelInfo", MenuCommand::FuelInfo}, {"CityMap", MenuCommand::CityMap},
+    {"Location", MenuCommand::Location}, {"Setting", MenuCommand::Setting},
+    {"exit", MenuCommand::Exit},         {"Back", MenuCommand::Back},
+    {"GameMode", MenuCommand::GameMode}, {"Tilt", MenuCommand::Tilt},
+    {"Manual", MenuCommand::Manual},     {"Music", MenuCommand::Music},
+    {"Sound", MenuCommand::Sound},       {"Graphics", MenuCommand::Graphics},
+    {"MainMenu", MenuCommand::MainMenu}, {"ShopCar", MenuCommand::ShopCar},
+    {"E_Yes", MenuCommand::ExitYes},     {"E_No", MenuCommand::ExitNo},
+    {"BuyCoins", MenuCommand::BuyCoins}, {"BuyDiamonds", MenuCommand::BuyDiamonds},
     {"Endless", MenuCommand::Endless},
 }};
 static_assert(kCommands.size() == static_cast<std::size_t>(MenuCommand::None),

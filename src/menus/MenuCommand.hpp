@@ -18,6 +18,7 @@ enum class MenuCommand {
     Manual,       // accelerator: automatic or pedal
     Music,        // music on or off
     Sound,        // sound on or off
+    Graphics,     // the render scale: automatic, 100 %, 75 %, 50 %
     MainMenu,     // the main menu
     ShopCar,      // the garage
     ExitYes,      // quits the game

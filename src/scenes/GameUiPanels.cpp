@@ -155,10 +155,13 @@ UiNode BuildSettings(UiNode canvas, GameUi& menu) {
         {"Steering", "STEERING", MenuCommand::Tilt, &GameUi::SteeringText},
         {"Acceleration", "ACCELERATION", MenuCommand::Manual, &GameUi::AccelerationText},
         {"Music", "MUSIC", MenuCommand::Music, &GameUi::MusicText},
-        {"Sound", "SOUND", MenuCommand::Sound, &GameUi::SoundText}};
-    float y = 115;
+        {"Sound", "SOUND", MenuCommand::Sound, &GameUi::SoundText},
+        {"Graphics", "GRAPHICS", MenuCommand::Graphics, &GameUi::GraphicsText}};
+    // Five rows between the title and BACK, a little apart.
+    constexpr float kRowStep = 68;
+    float y = 140;
     for (const Row& row : rows) {
-        UiNode line = card.AddEmpty(row.name).Size(540, 80).At(0, y);
+        UiNode line = card.AddEmpty(row.name).Size(540, kRowStep).At(0, y);
         line.AddLabel("Caption", row.caption, 28)
             .Size(260, 60)
             .Anchor({0, 0.5f})
@@ -167,7 +170,7 @@ UiNode BuildSettings(UiNode canvas, GameUi& menu) {
         UiNode mode = ActionButton(line, "Mode", "TOUCH", 220, 64, kBlue, 28).Anchor({1, 0.5f});
         mode.OnClick(Bind(&menu, &GameUi::OnCommand, row.command));
         menu.*row.label = mode.Child(0).Get<Text>();
-        y -= 80;
+        y -= kRowStep;
     }
     ActionButton(card, "Back", "BACK", 220, 64, kOrange)
         .Anchor({0.5f, 0})

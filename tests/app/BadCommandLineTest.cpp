@@ -90,6 +90,17 @@ std::vector<BadLine> BadWindows() {
     return lines;
 }
 
+std::vector<BadLine> BadRenderScales() {
+    std::vector<BadLine> lines;
+    for (const char* scale : {"0.3", "1.5", "0", "-1", "nan", "inf", "Auto", "75%", "0,75", "",
+                              " 0.75", "0.75\n", "half"}) {
+        lines.push_back({Label(std::string{"render_scale_"} + scale + std::to_string(lines.size())),
+                         {"--render-scale", scale},
+                         "--render-scale"});
+    }
+    return lines;
+}
+
 // Lines wrong as a whole: unknown flags and values, flags that need another, outputs that
 // collide, a value that would put a second line into the error.
 std::vector<BadLine> BadLines() {
@@ -138,7 +149,7 @@ std::vector<BadLine> BadLines() {
 
 std::vector<BadLine> AllBadLines() {
     std::vector<BadLine> all = BadNumbers();
-    for (auto&& more : {BadWindows(), BadLines()})
+    for (auto&& more : {BadWindows(), BadRenderScales(), BadLines()})
         all.insert(all.end(), more.begin(), more.end());
     return all;
 }

@@ -18,6 +18,7 @@
 #include "FolderFiles.hpp"
 #include "ProgramArguments.hpp"
 #include "menus/GameUi.hpp"
+#include "menus/RenderScaleSetting.hpp"
 #include "platform/clock/Clock.hpp"
 #include "platform/core/Application.hpp"
 #include "platform/core/DataFolderLock.hpp"
@@ -27,6 +28,7 @@
 #include "platform/core/Random.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/core/Time.hpp"
+#include "platform/render/RenderScale.hpp"
 #include "platform/store/PlayerPrefs.hpp"
 
 namespace rd {
@@ -47,6 +49,7 @@ struct RunReport {
     bool developerCommands = false;
     std::string loginMode;
     std::int64_t clockAhead = 0;  // seconds the game clock reads ahead of the system's
+    RenderScaleChoice renderScale = RenderScaleChoice::Fixed(0.5f);  // as the scene found it
 };
 RunReport report;
 
@@ -74,6 +77,13 @@ void RegisterTestScenes() {
     SceneManager::Register("Counter",
                            [] { GameObject::Create("Counter")->AddComponent<FrameCounter>(); });
     SceneManager::Register("Prefs", [] { GameObject::Create("Runs")->AddComponent<RunCounter>(); });
+    // What the settings' graphics row stores when the player picks 75%.
+    SceneManager::Register("Scale", [] {
+        report.renderScale = RenderScale::choice();
+        if (!PlayerPrefs::HasKey(kRenderScaleKey)) {
+            StoreRenderScaleSetting(RenderScaleChoice::Fixed(0.75f));
+        }
+    });
     // Stand-ins of the sign-in screen, the menu and the quick-start menu, which say only that
     // they were opened.
     for (const char* name : {"SignIn", "GameUi", "QuickStart"}) {
@@ -455,6 +465,26 @@ TEST_F(ProgramTest, ClockOffsetMovesTheGameClockBothWays) {
     EXPECT_LE(report.clockAhead, -3'599);
     ASSERT_EQ(Run({"--headless", "--frames", "1", "--scene", "Prefs"}), 0);
     EXPECT_LE(std::abs(report.clockAhead), 1);
+}
+
+// The settings' choice holds from one start to the next; the command line's holds for its run
+// only and is not stored.
+TEST_F(ProgramTest, TheRenderScaleComesFromTheFlagElseFromTheSettings) {
+    const std::vector<std::string> run{"--headless", "--frames", "1", "--scene", "Scale"};
+    const auto with = [&run](std::vector<std::string> more) {
+        more.insert(more.begin(), run.begin(), run.end());
+        return more;
+    };
+    ASSERT_EQ(Run(run), 0);
+    EXPECT_EQ(report.renderScale, RenderScaleChoice::Auto()) << "nothing stored: automatic";
+    ASSERT_EQ(Run(run), 0);
+    EXPECT_EQ(report.renderScale, RenderScaleChoice::Fixed(0.75f)) << "kept across a restart";
+    ASSERT_EQ(Run(with({"--render-scale", "0.5"})), 0);
+    EXPECT_EQ(report.renderScale, RenderScaleChoice::Fixed(0.5f));
+    ASSERT_EQ(Run(with({"--render-scale", "auto"})), 0);
+    EXPECT_EQ(report.renderScale, RenderScaleChoice::Auto());
+    ASSERT_EQ(Run(run), 0);
+    EXPECT_EQ(report.renderScale, RenderScaleChoice::Fixed(0.75f)) << "the flag was not stored";
 }
 
 // The environment as a machine with no display has it (each test runs in a process of its own).

@@ -9,8 +9,11 @@
 
 #include "GlFixture.hpp"
 #include "StoreTestSupport.hpp"
+#include "app/ProgramArguments.hpp"
 #include "app/WindowLoop.hpp"
+#include "app/WindowMemory.hpp"
 #include "platform/Platform.hpp"
+#include "platform/core/Application.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/store/PlayerPrefs.hpp"
@@ -22,13 +25,28 @@
 namespace rd {
 namespace {
 
-TEST(WindowClose, TheCloseButtonSavesTheMenusProfileAsExitDoes) {
-    // A window as the player gets one, drawn by SDL's offscreen driver; the loop only asks
-    // whether a display is named.
+// A window as the player gets one, drawn by SDL's offscreen driver; the loop only asks whether a
+// display is named.
+void UseOffscreenWindows() {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     if (!std::getenv("DISPLAY")) setenv("DISPLAY", ":offscreen", 1);
     test::KeepGraphicsDriverLoaded();
+}
+
+// Quits on the game's third frame, as the menu's "exit" does.
+class QuitSoon : public Behaviour {
+  public:
+    void Update() override {
+        if (++frames_ == 3) Application::Quit();
+    }
+
+  private:
+    int frames_ = 0;
+};
+
+TEST(WindowClose, TheCloseButtonSavesTheMenusProfileAsExitDoes) {
+    UseOffscreenWindows();
     test::TempFolder folder{"window-close"};
     std::unique_ptr<WindowLoop> loop = WindowLoop::Open(DisplayRequest{});
     ASSERT_NE(loop, nullptr) << "no window on the offscreen driver";
@@ -55,6 +73,23 @@ TEST(WindowClose, TheCloseButtonSavesTheMenusProfileAsExitDoes) {
     Engine next(5);
     InstallPreferenceStore(next, folder.path());
     EXPECT_EQ(PlayerPrefs::GetInt("GuestTotalCoins", -1), 4321);
+}
+
+// The whole program in a player's window: the size it closed at is the next start's.
+TEST(WindowClose, APlayersWindowOpensNextTimeAsItClosed) {
+    UseOffscreenWindows();
+    test::TempFolder folder{"window-placement"};
+    const int code = test::RunProgramWith(
+        {"--window", "960x600", "--scene", "QuitSoon", "--data-dir", folder.path().string()}, [] {
+            SceneManager::Register("QuitSoon",
+                                   [] { GameObject::Create("Quit")->AddComponent<QuitSoon>(); });
+        });
+    EXPECT_EQ(code, 0);
+    const std::optional<WindowPlacement> kept = ReadWindowPlacement(folder.path());
+    ASSERT_TRUE(kept.has_value()) << "kept as the window closed";
+    EXPECT_EQ(kept->width, 960);
+    EXPECT_EQ(kept->height, 600);
+    EXPECT_FALSE(kept->fullscreen);
 }
 
 }  // namespace

@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "MenuFixture.hpp"
+#include "menus/RenderScaleSetting.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/core/Application.hpp"
 #include "platform/core/Debug.hpp"
 #include "platform/core/GameObject.hpp"
+#include "platform/render/RenderScale.hpp"
 #include "platform/store/PlayerPrefs.hpp"
 #include "profile/GameShop.hpp"
 #include "profile/SaveSlot.hpp"
@@ -297,6 +299,40 @@ TEST_F(GameUiScreens, TheMusicAndSoundSwitchesAreKeptOutsideTheSlots) {
     Tap("GameUi/Settings/Card/Music/Mode");
     EXPECT_TRUE(GameUi::MusicBG->isPlaying());
     EXPECT_EQ(PlayerPrefs::GetInt("MusicOn", -1), 1);
+}
+
+// The graphics row steps through the render scales; the choice is the renderer's at once and is
+// kept in a key of its own, which the next start reads back.
+TEST_F(GameUiScreens, TheGraphicsRowStepsThroughTheScalesAndIsKeptAcrossStarts) {
+    RenderScale::Set(RenderScaleChoice::Auto());
+    PrepareGuestProfile();
+    StoreProfile();
+    Open();
+    GoTo(Scr::SettingScr);
+    const std::string row = "GameUi/Settings/Card/Graphics/Mode";
+    EXPECT_EQ(Label(row + "/Text"), "AUTO");
+    const struct {
+        const char* label;
+        RenderScaleChoice choice;
+        int stored;
+    } steps[] = {{"100%", RenderScaleChoice::Fixed(1), 100},
+                 {"75%", RenderScaleChoice::Fixed(0.75f), 75},
+                 {"50%", RenderScaleChoice::Fixed(0.5f), 50},
+                 {"AUTO", RenderScaleChoice::Auto(), 0}};
+    for (const auto& step : steps) {
+        Tap(row);
+        EXPECT_EQ(Label(row + "/Text"), step.label);
+        EXPECT_EQ(RenderScale::choice(), step.choice) << step.label;
+        EXPECT_EQ(PlayerPrefs::GetInt(kRenderScaleKey, -1), step.stored) << step.label;
+    }
+    Tap(row);
+    Tap(row);
+    EXPECT_EQ(SlotKeys("Guest").size(), 297u) << "not in the slot";
+    EXPECT_EQ(LoadRenderScaleSetting(), RenderScaleChoice::Fixed(0.75f)) << "the next start's";
+    PlayerPrefs::SetInt(kRenderScaleKey, 30);  // not a scale the game draws at
+    EXPECT_EQ(LoadRenderScaleSetting(), RenderScaleChoice::Auto());
+    EXPECT_TRUE(Debug::Captured("render scale 30"));
+    RenderScale::Set(RenderScaleChoice::Fixed(1));  // as the next test expects it
 }
 
 TEST_F(GameUiScreens, TheStoreOpensOnTheSubPanelItWasAskedFor) {

@@ -179,8 +179,13 @@ void GapPlanner::SweepBack() {
     // Row by row from the finish, each cell takes the best of the three it can steer to in the
     // next slice, plus what its own mark costs. Branch-free over padded rows, so that the
     // compiler runs it in vector lanes: the grid holds a few hundred thousand cells.
-    cost_.assign(static_cast<std::size_t>(slices_ * stride_), kNoWay);
+    // Every cell of every row is written below: only the padding either side starts blocked.
+    cost_.resize(static_cast<std::size_t>(slices_ * stride_));
     const int cells = cells_;
+    for (int s = 0; s < slices_; ++s) {
+        cost_[At(s, -1)] = kNoWay;
+        cost_[At(s, cells)] = kNoWay;
+    }
     // The last slice is the finish: what it costs is its own mark.
     std::copy_n(marks_.data() + At(slices_ - 1, 0), cells, cost_.data() + At(slices_ - 1, 0));
     for (int s = slices_ - 2; s >= 0; --s) {

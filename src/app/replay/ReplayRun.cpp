@@ -56,35 +56,54 @@ void RestoreRecordedStart(const RecordingHeader& header) {
     Clock::Freeze(header.clock);
 }
 
-std::string RunReplay(Engine& engine, ReplayInput& input, const RunObserver& observer,
-                      const Recording& recording, const std::atomic<bool>& interrupted) {
-    const int frames = static_cast<int>(recording.frames.size());
-    int firstDifference = 0;  // 0: none
-    std::vector<std::string> recordedResults;
-    for (int i = 0; i < frames && !engine.finished(); ++i) {
-        if (interrupted.load())
-            return "the replay was interrupted at frame " + std::to_string(i + 1);
-        const RecordedFrame& frame = recording.frames[static_cast<std::size_t>(i)];
-        if (frame.screen) Screen::SetSize(frame.screen->first, frame.screen->second);
-        input.SetNext(frame.input);
-        if (i == frames - 1) Application::Quit();  // as the recorded run's last frame was
-        engine.RunFrame(frame.dt);
-        recordedResults.insert(recordedResults.end(), frame.results.begin(), frame.results.end());
-        if (!firstDifference && frame.traceHash && *frame.traceHash != observer.lastTraceHash()) {
-            firstDifference = i + 1;
-        }
+ReplayLoop::ReplayLoop(Engine& engine, ReplayInput& input, const RunObserver& observer,
+                       const Recording& recording, const std::atomic<bool>& interrupted)
+    : engine_(engine),
+      input_(input),
+      observer_(observer),
+      recording_(recording),
+      interrupted_(interrupted) {}
+
+bool ReplayLoop::Step() {
+    if (done_) return false;
+    const int frames = static_cast<int>(recording_.frames.size());
+    if (next_ >= frames || engine_.finished()) {
+        problem_ = Verdict();
+        done_ = true;
+        return false;
     }
+    if (interrupted_.load()) {
+        problem_ = "the replay was interrupted at frame " + std::to_string(next_ + 1);
+        done_ = true;
+        return false;
+    }
+    const RecordedFrame& frame = recording_.frames[static_cast<std::size_t>(next_)];
+    if (frame.screen) Screen::SetSize(frame.screen->first, frame.screen->second);
+    input_.SetNext(frame.input);
+    if (next_ == frames - 1) Application::Quit();  // as the recorded run's last frame was
+    // Nothing shows a replay: the renderer draws only a frame that a picture is asked of.
+    engine_.RunFrame(frame.dt, FrameDrawing::Skip);
+    recordedResults_.insert(recordedResults_.end(), frame.results.begin(), frame.results.end());
+    ++next_;
+    if (!firstDifference_ && frame.traceHash && *frame.traceHash != observer_.lastTraceHash()) {
+        firstDifference_ = next_;
+    }
+    return true;
+}
+
+std::string ReplayLoop::Verdict() const {
+    const int frames = static_cast<int>(recording_.frames.size());
     const bool quitEarly = Time::frameCount() < frames;
-    const bool sameResults = SameResults(recordedResults, observer.results());
-    if (!firstDifference && !quitEarly && sameResults) return {};
+    const bool sameResults = SameResults(recordedResults_, observer_.results());
+    if (!firstDifference_ && !quitEarly && sameResults) return {};
     std::string problem = "the replay diverged from the recording";
     if (!sameResults) problem += ": its results differ";
     if (quitEarly) {
         problem += ": the game quit at frame " + std::to_string(Time::frameCount()) + " of " +
                    std::to_string(frames);
     }
-    problem += firstDifference
-                   ? "; the traces first differ at frame " + std::to_string(firstDifference)
+    problem += firstDifference_
+                   ? "; the traces first differ at frame " + std::to_string(firstDifference_)
                    : std::string{"; the traces of all frames agree"};
     return problem;
 }

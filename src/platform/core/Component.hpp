@@ -14,6 +14,18 @@ class Collider;
 class Collision;
 class Routine;
 
+// A component's exact type, one address per type, so that looking up a final type takes a
+// comparison instead of a dynamic_cast (the layout asks every object for its rect each frame).
+using ComponentKind = const void*;
+template <class T>
+struct ComponentKindTag {
+    static constexpr char tag = 0;
+};
+template <class T>
+constexpr ComponentKind KindOf() {
+    return &ComponentKindTag<T>::tag;
+}
+
 // A part of a game object. Components are created by GameObject::AddComponent and copied by
 // Instantiate through their copy constructor (references to other objects are copied as they are).
 class Component : public Object {
@@ -42,7 +54,8 @@ class Component : public Object {
 
     using Cloner = std::unique_ptr<Component> (*)(const Component&);
     GameObject* gameObject_ = nullptr;
-    Cloner cloner_ = nullptr;  // null for component types that cannot be copied
+    Cloner cloner_ = nullptr;       // null for component types that cannot be copied
+    ComponentKind kind_ = nullptr;  // the type AddComponent made
     bool destroyPending_ = false;
 };
 

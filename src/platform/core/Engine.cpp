@@ -201,7 +201,8 @@ GameObject* Engine::CloneObject(const GameObject& original, Transform* parent) {
                 continue;
             }
             const Behaviour* b = AsBehaviour(component.get());
-            to->Attach(component->cloner_(*component), component->cloner_, b ? b->hooks_ : 0);
+            to->Attach(component->cloner_(*component), component->cloner_, b ? b->hooks_ : 0,
+                       component->kind_);
         }
         for (const Transform* child : from.transform_.children_) {
             self(self, *child->gameObject(), &to->transform_);

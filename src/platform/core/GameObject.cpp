@@ -87,10 +87,11 @@ void GameObject::RefreshActiveInHierarchy() {
 }
 
 Component* GameObject::Attach(std::unique_ptr<Component> component, Component::Cloner cloner,
-                              std::uint32_t hooks) {
+                              std::uint32_t hooks, ComponentKind kind) {
     Component* raw = component.get();
     raw->gameObject_ = this;
     raw->cloner_ = cloner;
+    raw->kind_ = kind;
     components_.push_back(std::move(component));
     if (auto* behaviour = dynamic_cast<Behaviour*>(raw)) {
         behaviour->hooks_ = hooks;

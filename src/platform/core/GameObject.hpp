@@ -67,7 +67,10 @@ class GameObject final : public Object {
 
     explicit GameObject(std::string name);
     Component* Attach(std::unique_ptr<Component> component, Component::Cloner cloner,
-                      std::uint32_t hooks);
+                      std::uint32_t hooks, ComponentKind kind);
+    // The component as a T, or null: by its kind for a final T, else by dynamic_cast.
+    template <class T>
+    static T* As(Component* component);
     void RefreshActiveInHierarchy();
 
     std::string name_;
@@ -92,7 +95,16 @@ T* GameObject::AddComponent(Args&&... args) {
     Component::Cloner cloner = nullptr;
     if constexpr (std::is_copy_constructible_v<T>) cloner = &CloneComponent<T>;
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
-    return static_cast<T*>(Attach(std::move(component), cloner, HookMaskOf<T>()));
+    return static_cast<T*>(Attach(std::move(component), cloner, HookMaskOf<T>(), KindOf<T>()));
+}
+
+template <class T>
+T* GameObject::As(Component* component) {
+    if constexpr (std::is_final_v<T>) {
+        return component->kind_ == KindOf<T>() ? static_cast<T*>(component) : nullptr;
+    } else {
+        return dynamic_cast<T*>(component);
+    }
 }
 
 template <class T>
@@ -102,7 +114,7 @@ T* GameObject::GetComponent() const {
     } else {
         for (const auto& component : components_) {
             if (component->destroyPending_) continue;
-            if (auto* found = dynamic_cast<T*>(component.get())) return found;
+            if (T* found = As<T>(component.get())) return found;
         }
         return nullptr;
     }
@@ -113,7 +125,7 @@ std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> found;
     for (const auto& component : components_) {
         if (component->destroyPending_) continue;
-        if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+        if (T* match = As<T>(component.get())) found.push_back(match);
     }
     return found;
 }

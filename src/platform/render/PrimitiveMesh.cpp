@@ -13,6 +13,10 @@ namespace {
 constexpr int kCylinderSegments = 14;
 constexpr int kSphereRings = 10;
 constexpr int kSphereSegments = 16;
+// Far off, where a part is a few pixels across, half the sides show the same silhouette.
+constexpr int kCoarseCylinderSegments = 7;
+constexpr int kCoarseSphereRings = 5;
+constexpr int kCoarseSphereSegments = 8;
 
 class MeshBuilder {
   public:
@@ -63,13 +67,13 @@ PrimitiveMesh Box() {
     return b.Finish();
 }
 
-PrimitiveMesh Cylinder() {
+PrimitiveMesh Cylinder(int segments) {
     MeshBuilder b;
     const Vector3 top{0, 0.5f, 0};
     const Vector3 bottom{0, -0.5f, 0};
-    for (int i = 0; i < kCylinderSegments; ++i) {
-        const float a0 = 2 * Mathf::PI * i / kCylinderSegments;
-        const float a1 = 2 * Mathf::PI * (i + 1) / kCylinderSegments;
+    for (int i = 0; i < segments; ++i) {
+        const float a0 = 2 * Mathf::PI * i / segments;
+        const float a1 = 2 * Mathf::PI * (i + 1) / segments;
         const Vector3 n0{std::cos(a0), 0, std::sin(a0)};
         const Vector3 n1{std::cos(a1), 0, std::sin(a1)};
         const Vector3 p0 = n0 * 0.5f;
@@ -109,27 +113,28 @@ PrimitiveMesh Wedge() {
     return b.Finish();
 }
 
-PrimitiveMesh Sphere() {
+PrimitiveMesh Sphere(int rings, int segments) {
     MeshBuilder b;
-    auto point = [](int ring, int segment) {
-        const float theta = Mathf::PI * ring / kSphereRings;
-        const float phi = 2 * Mathf::PI * segment / kSphereSegments;
+    auto point = [rings, segments](int ring, int segment) {
+        const float theta = Mathf::PI * ring / rings;
+        const float phi = 2 * Mathf::PI * segment / segments;
         const Vector3 n{std::sin(theta) * std::cos(phi), std::cos(theta),
                         std::sin(theta) * std::sin(phi)};
         return MeshVertex{n * 0.5f, n};
     };
-    for (int r = 0; r < kSphereRings; ++r) {
-        for (int s = 0; s < kSphereSegments; ++s) {
+    for (int r = 0; r < rings; ++r) {
+        for (int s = 0; s < segments; ++s) {
             const MeshVertex a = point(r, s), c = point(r + 1, s + 1);
             if (r > 0) b.Triangle(a, point(r, s + 1), c);
-            if (r < kSphereRings - 1) b.Triangle(a, c, point(r + 1, s));
+            if (r < rings - 1) b.Triangle(a, c, point(r + 1, s));
         }
     }
     return b.Finish();
 }
 
 std::array<PrimitiveMesh, kPrimitiveCount> BuildAll() {
-    return {Box(), Cylinder(), Plane(), Quad(), Wedge(), Sphere()};
+    return {Box(),   Cylinder(kCylinderSegments),          Plane(), Quad(),
+            Wedge(), Sphere(kSphereRings, kSphereSegments)};
 }
 
 }  // namespace
@@ -137,6 +142,23 @@ std::array<PrimitiveMesh, kPrimitiveCount> BuildAll() {
 const PrimitiveMesh& PrimitiveMesh::Get(PrimitiveType type) {
     static const std::array<PrimitiveMesh, kPrimitiveCount> meshes = BuildAll();
     return meshes[static_cast<std::size_t>(type) % kPrimitiveCount];
+}
+
+const PrimitiveMesh& PrimitiveMesh::GetCoarse(PrimitiveType type) {
+    static const PrimitiveMesh cylinder = Cylinder(kCoarseCylinderSegments);
+    static const PrimitiveMesh sphere = Sphere(kCoarseSphereRings, kCoarseSphereSegments);
+    switch (type) {
+        case PrimitiveType::Cylinder:
+            return cylinder;
+        case PrimitiveType::Sphere:
+            return sphere;
+        default:
+            return Get(type);
+    }
+}
+
+bool PrimitiveMesh::HasCoarse(PrimitiveType type) {
+    return type == PrimitiveType::Cylinder || type == PrimitiveType::Sphere;
 }
 
 }  // namespace rd

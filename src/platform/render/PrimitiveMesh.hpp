@@ -23,6 +23,10 @@ struct PrimitiveMesh {
     float boundingRadius = 0;
 
     static const PrimitiveMesh& Get(PrimitiveType type);
+    // The same shape with fewer sides, for parts a few pixels across; the same mesh as Get
+    // where HasCoarse is false.
+    static const PrimitiveMesh& GetCoarse(PrimitiveType type);
+    static bool HasCoarse(PrimitiveType type);
 };
 
 }  // namespace rd

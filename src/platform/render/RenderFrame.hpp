@@ -68,6 +68,11 @@ struct RenderFrame {
     std::vector<CameraView> cameras;      // in drawing order
     SunLight sun;
     RenderSettings settings;
+    // Draws the solid parts band by band from the camera, far round parts with fewer sides and
+    // the ground patches without their see-through corners:
+    // the same picture for fewer pixels and triangles. Off, the plain order and meshes, which
+    // the picture tests compare it with.
+    bool shortcuts = true;
 
     // Reads every active camera, renderer, shadow and light; keeps the vectors' storage.
     void Gather(int screenWidth, int screenHeight);

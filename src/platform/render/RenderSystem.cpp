@@ -12,21 +12,24 @@ RenderSystem::RenderSystem(std::unique_ptr<RenderBackend> backend)
     : backend_(backend ? std::move(backend) : std::make_unique<NullRenderBackend>()) {}
 
 bool RenderSystem::Draws() const {
-    if (drawOnlyPictures_ && !captureRequested_) return false;
-    return !Engine::exists() || Engine::current().drawsThisFrame();
+    // A picture asked for is a drawn frame, even one the loop would not show.
+    return captureRequested_ || !Engine::exists() || Engine::current().drawsThisFrame();
 }
 
 void RenderSystem::Present() {
-    if (!Draws()) return;
+    drawing_ = Draws();
+    if (!drawing_) return;
     frame_.Gather(Screen::width(), Screen::height());
     backend_->DrawScene(frame_);
+    // Made now, before the frame's destroys, and drawn over the scene in EndFrame.
+    uiList_ = uiSource_ ? uiSource_() : nullptr;
 }
 
 void RenderSystem::EndFrame() {
-    if (!Draws()) return;  // a picture asked for waits for a drawn frame
-    if (uiSource_) {
-        if (const UiDrawList* list = uiSource_()) backend_->DrawUi(*list);
-    }
+    if (!drawing_) return;  // a picture asked for waits for a drawn frame
+    drawing_ = false;
+    if (uiList_) backend_->DrawUi(*uiList_);
+    uiList_ = nullptr;
     if (captureRequested_) {
         captureRequested_ = false;
         lastCapture_ = backend_->Capture();
@@ -50,7 +53,7 @@ RenderSystem* InstallRenderer(Engine& engine, std::unique_ptr<RenderBackend> bac
     RenderSettings::Reset();
     RenderSystem* system = engine.AddSystem(std::make_unique<RenderSystem>(std::move(backend)));
     system->SetUiSource([]() -> const UiDrawList* {
-        return UiSystem::active() ? &UiSystem::active()->drawList() : nullptr;
+        return UiSystem::active() ? &UiSystem::active()->BuildDrawList() : nullptr;
     });
     return system;
 }

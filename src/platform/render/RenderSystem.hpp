@@ -15,9 +15,11 @@ namespace rd {
 class Engine;
 struct UiDrawList;
 
-// Created by InstallRenderer and owned by the engine. Present gathers the scene (after
-// LateUpdate, so the camera shake is in the pose) and draws the cameras; EndFrame draws the
-// UI over them, takes a picture if one was asked for, and shows the frame.
+// Created by InstallRenderer and owned by the engine. On a drawn frame (one the loop shows, or
+// one a picture is asked of) Present gathers the scene (after LateUpdate, so the camera shake
+// is in the pose), draws the cameras and has the user interface make its draw list; EndFrame
+// draws that over them, takes the picture if one was asked for, and shows the frame. Other
+// frames cost the renderer nothing.
 class RenderSystem final : public EngineSystem {
   public:
     using UiSource = std::function<const UiDrawList*()>;
@@ -27,13 +29,11 @@ class RenderSystem final : public EngineSystem {
     void Present() override;
     void EndFrame() override;
 
-    // Where the user interface's draw list comes from; none draws no UI.
+    // Makes the user interface's draw list for a drawn frame; none draws no UI.
     void SetUiSource(UiSource source) { uiSource_ = std::move(source); }
     // At the end of this frame the picture is kept (lastCapture) and, given a path, saved.
     void RequestCapture(std::string path = {});
     bool capturePending() const { return captureRequested_; }
-    // Draws only the frames a picture is asked for (a picture of one frame of a long run).
-    void SetDrawOnlyPictures(bool only) { drawOnlyPictures_ = only; }
     const std::optional<PixelImage>& lastCapture() const { return lastCapture_; }
     // Whether the last requested picture was taken (and saved, when a path was given).
     bool lastCaptureSucceeded() const { return lastCaptureOk_; }
@@ -47,8 +47,9 @@ class RenderSystem final : public EngineSystem {
     UiSource uiSource_;
     bool Draws() const;
 
+    bool drawing_ = false;                // decided in Present for the frame's EndFrame
+    const UiDrawList* uiList_ = nullptr;  // made in Present, drawn in EndFrame
     bool captureRequested_ = false;
-    bool drawOnlyPictures_ = false;
     std::string capturePath_;
     std::optional<PixelImage> lastCapture_;
     bool lastCaptureOk_ = false;

@@ -1,6 +1,7 @@
 // UiGeometry: rects, fans with soft rims, strokes and glyph quads.
 #include "platform/render/UiGeometry.hpp"
 
+#include <array>
 #include <cmath>
 
 namespace rd {
@@ -119,6 +120,65 @@ void UiGeometry::StrokeLine(std::span<const Vector2> points, float width, Color 
         const Vector2 quad[4] = {a2 - side, b2 - side, b2 + side, a2 + side};
         FillStarShaped((a2 + b2) * 0.5f, quad, color);
     }
+}
+
+namespace {
+
+UiVertex Between(const UiVertex& a, const UiVertex& b, float t) {
+    return {Vector2::LerpUnclamped(a.position, b.position, t),
+            Vector2::LerpUnclamped(a.uv, b.uv, t), Color::Lerp(a.color, b.color, t),
+            Vector2::LerpUnclamped(a.local, b.local, t)};
+}
+
+// A triangle cut by four half-planes has at most seven corners.
+struct Polygon {
+    std::array<UiVertex, 8> corners;
+    std::size_t count = 0;
+};
+
+// Keeps the part of the polygon where side(p) >= 0, side being linear in p.
+template <class Side>
+Polygon Cut(const Polygon& in, Side side) {
+    Polygon out;
+    for (std::size_t i = 0; i < in.count; ++i) {
+        const UiVertex& a = in.corners[i];
+        const UiVertex& b = in.corners[(i + 1) % in.count];
+        const float da = side(a.position), db = side(b.position);
+        if (da >= 0) out.corners[out.count++] = a;
+        if ((da >= 0) != (db >= 0)) out.corners[out.count++] = Between(a, b, da / (da - db));
+    }
+    return out;
+}
+
+}  // namespace
+
+void ClipTriangles(std::vector<UiVertex>& vertices, std::size_t first, const Rect& clip) {
+    const auto inside = [&](Vector2 p) {
+        return p.x >= clip.xMin() && p.x <= clip.xMax() && p.y >= clip.yMin() && p.y <= clip.yMax();
+    };
+    std::size_t end = vertices.size();
+    bool allInside = true;
+    for (std::size_t i = first; i < end && allInside; ++i)
+        allInside = inside(vertices[i].position);
+    if (allInside) return;
+    std::vector<UiVertex> cut;
+    cut.reserve(end - first);
+    for (std::size_t t = first; t + 2 < end; t += 3) {
+        Polygon polygon;
+        for (std::size_t k = 0; k < 3; ++k)
+            polygon.corners[polygon.count++] = vertices[t + k];
+        polygon = Cut(polygon, [&](Vector2 p) { return p.x - clip.xMin(); });
+        polygon = Cut(polygon, [&](Vector2 p) { return clip.xMax() - p.x; });
+        polygon = Cut(polygon, [&](Vector2 p) { return p.y - clip.yMin(); });
+        polygon = Cut(polygon, [&](Vector2 p) { return clip.yMax() - p.y; });
+        for (std::size_t k = 1; k + 1 < polygon.count; ++k) {
+            cut.push_back(polygon.corners[0]);
+            cut.push_back(polygon.corners[k]);
+            cut.push_back(polygon.corners[k + 1]);
+        }
+    }
+    vertices.resize(first);
+    vertices.insert(vertices.end(), cut.begin(), cut.end());
 }
 
 }  // namespace rd

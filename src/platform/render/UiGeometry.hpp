@@ -52,4 +52,9 @@ class UiGeometry {
     Rect frame_{0, 0, 1, 1};
 };
 
+// Cuts the triangles from first on to the clip rect, every attribute interpolated along the
+// cut edges: they then cover the pixels inside it that they covered before and no others, so
+// nothing has to test the clip per pixel.
+void ClipTriangles(std::vector<UiVertex>& vertices, std::size_t first, const Rect& clip);
+
 }  // namespace rd

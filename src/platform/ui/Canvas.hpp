@@ -13,7 +13,7 @@ namespace rd {
 // smaller of the width and height ratios, so that a layout made for 1280 × 720 stays whole on
 // any screen shape: the canvas grows in units along the longer side (wider or taller screens)
 // and anchored content follows its edges. Canvases draw in sortingOrder, then creation order.
-class Canvas : public Component {
+class Canvas final : public Component {
   public:
     static constexpr Vector2 kReferenceResolution{1280, 720};
 

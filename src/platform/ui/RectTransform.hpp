@@ -22,7 +22,7 @@ class Selectable;
 // the rect adds to that box, and anchoredPosition moves the pivot away from the anchors' point.
 // The Transform's local scale shrinks or grows the rect (and its children) about the pivot,
 // which is how open and close animations scale panels; the rest of the Transform is unused.
-class RectTransform : public Component {
+class RectTransform final : public Component {
   public:
     Vector2 anchorMin() const { return anchorMin_; }
     Vector2 anchorMax() const { return anchorMax_; }

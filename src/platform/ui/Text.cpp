@@ -106,12 +106,8 @@ void Text::Draw(UiDrawList& list, const RectTransform& rt) {
         item.baseline = placed.baseline;
         item.text.assign(text_, placed.line->begin, placed.line->end - placed.line->begin);
         if (shadow_.a > 0) {
-            UiDrawItem shade = item;
-            shade.color = shadow_.WithAlpha(shadow_.a * rt.alpha());
-            shade.rect.x += shadowOffset_ * scale.x;
-            shade.rect.y -= shadowOffset_ * scale.y;
-            shade.baseline -= shadowOffset_ * scale.y;
-            list.items.push_back(std::move(shade));
+            item.shadowColor = shadow_.WithAlpha(shadow_.a * rt.alpha());
+            item.shadowOffset = {shadowOffset_ * scale.x, shadowOffset_ * scale.y};
         }
         list.items.push_back(std::move(item));
     }

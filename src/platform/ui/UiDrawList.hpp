@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/math/Vector2.hpp"
 #include "platform/ui/Color.hpp"
 #include "platform/ui/Rect.hpp"
 #include "platform/ui/Sprite.hpp"
@@ -35,10 +36,14 @@ struct UiDrawItem {
     SpriteId sprite = SpriteId::None;
     ImageFill fill;
     bool preserveAspect = false;
-    // Text items: one line each; rect.x is where the line starts, baseline its baseline.
+    // Text items: one line each; rect.x is where the line starts, baseline its baseline. A
+    // shadow (alpha above 0) is the same line under it in its own colour, shadowOffset pixels
+    // to the right and down.
     std::string text;
     float pixelSize = 0;
     float baseline = 0;
+    Color shadowColor = Color::clear();
+    Vector2 shadowOffset;
 };
 
 // Made by the user-interface system in Present each frame; the renderer reads it afterwards.

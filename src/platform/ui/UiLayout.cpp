@@ -22,7 +22,8 @@ void UiLayout::Run() {
     controls_.clear();
     visited_ = 0;
 
-    std::vector<Canvas*> roots;
+    std::vector<Canvas*>& roots = roots_;
+    roots.clear();
     for (Canvas* canvas : Canvas::all()) {
         const GameObject* object = canvas->gameObject();
         if (object && object->activeInHierarchy() && !canvas->transform()->parent()) {

@@ -9,6 +9,7 @@
 
 namespace rd {
 
+class Canvas;
 class GameObject;
 class RectTransform;
 struct UiDrawList;
@@ -23,7 +24,7 @@ struct UiHighlights {
 };
 
 // Owned by the user-interface system, which runs it before dispatching events and again before
-// drawing. Only active objects are visited, so nothing inactive is drawn or hit.
+// a drawn frame's draw list. Only active objects are visited, so nothing inactive is drawn or hit.
 class UiLayout {
   public:
     void Run();
@@ -60,6 +61,7 @@ class UiLayout {
 
     void Visit(RectTransform& rt, const Rect& local, const Mapping& parent, Inherited state);
 
+    std::vector<Canvas*> roots_;  // kept between passes for its memory
     std::vector<RectTransform*> graphics_;
     std::vector<RectTransform*> controls_;
     unsigned pass_ = 0;

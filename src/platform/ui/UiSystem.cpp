@@ -82,9 +82,8 @@ void UiSystem::BeginFrame() {
     navigator_.Process(navigator_.ReadInput(events_), layout_, events_);
 }
 
-void UiSystem::Present() {
-    layout_.Run();
-    if (Engine::exists() && !Engine::current().drawsThisFrame()) return;
+const UiDrawList& UiSystem::BuildDrawList() {
+    layout_.Run();  // the frame's behaviours may have moved, shown or hidden things since
     UiHighlights highlights;
     // Looked up again only while the mouse moves or rests on a control, so a still mouse over
     // nothing costs nothing.
@@ -97,6 +96,7 @@ void UiSystem::Present() {
     highlights.hovered = hovered_.get();
     highlights.focused = navigator_.shown();
     layout_.BuildDrawList(drawList_, highlights);
+    return drawList_;
 }
 
 UiSystem* InstallUi(Engine& engine, std::unique_ptr<FontMetrics> font) {

@@ -19,9 +19,10 @@ class Engine;
 // Created by InstallUi and owned by the engine. In BeginFrame, after the input system has read
 // the frame's input (install it after InstallInput), it lays the canvases out and dispatches
 // the pointer and typing events, so button calls run before the frame's Update sees their
-// results. In Present, after LateUpdate, it lays out again and makes the draw list for the
-// renderer. Widget animations run in their own Update hooks. The keys' focus moves after the
-// pointer events, so a click hides it in the same frame.
+// results. That is the frame's one layout pass unless the frame is drawn: the renderer then
+// asks for the draw list after LateUpdate, which lays out again. Widget animations run in
+// their own Update hooks. The keys' focus moves after the pointer events, so a click hides it
+// in the same frame.
 class UiSystem final : public EngineSystem {
   public:
     // Texts are measured with the font; approximate metrics without one.
@@ -38,7 +39,6 @@ class UiSystem final : public EngineSystem {
     FontMetrics& font() const { return *font_; }
 
     void BeginFrame() override;
-    void Present() override;
 
     // Layout and dispatch of one frame's pointers, as BeginFrame does with Input's.
     void Dispatch(const PointerFrame& frame);
@@ -48,7 +48,10 @@ class UiSystem final : public EngineSystem {
     const FocusNavigator& navigator() const { return navigator_; }
     const UiLayout& layout() const { return layout_; }
     UiLayout& layout() { return layout_; }
-    // Made in Present; valid until the next frame's Present.
+    // Lays the canvases out as they are now and makes what they draw, with the control under
+    // the mouse and the focused one marked: for a drawn frame, after LateUpdate. Valid until the
+    // next call, as drawList() is.
+    const UiDrawList& BuildDrawList();
     const UiDrawList& drawList() const { return drawList_; }
 
     // The frame's pointers and typing read from Input: the left mouse button as pointer -1,

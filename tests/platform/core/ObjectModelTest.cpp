@@ -197,6 +197,36 @@ TEST_F(ObjectModel, ComponentLookupsInChildrenAndParents) {
     EXPECT_EQ(leaf->GetComponent<Recorder>(), nullptr);
 }
 
+// Types that nothing derives from are looked up by their kind instead of a dynamic_cast.
+class Plate final : public Component {
+  public:
+    int number = 0;
+};
+class Badge final : public Component {};
+
+TEST_F(ObjectModel, FinalComponentTypesAreFoundOnCopiesTooAndNotOnceDestroyed) {
+    GameObject* car = nullptr;
+    LoadScene([&] {
+        car = GameObject::Create("Car");
+        car->AddComponent<Speed>();
+        car->AddComponent<Plate>()->number = 7;
+    });
+    EXPECT_EQ(car->GetComponent<Badge>(), nullptr) << "another final type";
+    ASSERT_NE(car->GetComponent<Plate>(), nullptr);
+    EXPECT_NE(car->GetComponent<Speed>(), nullptr) << "a type with none of its own";
+    GameObject* copy = Object::Instantiate(*car);
+    Plate* plate = copy->GetComponent<Plate>();
+    ASSERT_NE(plate, nullptr) << "the copy's plate keeps its kind";
+    EXPECT_NE(plate, car->GetComponent<Plate>());
+    EXPECT_EQ(plate->number, 7);
+    EXPECT_EQ(copy->GetComponents<Plate>().size(), 1u);
+    Object::Destroy(plate);
+    EXPECT_EQ(copy->GetComponent<Plate>(), nullptr) << "going at the end of the frame";
+    Frame();
+    EXPECT_EQ(copy->GetComponent<Plate>(), nullptr);
+    EXPECT_NE(car->GetComponent<Plate>(), nullptr);
+}
+
 TEST_F(ObjectModel, RefsOutliveTheirObjectsSafely) {
     Ref<GameObject> ref;
     Ref<Speed> speedRef;

@@ -71,9 +71,15 @@ TEST_F(CameraTest, TheViewportRectMapsIntoItsPartOfTheScreen) {
     EXPECT_EQ(camera->pixelRect(), (Rect{600, 0, 200, 200})) << "clipped to the screen";
 }
 
+// Every mesh a part may be drawn with: the full ones and the coarse ones of far parts.
+std::vector<const PrimitiveMesh*> AllMeshes(PrimitiveType type) {
+    return {&PrimitiveMesh::Get(type), &PrimitiveMesh::GetCoarse(type)};
+}
+
 TEST(PrimitiveMeshTest, EveryTriangleFacesTheWayItsNormalsSayAndFitsItsBounds) {
-    for (std::size_t i = 0; i < kPrimitiveCount; ++i) {
-        const PrimitiveMesh& mesh = PrimitiveMesh::Get(static_cast<PrimitiveType>(i));
+    for (std::size_t i = 0; i < kPrimitiveCount * 2; ++i) {
+        const PrimitiveMesh& mesh =
+            *AllMeshes(static_cast<PrimitiveType>(i % kPrimitiveCount))[i / kPrimitiveCount];
         ASSERT_FALSE(mesh.vertices.empty()) << i;
         ASSERT_EQ(mesh.vertices.size() % 3, 0u) << i;
         for (std::size_t v = 0; v < mesh.vertices.size(); v += 3) {
@@ -96,23 +102,38 @@ TEST(PrimitiveMeshTest, ClosedMeshesAreWatertight) {
     // In a closed mesh every edge is shared by one triangle each way round.
     for (PrimitiveType type : {PrimitiveType::Box, PrimitiveType::Cylinder, PrimitiveType::Wedge,
                                PrimitiveType::Sphere}) {
-        const auto& v = PrimitiveMesh::Get(type).vertices;
-        auto key = [](Vector3 p) {
-            return std::tuple{std::lround(p.x * 1e4), std::lround(p.y * 1e4),
-                              std::lround(p.z * 1e4)};
-        };
-        std::map<std::pair<decltype(key({})), decltype(key({}))>, int> edges;
-        for (std::size_t t = 0; t < v.size(); t += 3) {
-            for (int e = 0; e < 3; ++e) {
-                ++edges[{key(v[t + e].position), key(v[t + (e + 1) % 3].position)}];
+        for (const PrimitiveMesh* mesh : AllMeshes(type)) {
+            const auto& v = mesh->vertices;
+            auto key = [](Vector3 p) {
+                return std::tuple{std::lround(p.x * 1e4), std::lround(p.y * 1e4),
+                                  std::lround(p.z * 1e4)};
+            };
+            std::map<std::pair<decltype(key({})), decltype(key({}))>, int> edges;
+            for (std::size_t t = 0; t < v.size(); t += 3) {
+                for (int e = 0; e < 3; ++e) {
+                    ++edges[{key(v[t + e].position), key(v[t + (e + 1) % 3].position)}];
+                }
+            }
+            for (const auto& [edge, count] : edges) {
+                auto reverse = edges.find({edge.second, edge.first});
+                ASSERT_NE(reverse, edges.end()) << "open edge in mesh " << static_cast<int>(type);
+                EXPECT_EQ(reverse->second, count);
             }
         }
-        for (const auto& [edge, count] : edges) {
-            auto reverse = edges.find({edge.second, edge.first});
-            ASSERT_NE(reverse, edges.end()) << "open edge in mesh " << static_cast<int>(type);
-            EXPECT_EQ(reverse->second, count);
-        }
     }
+}
+
+TEST(PrimitiveMeshTest, CoarseRoundMeshesHaveFewerTrianglesInTheSameBounds) {
+    for (PrimitiveType type : {PrimitiveType::Cylinder, PrimitiveType::Sphere}) {
+        ASSERT_TRUE(PrimitiveMesh::HasCoarse(type));
+        const PrimitiveMesh& full = PrimitiveMesh::Get(type);
+        const PrimitiveMesh& coarse = PrimitiveMesh::GetCoarse(type);
+        EXPECT_LT(coarse.vertices.size() * 2, full.vertices.size() + 1) << static_cast<int>(type);
+        EXPECT_NEAR(coarse.boundingRadius, full.boundingRadius, 1e-5f);
+    }
+    EXPECT_FALSE(PrimitiveMesh::HasCoarse(PrimitiveType::Box));
+    EXPECT_EQ(&PrimitiveMesh::GetCoarse(PrimitiveType::Box),
+              &PrimitiveMesh::Get(PrimitiveType::Box));
 }
 
 TEST_F(CameraTest, AVehicleHasBodyWheelsAndRoofInThatOrder) {

@@ -39,7 +39,7 @@ TEST_F(AnimatorTest, OpeningActivatesAtOnceAndGrowsToFullSizeInAboutAFifthOfASec
     EXPECT_GT(Scale(), Animator::kClosedScale);
     EXPECT_LT(Scale(), 1.0f);
     // Half open is half faded: the panel's star draws at that alpha.
-    const auto& items = ui->drawList().items;
+    const auto& items = ui->BuildDrawList().items;
     ASSERT_FALSE(items.empty());
     EXPECT_NEAR(items.back().color.a, animator->openness(), 0.02f);
     Frame(7);

@@ -259,14 +259,14 @@ TEST_F(FocusNavigation, ButtonsLookDifferentAtRestHoveredPressedAndFocused) {
     GameObject* c = GameObject::Find("Screen/C");
     const Rect rect = ScreenRectOf(c);
     const auto colourAt = [&] {
-        for (const UiDrawItem& item : ui->drawList().items) {
+        for (const UiDrawItem& item : ui->BuildDrawList().items) {
             if (item.kind == UiDrawItem::Kind::Sprite && item.rect == rect) return item.color;
         }
         return Color::clear();
     };
     MoveTo({1, 1});
     const Color rest = colourAt();
-    const std::size_t items = ui->drawList().items.size();
+    const std::size_t items = ui->BuildDrawList().items.size();
     MoveTo(rect.center());
     const Color hovered = colourAt();
     PressAt(rect.center());
@@ -283,9 +283,9 @@ TEST_F(FocusNavigation, ButtonsLookDifferentAtRestHoveredPressedAndFocused) {
     Key(KeyCode::RightArrow);
     ASSERT_EQ(Focused(), "C");
     EXPECT_NE(colourAt(), rest);
-    EXPECT_EQ(ui->drawList().items.size(), items + 4) << "the four edges of the focus frame";
+    EXPECT_EQ(ui->BuildDrawList().items.size(), items + 4) << "the four edges of the focus frame";
     // Together the edges enclose C, a few pixels out.
-    const auto& all = ui->drawList().items;
+    const auto& all = ui->BuildDrawList().items;
     Rect frame = all[all.size() - 4].rect;
     for (std::size_t i = all.size() - 3; i < all.size(); ++i) {
         const Rect& e = all[i].rect;

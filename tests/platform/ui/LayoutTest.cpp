@@ -134,12 +134,12 @@ TEST_F(UiTest, InactiveObjectsAreNeitherLaidOutNorDrawn) {
         hidden = holder.AddImage("Hidden", "lock").object();
         holder.Closed();
     });
-    ASSERT_EQ(ui->drawList().items.size(), 1u);
-    EXPECT_EQ(ui->drawList().items[0].sprite, SpriteId::Coin);
+    ASSERT_EQ(ui->BuildDrawList().items.size(), 1u);
+    EXPECT_EQ(ui->BuildDrawList().items[0].sprite, SpriteId::Coin);
     hidden->transform()->parent()->gameObject()->SetActive(true);
     Frame();
-    ASSERT_EQ(ui->drawList().items.size(), 2u);
-    EXPECT_EQ(ui->drawList().items[1].sprite, SpriteId::Lock);
+    ASSERT_EQ(ui->BuildDrawList().items.size(), 2u);
+    EXPECT_EQ(ui->BuildDrawList().items[1].sprite, SpriteId::Lock);
 }
 
 TEST_F(UiTest, CanvasesDrawInSortingOrderThenCreationOrder) {
@@ -148,11 +148,21 @@ TEST_F(UiTest, CanvasesDrawInSortingOrderThenCreationOrder) {
         MakeCanvas("Base", 0).AddImage("B", "coin");
         MakeCanvas("AlsoBase", 0).AddImage("C", "lock");
     });
-    const auto& items = ui->drawList().items;
+    const auto& items = ui->BuildDrawList().items;
     ASSERT_EQ(items.size(), 3u);
     EXPECT_EQ(items[0].sprite, SpriteId::Coin);
     EXPECT_EQ(items[1].sprite, SpriteId::Lock);
     EXPECT_EQ(items[2].sprite, SpriteId::Star);
+}
+
+// Nothing draws here (no renderer): a frame lays the canvases out for its pointer events only.
+TEST_F(UiTest, AFrameThatNothingDrawsLaysOutOnceAndMakesNoDrawList) {
+    Build([&] { MakeCanvas().AddButton("Continue", "Continue").Size(300, 60); });
+    const unsigned before = ui->layout().pass();
+    Frame(3);
+    EXPECT_EQ(ui->layout().pass(), before + 3);
+    EXPECT_TRUE(ui->drawList().items.empty());
+    EXPECT_FALSE(ui->BuildDrawList().items.empty()) << "made when asked for";
 }
 
 }  // namespace

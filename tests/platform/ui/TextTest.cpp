@@ -170,7 +170,7 @@ TEST_F(UiTest, LinesArePlacedByTheAlignmentInScreenPixels) {
          {TextAnchor::UpperLeft, TextAnchor::MiddleCenter, TextAnchor::LowerRight}) {
         label->SetAlignment(anchor);
         Frame();
-        const auto& items = ui->drawList().items;
+        const auto& items = ui->BuildDrawList().items;
         ASSERT_EQ(items.size(), 2u);
         EXPECT_EQ(items[0].text, "You");
         EXPECT_EQ(items[1].text, "Won");
@@ -190,35 +190,36 @@ TEST_F(UiTest, LinesArePlacedByTheAlignmentInScreenPixels) {
     }
 }
 
-// A shadowed label draws each line twice: first the shadow, offset down-right in screen
-// pixels, then the text itself where it would stand without one.
+// A shadowed label's lines carry their shadow: its colour, and its offset down-right in screen
+// pixels; the text itself stands where it would without one.
 TEST_F(UiTest, AShadowIsDrawnUnderEachLineOffsetByTheCanvasScale) {
     Screen::SetSize(2560, 1440);
     Text* label = nullptr;
     Build([&] { label = MakeCanvas().AddLabel("Speed", "80\nkm", 40).Size(400, 200).Get<Text>(); });
-    const std::vector<UiDrawItem> plain = ui->drawList().items;
+    const std::vector<UiDrawItem> plain = ui->BuildDrawList().items;
     ASSERT_EQ(plain.size(), 2u);
+    for (const UiDrawItem& line : plain)
+        EXPECT_EQ(line.shadowColor.a, 0);
 
     label->SetShadow(Color::Bytes(0, 0, 0, 128), 3);
     Frame();
-    const auto& items = ui->drawList().items;
-    ASSERT_EQ(items.size(), 4u);
+    const auto& items = ui->BuildDrawList().items;
+    ASSERT_EQ(items.size(), 2u);
     for (std::size_t line = 0; line < 2; ++line) {
-        const UiDrawItem& shade = items[2 * line];
-        const UiDrawItem& text = items[2 * line + 1];
-        EXPECT_EQ(shade.text, plain[line].text);
+        const UiDrawItem& text = items[line];
         EXPECT_EQ(text.text, plain[line].text);
         EXPECT_FLOAT_EQ(text.rect.x, plain[line].rect.x);
         EXPECT_FLOAT_EQ(text.baseline, plain[line].baseline);
-        EXPECT_FLOAT_EQ(shade.rect.x - text.rect.x, 6);  // 3 units at twice the reference
-        EXPECT_FLOAT_EQ(text.baseline - shade.baseline, 6);
-        EXPECT_FLOAT_EQ(shade.color.a, 128.0f / 255.0f);
+        EXPECT_FLOAT_EQ(text.shadowOffset.x, 6);  // 3 units at twice the reference
+        EXPECT_FLOAT_EQ(text.shadowOffset.y, 6);
+        EXPECT_FLOAT_EQ(text.shadowColor.a, 128.0f / 255.0f);
         EXPECT_FLOAT_EQ(text.color.a, 1);
     }
 
     label->SetShadow(Color::clear());
     Frame();
-    EXPECT_EQ(ui->drawList().items.size(), 2u);
+    for (const UiDrawItem& line : ui->BuildDrawList().items)
+        EXPECT_EQ(line.shadowColor.a, 0);
 }
 
 // The ink is where the letters' pixels fall: inside each drawn line's box, narrower than the
@@ -231,7 +232,7 @@ TEST_F(UiTest, InkRectsHoldTheDrawnLettersOfEachLine) {
         label = MakeCanvas().AddLabel("Headline", "GO\nOp", 40).Size(400, 200).Get<Text>();
     });
     auto* rt = label->GetComponent<RectTransform>();
-    const auto& lines = ui->drawList().items;
+    const auto& lines = ui->BuildDrawList().items;
     const std::vector<Rect> ink = label->InkRects(*rt);
     ASSERT_EQ(ink.size(), 2u);
     ASSERT_EQ(lines.size(), 2u);
@@ -282,7 +283,7 @@ TEST_F(UiTest, BestFitShrinksALongTextUntilItFitsItsRect) {
     EXPECT_EQ(label->layout().lines.size(), 1u);
     EXPECT_LE(label->layout().width, 400);
     Frame();
-    const auto& items = ui->drawList().items;
+    const auto& items = ui->BuildDrawList().items;
     ASSERT_EQ(items.size(), 1u);
     EXPECT_FLOAT_EQ(items[0].pixelSize, fitted);
     for (const Rect& ink : label->InkRects(*rt))

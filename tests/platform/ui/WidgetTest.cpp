@@ -68,7 +68,7 @@ TEST_F(UiTest, FillAmountsReachTheDrawListClampedAndAnEmptyFillDrawsNothing) {
         bar->SetFillAmount(set);
         EXPECT_FLOAT_EQ(bar->fillAmount(), stored);
         Frame();
-        const auto& items = ui->drawList().items;
+        const auto& items = ui->BuildDrawList().items;
         if (stored == 0) {
             EXPECT_TRUE(items.empty());
             continue;
@@ -223,7 +223,7 @@ TEST_F(ScrollViewTest, ContentScrolledOutOfViewIsClippedAndCannotBeClicked) {
     EXPECT_EQ(clicks, 0);
     Frame();
     bool drawnClipped = false;
-    for (const auto& item : ui->drawList().items) {
+    for (const auto& item : ui->BuildDrawList().items) {
         if (item.rect.center().x == spot.x) drawnClipped = item.clip.Contains(spot) == false;
     }
     EXPECT_TRUE(drawnClipped);

@@ -15,10 +15,14 @@ namespace rd::gl {
     X(ActiveTexture, PFNGLACTIVETEXTUREPROC)                     \
     X(AttachShader, PFNGLATTACHSHADERPROC)                       \
     X(BindBuffer, PFNGLBINDBUFFERPROC)                           \
+    X(BindFramebuffer, PFNGLBINDFRAMEBUFFERPROC)                 \
+    X(BindRenderbuffer, PFNGLBINDRENDERBUFFERPROC)               \
     X(BindTexture, PFNGLBINDTEXTUREPROC)                         \
     X(BindVertexArray, PFNGLBINDVERTEXARRAYPROC)                 \
     X(BlendFuncSeparate, PFNGLBLENDFUNCSEPARATEPROC)             \
+    X(BlitFramebuffer, PFNGLBLITFRAMEBUFFERPROC)                 \
     X(BufferData, PFNGLBUFFERDATAPROC)                           \
+    X(CheckFramebufferStatus, PFNGLCHECKFRAMEBUFFERSTATUSPROC)   \
     X(Clear, PFNGLCLEARPROC)                                     \
     X(ClearColor, PFNGLCLEARCOLORPROC)                           \
     X(CompileShader, PFNGLCOMPILESHADERPROC)                     \
@@ -26,7 +30,9 @@ namespace rd::gl {
     X(CreateShader, PFNGLCREATESHADERPROC)                       \
     X(CullFace, PFNGLCULLFACEPROC)                               \
     X(DeleteBuffers, PFNGLDELETEBUFFERSPROC)                     \
+    X(DeleteFramebuffers, PFNGLDELETEFRAMEBUFFERSPROC)           \
     X(DeleteProgram, PFNGLDELETEPROGRAMPROC)                     \
+    X(DeleteRenderbuffers, PFNGLDELETERENDERBUFFERSPROC)         \
     X(DeleteShader, PFNGLDELETESHADERPROC)                       \
     X(DeleteTextures, PFNGLDELETETEXTURESPROC)                   \
     X(DeleteVertexArrays, PFNGLDELETEVERTEXARRAYSPROC)           \
@@ -40,8 +46,11 @@ namespace rd::gl {
     X(EnableVertexAttribArray, PFNGLENABLEVERTEXATTRIBARRAYPROC) \
     X(Finish, PFNGLFINISHPROC)                                   \
     X(Flush, PFNGLFLUSHPROC)                                     \
+    X(FramebufferRenderbuffer, PFNGLFRAMEBUFFERRENDERBUFFERPROC) \
     X(FrontFace, PFNGLFRONTFACEPROC)                             \
     X(GenBuffers, PFNGLGENBUFFERSPROC)                           \
+    X(GenFramebuffers, PFNGLGENFRAMEBUFFERSPROC)                 \
+    X(GenRenderbuffers, PFNGLGENRENDERBUFFERSPROC)               \
     X(GenTextures, PFNGLGENTEXTURESPROC)                         \
     X(GenVertexArrays, PFNGLGENVERTEXARRAYSPROC)                 \
     X(GetError, PFNGLGETERRORPROC)                               \
@@ -55,6 +64,7 @@ namespace rd::gl {
     X(PixelStorei, PFNGLPIXELSTOREIPROC)                         \
     X(PolygonOffset, PFNGLPOLYGONOFFSETPROC)                     \
     X(ReadPixels, PFNGLREADPIXELSPROC)                           \
+    X(RenderbufferStorage, PFNGLRENDERBUFFERSTORAGEPROC)         \
     X(Scissor, PFNGLSCISSORPROC)                                 \
     X(ShaderSource, PFNGLSHADERSOURCEPROC)                       \
     X(TexImage2D, PFNGLTEXIMAGE2DPROC)                           \

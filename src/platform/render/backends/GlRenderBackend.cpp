@@ -2,8 +2,11 @@
 #include "platform/render/backends/GlRenderBackend.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
+#include "platform/core/Debug.hpp"
+#include "platform/render/RenderScale.hpp"
 #include "platform/render/backends/GlApi.hpp"
 #include "platform/render/backends/SdlWindow.hpp"
 #include "platform/ui/UiDrawList.hpp"
@@ -32,22 +35,44 @@ bool FirstCameraFillsScreen(const RenderFrame& frame, int width, int height) {
            r.y + r.height >= static_cast<float>(height);
 }
 
+// A side of the scaled picture, rounded as the cameras' viewports are.
+int Scaled(int pixels, float scale) {
+    return static_cast<int>(static_cast<float>(pixels) * scale + 0.5f);
+}
+
 }  // namespace
 
+float GlRenderBackend::BindSceneTarget(int width, int height) {
+    const RenderScaleChoice& choice = RenderScale::choice();
+    const float scale = choice.automatic ? automatic_.scale() : choice.fixed;
+    const int w = Scaled(width, scale);
+    const int h = Scaled(height, scale);
+    // At the window's size the view goes straight to the window: no picture, no copy.
+    if ((w >= width && h >= height) || w < 1 || h < 1 || !target_.Bind(w, h)) {
+        target_.Free();
+        return 1;
+    }
+    return scale;
+}
+
 void GlRenderBackend::DrawScene(const RenderFrame& frame) {
+    frameStart_ = std::chrono::steady_clock::now();
     PresentPending();
     const int width = window_.drawableWidth();
     const int height = window_.drawableHeight();
+    sceneScale_ = BindSceneTarget(width, height);
+    const bool scaled = sceneScale_ < 1;
     // Parts of the screen that no camera covers stay black, not last frame's leftovers; when
     // the first camera covers it all, its own clear does, and clearing here too would only
     // write every pixel twice, which the software rasteriser pays for in full.
     if (!FirstCameraFillsScreen(frame, width, height)) {
-        gl::Viewport(0, 0, width, height);
+        gl::Viewport(0, 0, scaled ? target_.width() : width, scaled ? target_.height() : height);
         gl::DepthMask(GL_TRUE);
         gl::ClearColor(0, 0, 0, 1);
         gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
-    scene_.Draw(frame);
+    scene_.Draw(frame, sceneScale_);
+    if (scaled) target_.CopyToWindow(width, height);
     // Hands the 3-D view to the rasteriser's threads now, so they work on it while this
     // thread lays out the interface and mixes sound, instead of only once the swap waits.
     gl::Flush();
@@ -83,6 +108,20 @@ std::optional<PixelImage> GlRenderBackend::Capture() {
 void GlRenderBackend::FinishFrame() {
     gl::Flush();  // the interface's pixels start now, not when the swap asks for them
     swapPending_ = true;
+    using Seconds = std::chrono::duration<double>;
+    const auto now = std::chrono::steady_clock::now();
+    const double interval = previousStart_.time_since_epoch().count() == 0
+                                ? 0.0
+                                : Seconds(frameStart_ - previousStart_).count();
+    previousStart_ = frameStart_;
+    if (!RenderScale::choice().automatic) return;
+    const float before = automatic_.scale();
+    automatic_.AddFrame(Seconds(now - frameStart_).count(), interval);
+    if (automatic_.scale() != before) {
+        const double tenths = std::round(automatic_.lastMedian() * 1e4);
+        Debug::Log("Render: the 3-D view is drawn at ", automatic_.scale(),
+                   " of the window's size from now on (frames took ", tenths / 10, " ms)");
+    }
 }
 
 void GlRenderBackend::PresentPending() {

@@ -79,6 +79,33 @@ float HorizonNdc(const Matrix4x4& inverseSky) {
     return Mathf::Clamp(Mathf::Min(left, right), -1.0f, 1.0f);
 }
 
+// A ground patch's outline in its square's units (±1 across): the square with its corners cut
+// off along |x| + |y| = cut, six triangles. The shadow's rounded corners and the light's round
+// pool are transparent there, and a pixel left out is one neither blended nor shaded.
+void AddOctagon(std::vector<float>& out, float cut) {
+    const float e = cut - 1;
+    const float outline[8][2] = {{1, -e}, {1, e},   {e, 1},   {-e, 1},
+                                 {-1, e}, {-1, -e}, {-e, -1}, {e, -1}};
+    for (int i = 1; i + 1 < 8; ++i) {
+        for (int corner : {0, i, i + 1}) {
+            out.push_back(outline[corner][0]);
+            out.push_back(outline[corner][1]);
+        }
+    }
+}
+
+// The shadows' outline, the lights', then the whole square (the plain way). A shadow's corner is a
+// quarter circle of radius 0.75 round (0.55, 0.55) in units 1.3 times the square's (see
+// kShadowFragment): the cut touches it at 1.665. A pool of light fades out at 1.302 of those units
+// from its centre: its cut, at 1.417, keeps the whole circle.
+std::vector<float> PatchCorners() {
+    std::vector<float> corners;
+    AddOctagon(corners, 1.665f);
+    AddOctagon(corners, 1.417f);
+    corners.insert(corners.end(), {-1, -1, 1, -1, 1, 1, -1, -1, 1, 1, -1, 1});
+    return corners;
+}
+
 }  // namespace
 
 GlSceneRenderer::~GlSceneRenderer() {
@@ -111,9 +138,11 @@ bool GlSceneRenderer::Init() {
     gl::GenVertexArrays(static_cast<GLsizei>(meshVaos_.size()), meshVaos_.data());
     gl::GenBuffers(static_cast<GLsizei>(meshBuffers_.size()), meshBuffers_.data());
     gl::GenBuffers(static_cast<GLsizei>(meshIndexBuffers_.size()), meshIndexBuffers_.data());
-    for (std::size_t i = 0; i < kPrimitiveCount; ++i) {
+    for (std::size_t i = 0; i < kMeshCount; ++i) {
+        const auto type = static_cast<PrimitiveType>(i % kPrimitiveCount);
         const IndexedMesh mesh =
-            Indexed(PrimitiveMesh::Get(static_cast<PrimitiveType>(i)).vertices);
+            Indexed(i < kPrimitiveCount ? PrimitiveMesh::Get(type).vertices
+                                        : PrimitiveMesh::GetCoarse(type).vertices);
         meshIndexCounts_[i] = static_cast<GLsizei>(mesh.indices.size());
         gl::BindVertexArray(meshVaos_[i]);
         gl::BindBuffer(GL_ARRAY_BUFFER, meshBuffers_[i]);
@@ -140,9 +169,10 @@ bool GlSceneRenderer::Init() {
     gl::GenBuffers(1, &shadowCornerBuffer_);
     gl::GenBuffers(1, &shadowInstanceBuffer_);
     gl::BindVertexArray(shadowVao_);
-    const float corners[] = {-1, -1, 1, -1, 1, 1, -1, -1, 1, 1, -1, 1};
+    const std::vector<float> corners = PatchCorners();
     gl::BindBuffer(GL_ARRAY_BUFFER, shadowCornerBuffer_);
-    gl::BufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
+    gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(corners.size() * sizeof(float)),
+                   corners.data(), GL_STATIC_DRAW);
     gl::EnableVertexAttribArray(0);
     gl::VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), Offset(0));
     gl::BindBuffer(GL_ARRAY_BUFFER, shadowInstanceBuffer_);
@@ -181,8 +211,9 @@ void GlSceneRenderer::UploadSurfaces() {
     gl::ActiveTexture(GL_TEXTURE0);
 }
 
-void GlSceneRenderer::Draw(const RenderFrame& frame) {
+void GlSceneRenderer::Draw(const RenderFrame& frame, float pixelScale) {
     UploadSurfaces();
+    pixelScale_ = pixelScale;
     drawCalls_ = 0;
     verticesSinceFlush_ = 0;
     gl::Enable(GL_SCISSOR_TEST);
@@ -192,10 +223,11 @@ void GlSceneRenderer::Draw(const RenderFrame& frame) {
     gl::BindVertexArray(0);
 }
 
-GlSceneRenderer::Pixels GlSceneRenderer::ViewportPixels(const CameraView& view) {
-    return {static_cast<GLint>(view.viewport.x), static_cast<GLint>(view.viewport.y),
-            static_cast<GLsizei>(view.viewport.width + 0.5f),
-            static_cast<GLsizei>(view.viewport.height + 0.5f)};
+GlSceneRenderer::Pixels GlSceneRenderer::ViewportPixels(const CameraView& view) const {
+    const float s = pixelScale_;
+    return {static_cast<GLint>(view.viewport.x * s), static_cast<GLint>(view.viewport.y * s),
+            static_cast<GLsizei>(view.viewport.width * s + 0.5f),
+            static_cast<GLsizei>(view.viewport.height * s + 0.5f)};
 }
 
 void GlSceneRenderer::DrawView(const RenderFrame& frame, const CameraView& view) {
@@ -262,8 +294,10 @@ void GlSceneRenderer::SetFog(GlProgram& program, const RenderFrame& frame, const
     program.Set("uFog", s.fogStartDistance, s.fogEndDistance, s.fogDensity, mode);
 }
 
-void GlSceneRenderer::DrawBatch(PrimitiveType mesh, std::size_t first, std::size_t count) {
-    const auto index = static_cast<std::size_t>(mesh);
+void GlSceneRenderer::DrawBatch(PrimitiveType mesh, bool coarse, std::size_t first,
+                                std::size_t count) {
+    if (count == 0) return;
+    const auto index = static_cast<std::size_t>(mesh) + (coarse ? kPrimitiveCount : 0);
     gl::BindVertexArray(meshVaos_[index]);
     gl::BindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     const auto vertices = static_cast<std::size_t>(meshIndexCounts_[index]);
@@ -300,52 +334,96 @@ void GlSceneRenderer::DrawInstances(std::size_t mesh, std::size_t first, std::si
     ++drawCalls_;
 }
 
+void GlSceneRenderer::AppendInstance(const DrawInstance& d, float reach) {
+    Instance& out = instances_.emplace_back();
+    for (int r = 0; r < 3; ++r) {
+        for (int c = 0; c < 4; ++c)
+            out.rows[r * 4 + c] = d.model(r, c);
+    }
+    out.color[0] = d.color.r;
+    out.color[1] = d.color.g;
+    out.color[2] = d.color.b;
+    out.color[3] = d.color.a;
+    out.emissive = d.emissive ? 1.0f : 0.0f;
+    // Parts whose nearest point is far off wear their layer's blurred copy.
+    const bool far = reach > SurfaceTextures::kFarDistance;
+    out.surface[0] = static_cast<float>(d.surface.layer + (far && d.surface.layer > 0));
+    out.surface[1] = d.surface.repeatU;
+    out.surface[2] = d.surface.repeatV;
+    out.surface[3] = d.surface.sidesOnly ? 1.0f : 0.0f;
+}
+
+// The band a part is drawn in (its nearest point's distance), and whether it is few enough
+// pixels across for the coarse mesh.
+std::size_t GlSceneRenderer::Slot(const DrawInstance& d, const CameraView& view,
+                                  float pixelsPerUnit, float& reach) {
+    // pixelsPerUnit 0: the plain way, one band and the full meshes.
+    const float distance = (d.model.translation() - view.position).magnitude();
+    reach = distance - d.model.maxScale() * 0.5f;
+    std::size_t band = 0;
+    while (pixelsPerUnit > 0 && band < kBandEdges.size() && reach > kBandEdges[band])
+        ++band;
+    bool coarse = false;
+    if (pixelsPerUnit > 0 && PrimitiveMesh::HasCoarse(d.mesh) && distance > 0) {
+        // Round about its y axis: the width across that axis is what shows its sides.
+        const auto across = [&d](int c) {
+            return Vector3{d.model(0, c), d.model(1, c), d.model(2, c)}.magnitude();
+        };
+        const float width = Mathf::Max(across(0), across(2));
+        coarse = width * pixelsPerUnit / distance < kCoarsePixels;
+    }
+    return band * 2 + (coarse ? 1 : 0);
+}
+
+void GlSceneRenderer::AppendList(const RenderFrame& frame, const CameraView& view,
+                                 const std::vector<std::uint32_t>& list, float pixelsPerUnit,
+                                 Ranges& ranges) {
+    slots_.clear();
+    reaches_.clear();
+    for (std::uint32_t index : list) {
+        float reach = 0;
+        slots_.push_back(Slot(frame.instances[index], view, pixelsPerUnit, reach));
+        reaches_.push_back(reach);
+    }
+    for (std::size_t slot = 0; slot < kSlots; ++slot) {
+        ranges[slot].first = instances_.size();
+        for (std::size_t k = 0; k < list.size(); ++k) {
+            if (slots_[k] == slot) AppendInstance(frame.instances[list[k]], reaches_[k]);
+        }
+        ranges[slot].count = instances_.size() - ranges[slot].first;
+    }
+}
+
+void GlSceneRenderer::DrawRanges(PrimitiveType mesh, const Ranges& ranges, std::size_t band) {
+    for (std::size_t coarse = 0; coarse < 2; ++coarse) {
+        const Range& r = ranges[band * 2 + coarse];
+        DrawBatch(mesh, coarse != 0, r.first, r.count);
+    }
+}
+
 void GlSceneRenderer::DrawMeshes(const RenderFrame& frame, const CameraView& view) {
     instances_.clear();
-    auto append = [&](std::uint32_t index) {
-        const DrawInstance& d = frame.instances[index];
-        Instance& out = instances_.emplace_back();
-        for (int r = 0; r < 3; ++r) {
-            for (int c = 0; c < 4; ++c)
-                out.rows[r * 4 + c] = d.model(r, c);
-        }
-        out.color[0] = d.color.r;
-        out.color[1] = d.color.g;
-        out.color[2] = d.color.b;
-        out.color[3] = d.color.a;
-        out.emissive = d.emissive ? 1.0f : 0.0f;
-        // Parts whose nearest point is far off wear their layer's blurred copy.
-        const float reach =
-            (d.model.translation() - view.position).magnitude() - d.model.maxScale() * 0.5f;
-        const bool far = reach > SurfaceTextures::kFarDistance;
-        out.surface[0] = static_cast<float>(d.surface.layer + (far && d.surface.layer > 0));
-        out.surface[1] = d.surface.repeatU;
-        out.surface[2] = d.surface.repeatV;
-        out.surface[3] = d.surface.sidesOnly ? 1.0f : 0.0f;
-    };
-    std::array<std::size_t, kPrimitiveCount> firsts{};
-    std::array<std::size_t, kPrimitiveCount> texturedFirsts{};
-    std::array<std::size_t, kPrimitiveCount> backgroundFirsts{};
+    // How many pixels tall one unit is at one unit's distance.
+    const float pixelsPerUnit =
+        frame.shortcuts
+            ? view.projection(1, 1) * static_cast<float>(ViewportPixels(view).height) / 2
+            : 0.0f;
+    std::array<Ranges, kPrimitiveCount> opaque{};
+    std::array<Ranges, kPrimitiveCount> textured{};
+    std::array<Ranges, kPrimitiveCount> backdrop{};
     for (std::size_t m = 0; m < kPrimitiveCount; ++m) {
-        firsts[m] = instances_.size();
-        for (std::uint32_t index : view.opaque[m])
-            append(index);
+        AppendList(frame, view, view.opaque[m], pixelsPerUnit, opaque[m]);
+        AppendList(frame, view, view.textured[m], pixelsPerUnit, textured[m]);
+        AppendList(frame, view, view.backdrop[m], pixelsPerUnit, backdrop[m]);
+    }
+    const std::size_t transparentFirst = instances_.size();
+    for (std::uint32_t index : view.transparent) {
+        const DrawInstance& d = frame.instances[index];
+        AppendInstance(
+            d, (d.model.translation() - view.position).magnitude() - d.model.maxScale() * 0.5f);
     }
     // Without the layers uploaded (none painted yet) painted parts are drawn plain.
     const bool painted = surfaces_ != 0;
-    for (std::size_t m = 0; m < kPrimitiveCount; ++m) {
-        texturedFirsts[m] = instances_.size();
-        for (std::uint32_t index : view.textured[m])
-            append(index);
-    }
-    for (std::size_t m = 0; m < kPrimitiveCount; ++m) {
-        backgroundFirsts[m] = instances_.size();
-        for (std::uint32_t index : view.backdrop[m])
-            append(index);
-    }
-    const std::size_t transparentFirst = instances_.size();
-    for (std::uint32_t index : view.transparent)
-        append(index);
 
     for (GlProgram* program : {&meshProgram_, &solidProgram_, &texturedProgram_}) {
         program->Use();
@@ -361,6 +439,11 @@ void GlSceneRenderer::DrawMeshes(const RenderFrame& frame, const CameraView& vie
     gl::BindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(Instance)),
                    instances_.data(), GL_STREAM_DRAW);
+    if (painted) {
+        gl::ActiveTexture(GL_TEXTURE1);
+        gl::BindTexture(GL_TEXTURE_2D_ARRAY, surfaces_);
+        gl::ActiveTexture(GL_TEXTURE0);
+    }
 
     gl::Enable(GL_DEPTH_TEST);
     gl::DepthFunc(GL_LEQUAL);
@@ -369,24 +452,24 @@ void GlSceneRenderer::DrawMeshes(const RenderFrame& frame, const CameraView& vie
     gl::Enable(GL_CULL_FACE);
     gl::CullFace(GL_BACK);
     gl::FrontFace(GL_CW);  // see PrimitiveMesh: right-handed winding in a left-handed world
-    solidProgram_.Use();
-    for (std::size_t m = 0; m < kPrimitiveCount; ++m) {
-        DrawBatch(static_cast<PrimitiveType>(m), firsts[m], view.opaque[m].size());
-        if (!painted) {
-            DrawBatch(static_cast<PrimitiveType>(m), texturedFirsts[m], view.textured[m].size());
-        }
-    }
-    if (painted) {
-        texturedProgram_.Use();
-        gl::ActiveTexture(GL_TEXTURE1);
-        gl::BindTexture(GL_TEXTURE_2D_ARRAY, surfaces_);
-        gl::ActiveTexture(GL_TEXTURE0);
-        for (std::size_t m = 0; m < kPrimitiveCount; ++m)
-            DrawBatch(static_cast<PrimitiveType>(m), texturedFirsts[m], view.textured[m].size());
+    // Band by band from the camera, every kind of part in each: a near wall of either program
+    // fills the depth buffer before anything behind it is shaded.
+    for (std::size_t band = 0; band < kBands; ++band) {
         solidProgram_.Use();
+        for (std::size_t m = 0; m < kPrimitiveCount; ++m) {
+            DrawRanges(static_cast<PrimitiveType>(m), opaque[m], band);
+            if (!painted) DrawRanges(static_cast<PrimitiveType>(m), textured[m], band);
+        }
+        if (!painted) continue;
+        texturedProgram_.Use();
+        for (std::size_t m = 0; m < kPrimitiveCount; ++m)
+            DrawRanges(static_cast<PrimitiveType>(m), textured[m], band);
     }
-    for (std::size_t m = 0; m < kPrimitiveCount; ++m)
-        DrawBatch(static_cast<PrimitiveType>(m), backgroundFirsts[m], view.backdrop[m].size());
+    solidProgram_.Use();
+    for (std::size_t band = 0; band < kBands; ++band) {
+        for (std::size_t m = 0; m < kPrimitiveCount; ++m)
+            DrawRanges(static_cast<PrimitiveType>(m), backdrop[m], band);
+    }
     gl::Disable(GL_CULL_FACE);  // flat quads and planes may be seen from behind
     if (view.clearFlags == CameraClearFlags::Skybox) DrawSky(frame, view);
 
@@ -403,7 +486,7 @@ void GlSceneRenderer::DrawMeshes(const RenderFrame& frame, const CameraView& vie
             const PrimitiveType mesh = frame.instances[view.transparent[runStart]].mesh;
             if (i < view.transparent.size() && frame.instances[view.transparent[i]].mesh == mesh)
                 continue;
-            DrawBatch(mesh, transparentFirst + runStart, i - runStart);
+            DrawBatch(mesh, false, transparentFirst + runStart, i - runStart);
             runStart = i;
         }
         gl::DepthMask(GL_TRUE);
@@ -444,7 +527,12 @@ void GlSceneRenderer::DrawGroundPatches(const RenderFrame& frame, const CameraVi
     gl::DepthMask(GL_FALSE);
     gl::Enable(GL_POLYGON_OFFSET_FILL);
     gl::PolygonOffset(-1, -2);
-    gl::DrawArraysInstanced(GL_TRIANGLES, 0, 6, static_cast<GLsizei>(shadowData_.size()));
+    const auto instances = static_cast<GLsizei>(shadowData_.size());
+    if (frame.shortcuts) {
+        gl::DrawArraysInstanced(GL_TRIANGLES, light ? kPatchCorners : 0, kPatchCorners, instances);
+    } else {
+        gl::DrawArraysInstanced(GL_TRIANGLES, 2 * kPatchCorners, 6, instances);
+    }
     ++drawCalls_;
     gl::Disable(GL_POLYGON_OFFSET_FILL);
     gl::DepthMask(GL_TRUE);

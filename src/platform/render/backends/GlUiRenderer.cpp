@@ -1,20 +1,19 @@
-// GlUiRenderer: the interface's shaders, its vertices and the text layout along each line.
+// GlUiRenderer: the interface's shaders, the runs they draw and the upload of their vertices.
 #include "platform/render/backends/GlUiRenderer.hpp"
 
-#include <cmath>
 #include <cstdint>
 #include <string>
 
-#include "platform/ui/FontMetrics.hpp"
 #include "platform/ui/UiDrawList.hpp"
 #include "platform/ui/UiSystem.hpp"
-#include "platform/ui/Utf8.hpp"
 #include "platform/ui/backends/FontFinder.hpp"
 
 namespace rd {
 
 namespace {
 
+// Each variant passes on only what its fragment shader reads: with a software rasteriser
+// every varying costs each triangle's set-up and each pixel's interpolation.
 constexpr const char* kVertex = R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
@@ -22,36 +21,71 @@ layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec2 aLocal;
 layout(location = 4) in vec4 aClip;
 layout(location = 5) in vec4 aFill;
+layout(location = 6) in vec2 aShadowUv;
+layout(location = 7) in vec4 aShadowColor;
+layout(location = 8) in vec4 aBox;
 uniform vec2 uScreen;
-out vec2 vUv;
 out vec4 vColor;
+#ifdef RD_TEXTURED
+out vec2 vUv;
+#endif
+#ifdef RD_FILL
 out vec2 vLocal;
-out vec4 vClip;
-out vec4 vFill;
+flat out vec4 vFill;
+#endif
+#ifdef RD_CLIP
+flat out vec4 vClip;
+#endif
+#ifdef RD_SHADOW
+out vec2 vShadowUv;
+flat out vec4 vShadowColor;
+flat out vec4 vBox;
+#endif
 void main() {
-    vUv = aUv;
     vColor = aColor;
+#ifdef RD_TEXTURED
+    vUv = aUv;
+#endif
+#ifdef RD_FILL
     vLocal = aLocal;
-    vClip = aClip;
     vFill = aFill;
+#endif
+#ifdef RD_CLIP
+    vClip = aClip;
+#endif
+#ifdef RD_SHADOW
+    vShadowUv = aShadowUv;
+    vShadowColor = aShadowColor;
+    vBox = aBox;
+#endif
     gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
 
 // vFill: method (0 none, 1 horizontal, 2 vertical, 3 radial), amount, origin, clockwise.
-// llvmpipe runs both sides of every branch, so the clip and fill maths cost each pixel even
-// when nothing is clipped or filled, and a texture read costs more than the rest of the shader:
-// RD_PLAIN builds the variant without clip and fill for such items, RD_UNTEXTURED the one for
-// shapes, which only ever read the atlas's white corner.
+// llvmpipe runs both sides of every branch, so whatever a variant holds costs each of its
+// pixels: the clip test and the fill maths (atan) only where an item needs them, and no
+// texture read for shapes, which would only read the atlas's white corner.
 constexpr const char* kFragment = R"(
 uniform sampler2D uAtlas;
-in vec2 vUv;
 in vec4 vColor;
+#ifdef RD_TEXTURED
+in vec2 vUv;
+#endif
+#ifdef RD_FILL
 in vec2 vLocal;
-in vec4 vClip;
-in vec4 vFill;
+flat in vec4 vFill;
+#endif
+#ifdef RD_CLIP
+flat in vec4 vClip;
+#endif
+#ifdef RD_SHADOW
+in vec2 vShadowUv;
+flat in vec4 vShadowColor;
+flat in vec4 vBox;
+#endif
 out vec4 fragColor;
-#ifndef RD_PLAIN
+#ifdef RD_FILL
 const float TAU = 6.2831853;
 bool Shown() {
     float amount = vFill.y;
@@ -66,21 +100,41 @@ bool Shown() {
     return a <= amount * TAU;
 }
 #endif
-void main() {
-#ifndef RD_PLAIN
-    vec2 p = gl_FragCoord.xy;
-    if (p.x < vClip.x || p.y < vClip.y || p.x > vClip.z || p.y > vClip.w || !Shown()) discard;
+#ifdef RD_SHADOW
+// The atlas's coverage at uv inside the glyph's cell; none outside, where other glyphs lie.
+float Ink(vec2 uv) {
+    vec2 inside = step(vBox.xy, uv) * step(uv, vBox.zw);
+    return texture(uAtlas, uv).r * inside.x * inside.y;
+}
 #endif
-#ifdef RD_UNTEXTURED
-    fragColor = vColor;
-#else
+void main() {
+#ifdef RD_CLIP
+    vec2 p = gl_FragCoord.xy;
+    if (p.x < vClip.x || p.y < vClip.y || p.x > vClip.z || p.y > vClip.w) discard;
+#endif
+#ifdef RD_FILL
+    if (!Shown()) discard;
+#endif
+#if defined(RD_SHADOW)
+    // The letter over its shadow, as two passes would blend them over what lies beneath.
+    float text = vColor.a * Ink(vUv);
+    float shade = vShadowColor.a * Ink(vShadowUv) * (1.0 - text);
+    float alpha = text + shade;
+    fragColor = vec4((vColor.rgb * text + vShadowColor.rgb * shade) / max(alpha, 1e-6), alpha);
+#elif defined(RD_TEXTURED)
     fragColor = vec4(vColor.rgb, vColor.a * texture(uAtlas, vUv).r);
+#else
+    fragColor = vColor;
 #endif
 }
 )";
 
 const void* Offset(std::size_t bytes) {
     return reinterpret_cast<const void*>(static_cast<std::uintptr_t>(bytes));
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() && b.yMin() < a.yMax();
 }
 
 }  // namespace
@@ -90,15 +144,29 @@ GlUiRenderer::~GlUiRenderer() {
     if (vao_) gl::DeleteVertexArrays(1, &vao_);
 }
 
+bool GlUiRenderer::BuildVariant(int variant) {
+    if (programs_[variant].ready()) return true;
+    const struct {
+        int bit;
+        const char* define;
+        const char* name;
+    } features[] = {{kTextured, "RD_TEXTURED", "text"},
+                    {kFill, "RD_FILL", "filled"},
+                    {kClip, "RD_CLIP", "clipped"},
+                    {kShadow, "RD_SHADOW", "shadowed"}};
+    std::string defines;
+    std::string name = "interface";
+    for (const auto& feature : features) {
+        if (!(variant & feature.bit)) continue;
+        defines += std::string("#define ") + feature.define + "\n";
+        name = std::string(feature.name) + " " + name;
+    }
+    return programs_[variant].Build(name, defines + kVertex, defines + kFragment);
+}
+
 bool GlUiRenderer::Init() {
-    for (int variant = 0; variant < kVariants; ++variant) {
-        const bool plain = variant & kPlain;
-        const bool textured = variant & kTextured;
-        const std::string source = std::string(plain ? "#define RD_PLAIN\n" : "") +
-                                   (textured ? "" : "#define RD_UNTEXTURED\n") + kFragment;
-        const std::string name =
-            std::string(plain ? "plain " : "") + (textured ? "text" : "shape") + " interface";
-        if (!programs_[variant].Build(name, kVertex, source)) return false;
+    for (int variant : {0, kFill, kTextured, kTextured | kShadow}) {
+        if (!BuildVariant(variant)) return false;
     }
     std::string font = UiSystem::ActiveFont().fontPath();
     if (font.empty()) font = FontFinder::FindDejaVuSans();
@@ -112,8 +180,10 @@ bool GlUiRenderer::Init() {
         std::size_t offset;
     } attributes[] = {{2, offsetof(Vertex, position)}, {2, offsetof(Vertex, uv)},
                       {4, offsetof(Vertex, color)},    {2, offsetof(Vertex, local)},
-                      {4, offsetof(Vertex, clip)},     {4, offsetof(Vertex, fill)}};
-    for (GLuint i = 0; i < 6; ++i) {
+                      {4, offsetof(Vertex, clip)},     {4, offsetof(Vertex, fill)},
+                      {2, offsetof(Vertex, shadowUv)}, {4, offsetof(Vertex, shadowColor)},
+                      {4, offsetof(Vertex, box)}};
+    for (GLuint i = 0; i < std::size(attributes); ++i) {
         gl::EnableVertexAttribArray(i);
         gl::VertexAttribPointer(i, attributes[i].size, GL_FLOAT, GL_FALSE, sizeof(Vertex),
                                 Offset(attributes[i].offset));
@@ -122,99 +192,67 @@ bool GlUiRenderer::Init() {
     return true;
 }
 
-void GlUiRenderer::AddText(const UiDrawItem& item) {
-    UiGeometry geometry(shapes_);
-    geometry.SetFrame(item.rect);
-    FontMetrics& metrics = UiSystem::ActiveFont();
-    const int size = static_cast<int>(std::lround(item.pixelSize));
-    const float baseline = std::round(item.baseline);
-    float pen = item.rect.x;
-    for (std::size_t pos = 0; pos < item.text.size();) {
-        const char32_t cp = Utf8::Next(item.text, pos);
-        const float advance = metrics.Advance(cp, item.pixelSize);
-        if (cp == U' ' || cp == U'\t') {
-            pen += advance;
-            continue;
-        }
-        const GlyphAtlas::Glyph& glyph = atlas_.Get(cp, size);
-        if (glyph.provided && glyph.width > 0) {
-            const float left = std::round(pen) + static_cast<float>(glyph.left);
-            const float top = baseline + static_cast<float>(glyph.top);
-            geometry.TexturedRect({left, top - glyph.height, static_cast<float>(glyph.width),
-                                   static_cast<float>(glyph.height)},
-                                  {glyph.u0, glyph.v0}, {glyph.u1, glyph.v1}, item.color);
-        } else if (!glyph.provided) {
-            // The box a missing character shows as, one em wide like its measured advance.
-            const float em = item.pixelSize;
-            const float t = Mathf::Max(1.0f, em * 0.06f);
-            const Rect box{pen + em * 0.1f, baseline, em * 0.8f, em * 0.75f};
-            const Vector2 white{atlas_.whiteU(), atlas_.whiteV()};
-            for (const Rect& side :
-                 {Rect{box.x, box.y, box.width, t}, Rect{box.x, box.yMax() - t, box.width, t},
-                  Rect{box.x, box.y, t, box.height}, Rect{box.xMax() - t, box.y, t, box.height}}) {
-                geometry.TexturedRect(side, white, white, item.color);
-            }
-        }
-        pen += advance;
-    }
-}
-
-void GlUiRenderer::Append(const UiDrawItem& item) {
-    shapes_.clear();
-    if (item.kind == UiDrawItem::Kind::Text) {
-        if (textReady_) AddText(item);
-    } else {
-        UiGeometry geometry(shapes_);
-        geometry.SetFrame(item.rect);
-        geometry.Sprite(item.sprite, item.rect, item.color, item.preserveAspect);
-    }
-    const std::size_t first = vertices_.size();
-    const float method = !item.fill.filled                            ? 0.0f
-                         : item.fill.method == FillMethod::Horizontal ? 1.0f
-                         : item.fill.method == FillMethod::Vertical   ? 2.0f
-                                                                      : 3.0f;
-    for (const UiVertex& v : shapes_) {
-        vertices_.push_back(
-            {{v.position.x, v.position.y},
-             {v.uv.x, v.uv.y},
-             {v.color.r, v.color.g, v.color.b, v.color.a},
-             {v.local.x, v.local.y},
-             {item.clip.xMin(), item.clip.yMin(), item.clip.xMax(), item.clip.yMax()},
-             {method, item.fill.amount, static_cast<float>(item.fill.origin),
-              item.fill.clockwise ? 1.0f : 0.0f}});
-    }
-    if (first == vertices_.size()) return;
-    const bool plain = !item.fill.filled && Inside(item.clip, first);
-    const int variant =
-        (plain ? kPlain : 0) | (item.kind == UiDrawItem::Kind::Text ? kTextured : 0);
-    if (runs_.empty() || runs_.back().variant != variant) runs_.push_back({first, 0, variant});
-    runs_.back().count = vertices_.size() - runs_.back().first;
-}
-
-bool GlUiRenderer::Inside(const Rect& clip, std::size_t first) const {
-    for (std::size_t i = first; i < vertices_.size(); ++i) {
-        const float* p = vertices_[i].position;
-        if (p[0] < clip.xMin() || p[0] > clip.xMax() || p[1] < clip.yMin() || p[1] > clip.yMax())
-            return false;
-    }
+bool GlUiRenderer::SetReferenceDrawing(bool on) {
+    if (on && (!BuildVariant(kClip | kFill) || !BuildVariant(kClip | kTextured))) return false;
+    reference_ = on;
     return true;
 }
 
+void GlUiRenderer::Batch(int variant) {
+    if (item_.empty()) return;
+    Rect box = Rect::MinMax(item_[0].position[0], item_[0].position[1], item_[0].position[0],
+                            item_[0].position[1]);
+    for (const Vertex& v : item_) {
+        box =
+            Rect::MinMax(std::min(box.xMin(), v.position[0]), std::min(box.yMin(), v.position[1]),
+                         std::max(box.xMax(), v.position[0]), std::max(box.yMax(), v.position[1]));
+    }
+    // Later runs are drawn after earlier ones: the item may join an earlier run of its own
+    // program only if no item of a run in between lies under it.
+    std::size_t target = runCount_;
+    for (std::size_t r = runCount_; r-- > 0 && !reference_;) {
+        if (runs_[r].variant == variant) {
+            target = r;
+            break;
+        }
+        bool covered = false;
+        for (const Rect& other : runs_[r].boxes)
+            covered = covered || Overlap(box, other);
+        if (covered) break;
+    }
+    if (reference_ && runCount_ > 0 && runs_[runCount_ - 1].variant == variant)
+        target = runCount_ - 1;
+    if (target == runCount_) {
+        if (runs_.size() == runCount_) runs_.emplace_back();
+        Run& run = runs_[runCount_++];
+        run.variant = variant;
+        run.vertices.clear();
+        run.boxes.clear();
+    }
+    Run& run = runs_[target];
+    run.vertices.insert(run.vertices.end(), item_.begin(), item_.end());
+    run.boxes.push_back(box);
+}
+
 void GlUiRenderer::Draw(const UiDrawList& list, int screenWidth, int screenHeight) {
+    drawCalls_ = 0;
     if (list.items.empty() || screenWidth <= 0 || screenHeight <= 0) return;
-    vertices_.clear();
-    runs_.clear();
+    runCount_ = 0;
     for (const UiDrawItem& item : list.items) {
-        if (item.color.a <= 0 || item.clip.empty()) continue;
+        if ((item.color.a <= 0 && item.shadowColor.a <= 0) || item.clip.empty()) continue;
         Append(item);
     }
-    if (vertices_.empty()) return;
+    upload_.clear();
+    for (std::size_t r = 0; r < runCount_; ++r)
+        upload_.insert(upload_.end(), runs_[r].vertices.begin(), runs_[r].vertices.end());
+    if (upload_.empty()) return;
     gl::Viewport(0, 0, screenWidth, screenHeight);
     gl::Disable(GL_DEPTH_TEST);
     gl::Disable(GL_CULL_FACE);
     gl::Enable(GL_BLEND);
     gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     for (GlProgram& program : programs_) {
+        if (!program.ready()) continue;
         program.Use();
         program.Set("uScreen", static_cast<float>(screenWidth), static_cast<float>(screenHeight));
         program.Set("uAtlas", 0);
@@ -222,13 +260,15 @@ void GlUiRenderer::Draw(const UiDrawList& list, int screenWidth, int screenHeigh
     atlas_.Bind();
     gl::BindVertexArray(vao_);
     gl::BindBuffer(GL_ARRAY_BUFFER, buffer_);
-    gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
-                   vertices_.data(), GL_STREAM_DRAW);
-    // Runs in list order, so what is drawn later still blends over what came before.
-    for (const Run& run : runs_) {
-        programs_[run.variant].Use();
-        gl::DrawArrays(GL_TRIANGLES, static_cast<GLint>(run.first),
-                       static_cast<GLsizei>(run.count));
+    gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(upload_.size() * sizeof(Vertex)),
+                   upload_.data(), GL_STREAM_DRAW);
+    GLint first = 0;
+    for (std::size_t r = 0; r < runCount_; ++r) {
+        const auto count = static_cast<GLsizei>(runs_[r].vertices.size());
+        programs_[runs_[r].variant].Use();
+        gl::DrawArrays(GL_TRIANGLES, first, count);
+        first += count;
+        ++drawCalls_;
     }
     gl::BindVertexArray(0);
     gl::Disable(GL_BLEND);

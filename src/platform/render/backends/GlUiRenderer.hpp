@@ -1,4 +1,4 @@
-// GlUiRenderer: draws the interface's draw list over the 3-D view in one batched call.
+// GlUiRenderer: draws the interface's draw list over the 3-D view in a few batched calls.
 #pragma once
 
 #include <array>
@@ -15,9 +15,10 @@ struct UiDrawList;
 struct UiDrawItem;
 
 // Made by the GL backend with the context; sprites become triangles (UiGeometry), text comes
-// from the glyph atlas, and clipping and fill amounts are worked out per pixel, so the whole
-// list is one vertex buffer; items that are neither clipped nor filled use a plainer shader and
-// shapes one that reads no texture, one draw call per run of items sharing a shader.
+// from the glyph atlas. What each pixel costs is kept to what its item needs: clip rects and
+// filling from a side cut the triangles on the CPU, only a radial fill is worked out per pixel,
+// and a text's shadow is read from the atlas in the same pass as its letters. Items go into
+// one run per shader wherever nothing drawn in between overlaps them, one draw call a run.
 class GlUiRenderer {
   public:
     GlUiRenderer() = default;
@@ -28,6 +29,12 @@ class GlUiRenderer {
     bool Init();
     void Draw(const UiDrawList& list, int screenWidth, int screenHeight);
     const GlyphAtlas& atlas() const { return atlas_; }
+    int lastDrawCalls() const { return drawCalls_; }
+
+    // Draws every item the straightforward way instead: the clip and any fill tested on every
+    // pixel, in list order, each text shadow as a second pass of the whole line under it. The
+    // picture the faster drawing must keep; false when its shaders cannot be built.
+    bool SetReferenceDrawing(bool on);
 
   private:
     struct Vertex {
@@ -37,30 +44,55 @@ class GlUiRenderer {
         float local[2];
         float clip[4];
         float fill[4];
+        float shadowUv[2];
+        float shadowColor[4];
+        float box[4];  // the glyph's cell in the atlas: the shadow reads nothing outside it
     };
-    // The shader variants, by these bits: no clip or fill, and a read of the glyph atlas.
-    static constexpr int kPlain = 1;
-    static constexpr int kTextured = 2;
-    static constexpr int kVariants = 4;
-    // Consecutive items drawn with the same program.
+    // The shader variants, by these bits: the atlas read, the fill maths, the clip test, the
+    // shadow read.
+    static constexpr int kTextured = 1;
+    static constexpr int kFill = 2;
+    static constexpr int kClip = 4;
+    static constexpr int kShadow = 8;
+    static constexpr int kVariants = 16;
+    // Items drawn by one program in one call, and the screen boxes they cover.
     struct Run {
-        std::size_t first;
-        std::size_t count;
-        int variant;
+        int variant = 0;
+        std::vector<Vertex> vertices;
+        std::vector<Rect> boxes;
     };
-    void AddText(const UiDrawItem& item);
+    // A glyph or a solid piece of text: where its letter and its shadow go, its atlas cell.
+    struct TextPiece {
+        Rect text;
+        Rect shadow;
+        float u0, v0, u1, v1;
+        bool solid;  // a side of a missing character's box: the atlas's white corner
+    };
+
+    bool BuildVariant(int variant);
     void Append(const UiDrawItem& item);
-    // Whether the vertices from first on all lie within the clip rectangle.
-    bool Inside(const Rect& clip, std::size_t first) const;
+    void AddSprite(const UiDrawItem& item);
+    void AddText(const UiDrawItem& item);
+    void LayOutLine(const UiDrawItem& item);
+    void AddQuad(const TextPiece& piece, const Rect& at, Color color, const UiDrawItem& item,
+                 bool shadowed);
+    // Puts the item's vertices into the run of its program that the fewest items would have
+    // to jump to get there: the last one with nothing drawn after it under the item.
+    void Batch(int variant);
 
     std::array<GlProgram, kVariants> programs_;
     GlyphAtlas atlas_;
     bool textReady_ = false;
+    bool reference_ = false;
     GLuint vao_ = 0;
     GLuint buffer_ = 0;
+    int drawCalls_ = 0;
     std::vector<UiVertex> shapes_;
-    std::vector<Vertex> vertices_;
-    std::vector<Run> runs_;
+    std::vector<TextPiece> pieces_;
+    std::vector<Vertex> item_;  // the item being added
+    std::vector<Run> runs_;     // the first runCount_ are this frame's
+    std::size_t runCount_ = 0;
+    std::vector<Vertex> upload_;
 };
 
 }  // namespace rd

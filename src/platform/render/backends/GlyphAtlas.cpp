@@ -10,6 +10,32 @@
 
 namespace rd {
 
+namespace {
+
+// The smallest box of an RGBA surface's pixels that holds every one with any alpha; zero
+// width when none has.
+struct Ink {
+    int left = 0, top = 0, width = 0, height = 0;
+};
+
+Ink InkOf(const SDL_Surface& surface) {
+    const auto* pixels = static_cast<const std::uint8_t*>(surface.pixels);
+    int minX = surface.w, maxX = -1, minY = surface.h, maxY = -1;
+    for (int row = 0; row < surface.h; ++row) {
+        for (int col = 0; col < surface.w; ++col) {
+            if (pixels[row * surface.pitch + col * 4 + 3] == 0) continue;
+            minX = std::min(minX, col);
+            maxX = std::max(maxX, col);
+            minY = std::min(minY, row);
+            maxY = std::max(maxY, row);
+        }
+    }
+    if (maxX < 0) return {};
+    return {minX, minY, maxX - minX + 1, maxY - minY + 1};
+}
+
+}  // namespace
+
 GlyphAtlas::~GlyphAtlas() {
     for (auto& [size, font] : fonts_)
         TTF_CloseFont(font);
@@ -89,30 +115,33 @@ const GlyphAtlas::Glyph& GlyphAtlas::Get(char32_t codePoint, int pixelSize) {
         SDL_Surface* surface =
             rendered ? SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
         if (rendered) SDL_FreeSurface(rendered);
+        // The surface spans the font's whole line height from its ascent down; only the rows
+        // and columns with ink are kept, so a glyph's quad shades no empty pixels.
+        const Ink ink = surface ? InkOf(*surface) : Ink{};
         int x = 0, y = 0;
-        if (surface && surface->w > 0 && surface->h > 0) {
-            if (!Place(surface->w, surface->h, x, y)) {
+        if (ink.width > 0) {
+            if (!Place(ink.width, ink.height, x, y)) {
                 Debug::Log("Render: the glyph atlas is full; starting it over");
                 Reset();
-                Place(surface->w, surface->h, x, y);
+                Place(ink.width, ink.height, x, y);
             }
-            // The surface spans the font's whole line height from its ascent down.
-            glyph.width = surface->w;
-            glyph.height = surface->h;
-            glyph.left = std::min(minX, 0);
-            glyph.top = TTF_FontAscent(font);
+            glyph.width = ink.width;
+            glyph.height = ink.height;
+            glyph.left = std::min(minX, 0) + ink.left;
+            glyph.top = TTF_FontAscent(font) - ink.top;
             const auto* src = static_cast<const std::uint8_t*>(surface->pixels);
-            for (int row = 0; row < surface->h; ++row) {
-                const int destRow = y + (surface->h - 1 - row);  // atlas rows go up
-                for (int col = 0; col < surface->w; ++col) {
+            for (int row = 0; row < ink.height; ++row) {
+                const int destRow = y + (ink.height - 1 - row);  // atlas rows go up
+                const std::uint8_t* from = src + (ink.top + row) * surface->pitch + ink.left * 4;
+                for (int col = 0; col < ink.width; ++col) {
                     pixels_[static_cast<std::size_t>(destRow) * kSize + x + col] =
-                        src[row * surface->pitch + col * 4 + 3];
+                        from[col * 4 + 3];
                 }
             }
             glyph.u0 = static_cast<float>(x) / kSize;
             glyph.v0 = static_cast<float>(y) / kSize;
-            glyph.u1 = static_cast<float>(x + surface->w) / kSize;
-            glyph.v1 = static_cast<float>(y + surface->h) / kSize;
+            glyph.u1 = static_cast<float>(x + ink.width) / kSize;
+            glyph.v1 = static_cast<float>(y + ink.height) / kSize;
             dirty_ = true;
             ++rendered_;
         }

@@ -20,7 +20,7 @@ class GlyphAtlas {
 
     struct Glyph {
         bool provided = false;  // false: the font lacks it, draw a box
-        int width = 0;          // of the bitmap, pixels
+        int width = 0;          // of the bitmap cut to its ink, pixels
         int height = 0;
         int left = 0;  // from the pen to the bitmap's left edge
         int top = 0;   // from the baseline up to the bitmap's top edge

@@ -178,9 +178,24 @@ void main() {
     // Eased out of the horizon so there is no visible seam where the sky starts.
     float up = clamp(dir.y / 0.55, 0.0, 1.0);
     vec3 colour = mix(uHorizon, uTop, up * (2.0 - up));
+    // The sun's glow and disc: powers of 12 and 300 by squaring, since pow is a logarithm and
+    // an exponential for every pixel; the disc's part is below half a colour step wherever
+    // sun < 0.979, and most of the sky skips it.
     float sun = max(dot(dir, -uSunDirection), 0.0);
-    colour += uSunColor * (pow(sun, 300.0) * 0.9 + pow(sun, 12.0) * 0.12);
-    fragColor = vec4(colour, 1.0);
+    float s4 = sun * sun;
+    s4 *= s4;
+    float s12 = s4 * s4 * s4;
+    float glow = s12 * 0.12;
+    if (sun > 0.979) {
+        float s32 = s4 * s4;
+        s32 *= s32;
+        s32 *= s32;
+        float s256 = s32 * s32;
+        s256 *= s256;
+        s256 *= s256;
+        glow += s256 * s32 * s12 * 0.9;
+    }
+    fragColor = vec4(colour + uSunColor * glow, 1.0);
 }
 )";
 
