@@ -24,20 +24,23 @@ PixelImage Blank(std::uint8_t value) {
 void BlurLine(std::uint8_t* first, std::size_t stride) {
     constexpr int n = SurfaceTextures::kSize;
     constexpr int half = SurfaceTextures::kBlur / 2;
-    std::array<std::uint8_t, static_cast<std::size_t>(n) * 4> in{};
-    for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i)
-        std::copy_n(first + i * stride, 4, &in[i * 4]);
-    const auto at = [&in](int i, int c) {
-        return static_cast<int>(in[static_cast<std::size_t>((i + n) % n) * 4 + c]);
-    };
-    for (int c = 0; c < 4; ++c) {
-        int total = 0;
-        for (int k = -half; k < half; ++k)
-            total += at(k, c);
-        for (int i = 0; i < n; ++i) {
-            first[static_cast<std::size_t>(i) * stride + c] =
-                static_cast<std::uint8_t>(total / SurfaceTextures::kBlur);
-            total += at(i + half, c) - at(i - half, c);
+    // The line with `half` texels wrapped round from the other end before and after it.
+    std::array<std::uint8_t, static_cast<std::size_t>(n + 2 * half) * 4> in{};
+    for (int i = -half; i < n + half; ++i) {
+        std::copy_n(first + static_cast<std::size_t>((i + n) % n) * stride, 4,
+                    &in[static_cast<std::size_t>(i + half) * 4]);
+    }
+    std::array<int, 4> total{};
+    for (std::size_t k = 0; k < 2 * half; ++k) {
+        for (std::size_t c = 0; c < 4; ++c)
+            total[c] += in[k * 4 + c];
+    }
+    // Texel i is the mean of line texels i - half .. i + half - 1: in[i] .. in[i + 2 half - 1].
+    for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i) {
+        std::uint8_t* out = first + i * stride;
+        for (std::size_t c = 0; c < 4; ++c) {
+            out[c] = static_cast<std::uint8_t>(total[c] / SurfaceTextures::kBlur);
+            total[c] += in[(i + 2 * half) * 4 + c] - in[i * 4 + c];
         }
     }
 }
