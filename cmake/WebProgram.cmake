@@ -9,7 +9,9 @@ target_link_options(rescue-drive PRIVATE
   -sEXPORTED_RUNTIME_METHODS=callMain,FS
   # SDL's web audio calls these from its JavaScript without asking the linker for them.
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${PROJECT_SOURCE_DIR}/web/library-functions.json"
+  "--js-library=${PROJECT_SOURCE_DIR}/web/library-pixel-ratio.js"
   "--preload-file=${PROJECT_SOURCE_DIR}/assets@/assets"
   "--preload-file=${RD_WEB_FONT}@/fonts/DejaVuSans.ttf"
 )
-set_target_properties(rescue-drive PROPERTIES SUFFIX ".js")
+set_target_properties(rescue-drive PROPERTIES SUFFIX ".js"
+  LINK_DEPENDS "${PROJECT_SOURCE_DIR}/web/library-pixel-ratio.js;${PROJECT_SOURCE_DIR}/web/library-functions.json")

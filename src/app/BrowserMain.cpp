@@ -6,13 +6,14 @@
 #include <memory>
 
 #include "app/Program.hpp"
+#include "platform/services/cloud/backends/LocalCloudDatabase.hpp"
 #include "platform/store/PlayerPrefs.hpp"
 #include "scenes/SceneCatalog.hpp"
 
 namespace {
 
 // The page keeps the data folder in the browser's storage (IndexedDB); each save that reached
-// the file is copied there, one copy at a time (index.html).
+// a file (the store's, the embedded cloud's) is copied there, one copy at a time (index.html).
 EM_JS(void, SyncSavedFiles, (), { Module.syncSavedFiles(); });
 
 void Pass(void* state) {
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
     // Emscripten starts with a umask of 0777: files made with fixed modes would be unreadable.
     umask(022);
     rd::PlayerPrefs::OnWritten(&SyncSavedFiles);
+    rd::LocalCloudDatabase::OnWritten(&SyncSavedFiles);
     auto start =
         std::make_unique<rd::ProgramStart>(rd::StartProgram(argc, argv, rd::RegisterGameScenes));
     if (!start->run) return start->exitCode;

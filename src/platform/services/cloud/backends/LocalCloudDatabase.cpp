@@ -15,6 +15,8 @@ namespace rd {
 
 namespace {
 
+void (*writtenHook)() = nullptr;
+
 struct Finalize {
     void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 };
@@ -244,6 +246,10 @@ void LocalCloudDatabase::WarnSkipped(const std::vector<std::string>& paths) cons
                       "); loaded the rest");
 }
 
+void LocalCloudDatabase::OnWritten(void (*written)()) {
+    writtenHook = written;
+}
+
 void LocalCloudDatabase::Poll() {
     if (queue_.empty()) return;
     std::vector<Request> requests = std::move(queue_);
@@ -277,6 +283,7 @@ void LocalCloudDatabase::Poll() {
             std::string{"the local cloud store could not keep the write: "} + sqlite3_errmsg(db_);
         Exec("ROLLBACK");
     }
+    if (lost.empty() && writtenHook && !writes.empty()) writtenHook();
     std::size_t next = 0;
     for (const Request& request : requests) {
         if (!request.write) continue;

@@ -31,6 +31,8 @@ class LocalCloudDatabase : public CloudDatabase {
     TaskPtr<Done> Set(const std::vector<std::string>& path, const CloudValue& value) override;
     TaskPtr<DataSnapshot> Get(const std::vector<std::string>& path) override;
     void Poll() override;
+    // Called after each transaction that wrote to the file (the browser copies it to its storage).
+    static void OnWritten(void (*written)());
 
   private:
     struct Request {

@@ -1,6 +1,7 @@
 // HttpClient in the browser: the same requests through emscripten's fetch. The browser does the
 // sending and keeps connections alive; replies arrive on its event loop and wait for Poll.
 // The services' hosts must allow the page's origin (CORS), or every request fails here.
+#include <emscripten/emscripten.h>
 #include <emscripten/fetch.h>
 
 #include <algorithm>
@@ -26,6 +27,25 @@ struct Transfer {
     void* state = nullptr;
 };
 
+// Emscripten's fetch_close frees the request but leaves its XMLHttpRequest running, whose later
+// events would write into the freed request: the request is aborted first (no event of it calls
+// back after that).
+// clang-format off
+EM_JS(void, AbortRequest, (unsigned id), {
+    const request = Fetch.xhrs[id - 1];
+    if (request) request.abort();
+});
+// clang-format on
+
+// Closes a request whose callbacks must not run again.
+void Drop(emscripten_fetch_t* fetch) {
+    fetch->__attributes.onsuccess = nullptr;
+    fetch->__attributes.onerror = nullptr;
+    fetch->__attributes.onprogress = nullptr;
+    AbortRequest(fetch->id);
+    emscripten_fetch_close(fetch);
+}
+
 }  // namespace
 
 struct HttpClient::State {
@@ -42,8 +62,26 @@ struct HttpClient::State {
             response.status = fetch->status;
             response.body.assign(fetch->data, static_cast<std::size_t>(fetch->numBytes));
         }
-        emscripten_fetch_close(fetch);
+        Drop(fetch);
         transfer->fetch = nullptr;
+        Complete(transfer);
+    }
+
+    // A reply longer than the limit is cut off as its bytes arrive, as the desktop client does,
+    // not kept whole in the browser's memory first.
+    void Progressed(Transfer* transfer, emscripten_fetch_t* fetch) {
+        if (fetch->dataOffset <= HttpClient::kMaxReplyBytes &&
+            fetch->totalBytes <= HttpClient::kMaxReplyBytes) {
+            return;
+        }
+        transfer->response.error = "the reply is too long";
+        Drop(fetch);
+        transfer->fetch = nullptr;
+        Complete(transfer);
+    }
+
+    void Complete(Transfer* transfer) {
+        HttpResponse& response = transfer->response;
         if (transfer->digest) {
             transfer->digest(response);
             transfer->digest = nullptr;
@@ -59,6 +97,11 @@ struct HttpClient::State {
         auto* transfer = static_cast<Transfer*>(fetch->userData);
         static_cast<State*>(transfer->state)->Finished(transfer, fetch);
     }
+
+    static void OnProgress(emscripten_fetch_t* fetch) {
+        auto* transfer = static_cast<Transfer*>(fetch->userData);
+        static_cast<State*>(transfer->state)->Progressed(transfer, fetch);
+    }
 };
 
 HttpClient::HttpClient() : state_(std::make_unique<State>()) {}
@@ -71,7 +114,7 @@ HttpClient::HttpClient(std::string) : HttpClient() {}
 
 HttpClient::~HttpClient() {
     for (auto& transfer : state_->active) {
-        if (transfer->fetch) emscripten_fetch_close(transfer->fetch);  // aborts it, no callback
+        if (transfer->fetch) Drop(transfer->fetch);
     }
 }
 
@@ -103,6 +146,7 @@ void HttpClient::Start(HttpRequest request, Callback done) {
     attributes.userData = transfer.get();
     attributes.onsuccess = &State::OnDone;
     attributes.onerror = &State::OnDone;
+    attributes.onprogress = &State::OnProgress;
     Transfer* started = transfer.get();
     state_->active.push_back(std::move(transfer));
     started->fetch = emscripten_fetch(&attributes, started->url.c_str());
