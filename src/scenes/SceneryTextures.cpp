@@ -193,7 +193,9 @@ SurfaceMapping FacadeSurface(Facade facade) {
 SurfaceMapping SignSurface(std::string_view place, int kilometres) {
     const std::string name = "sign-" + std::string(place) + "-" + std::to_string(kilometres);
     const int layer =
-        SurfaceTextures::Get(name, [&](PixelImage& image) { PaintSign(image, place, kilometres); });
+        SurfaceTextures::Get(name, [place = std::string(place), kilometres](PixelImage& image) {
+            PaintSign(image, place, kilometres);
+        });
     return {layer, 0, 0, false};
 }
 

@@ -9,7 +9,7 @@ namespace rd {
 
 enum class Facade { Glass, Brick, Plaster, Corrugated };
 
-// Each paints its layer the first time it is asked for and returns how a part wears it.
+// Each names its layer (painted when a renderer uploads it) and returns how a part wears it.
 // The road's asphalt with its lane markings, on a part painted in the markings' colour: four
 // lanes across roadWidth, a dash every dashPeriod.
 SurfaceMapping AsphaltSurface(float roadWidth, float dashPeriod);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 #include <vector>
 
 #include "ScenePictureFixture.hpp"
@@ -13,6 +14,7 @@
 #include "platform/render/MeshRenderer.hpp"
 #include "platform/render/SurfaceTextures.hpp"
 #include "scenes/RoadSets.hpp"
+#include "scenes/SceneryTextures.hpp"
 
 namespace rd::test {
 namespace {
@@ -56,11 +58,22 @@ TEST(RoadSigns, EveryGantrySignOfEveryCityCarriesItsOwnLettering) {
             ASSERT_TRUE(surface.textured()) << "a blank sign in city " << city;
             EXPECT_EQ(surface.repeatU, 0) << "a sign is stretched once over its face";
             layers.insert(surface.layer);
-            const PixelImage& image = SurfaceTextures::layers()[surface.layer - 1];
+            const PixelImage image = SurfaceTextures::Picture(surface.layer);
             EXPECT_GT(LetterPixels(image), 800) << "no lettering on a sign of city " << city;
         }
     }
     EXPECT_EQ(layers.size(), 18u) << "two signs say the same";
+}
+
+// A sign is painted when it is first drawn, long after the text it was made from has gone.
+TEST(RoadSigns, ASignIsPaintedFromItsOwnCopyOfThePlace) {
+    std::string place = "SOMEWHERE";
+    const int layer = SignSurface(place, 3).layer;
+    place.assign(place.size(), ' ');
+    const int blank = SignSurface(place, 3).layer;
+    EXPECT_GT(LetterPixels(SurfaceTextures::Picture(layer)),
+              LetterPixels(SurfaceTextures::Picture(blank)) + 400)
+        << "the place's name is missing";
 }
 
 // Dubai's gantry seen from the driver's seat as it comes up, by day: the signs' green with white

@@ -1,7 +1,6 @@
-// SurfaceTextures: pictures the game paints in code at start-up, laid on the faces of its parts.
+// SurfaceTextures: pictures the game paints in code, laid on the faces of its parts.
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -11,9 +10,10 @@
 
 namespace rd {
 
-// One process-wide set of square layers of kSize pixels, each made once by its painter the first
-// time a scene asks for it by name and kept for the rest of the process, so a scene built again
-// paints nothing. The GL backend uploads the set as one texture array when its version changes.
+// One process-wide set of square layers of kSize pixels, named as a scene asks for them and
+// kept for the rest of the process, so a scene built again adds nothing. A layer keeps only its
+// painter: the pictures are painted when a renderer uploads them and then dropped, so a run
+// that draws nothing holds none, and one that draws keeps them in the texture only.
 // RGB multiplies the part's lit colour; alpha is light the surface gives off itself at night
 // (lit windows), scaled by RenderSettings::surfaceGlow. Each layer is followed by a blurred
 // copy that parts farther off than kFarDistance wear: the renderer samples the nearest texel
@@ -22,22 +22,32 @@ class SurfaceTextures {
   public:
     static constexpr int kSize = 256;
     static constexpr float kFarDistance = 40;
+    // Gets a transparent kSize × kSize picture, rows from the top. It may run more than once
+    // (each renderer that uploads the set paints it) and long after the scene was built, so it
+    // owns whatever it paints from.
     using Painter = std::function<void(PixelImage&)>;
+    // Takes each picture painted by Paint: its layer, and the picture, dropped when it returns.
+    using Taker = std::function<void(int layer, const PixelImage&)>;
 
-    // The layer of that name (from 1; 0 is "untextured"; its far copy is the next one),
-    // painted now if it is new. The painter gets a transparent kSize × kSize picture, rows
-    // from the top.
-    static int Get(std::string_view name, const Painter& paint);
-    static const std::vector<PixelImage>& layers() { return layers_; }
-    // Changes whenever a layer is added.
-    static std::uint32_t version() { return static_cast<std::uint32_t>(layers_.size()); }
+    // The layer of that name (from 1; 0 is "untextured"; its far copy is the next one), kept
+    // with its painter if it is new. Paints nothing.
+    static int Get(std::string_view name, Painter paint);
+    // How many layers there are, the far copies included; grows whenever a name is added.
+    static int count() { return static_cast<int>(painters_.size()) * 2; }
+    // Paints layers first..count() in order and hands each to `take` as it is made, keeping
+    // none: a layer and its far copy come from one painting.
+    static void Paint(int first, const Taker& take);
+    // One layer painted now; a transparent picture for a layer that is not there.
+    static PixelImage Picture(int layer);
     // The blurred copy of a layer: each texel the mean of the kBlur × kBlur block round it.
     static PixelImage Blurred(const PixelImage& image);
     static constexpr int kBlur = 8;
 
   private:
+    static PixelImage Painted(std::size_t index);
+
     inline static std::vector<std::string> names_;
-    inline static std::vector<PixelImage> layers_;
+    inline static std::vector<Painter> painters_;
 };
 
 // How a part wears a layer: repeated every `repeat` world units across each face, or, with a

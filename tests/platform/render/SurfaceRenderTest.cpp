@@ -55,6 +55,42 @@ TEST_F(SurfaceRenderTest, APaintedLayerStretchedOverAFaceShowsAsPainted) {
     EXPECT_GT(Brightness(image.At(width * 3 / 4, height / 2)), 1.0f);
 }
 
+// The right half black, the left white: HalfAndHalf the other way round.
+void Mirrored(PixelImage& image) {
+    HalfAndHalf(image);
+    for (std::size_t i = 0; i < image.rgba.size(); i += 4) {
+        for (std::size_t c = 0; c < 3; ++c)
+            image.rgba[i + c] = static_cast<std::uint8_t>(255 - image.rgba[i + c]);
+    }
+}
+
+// A scene built after the first frames adds a layer: the renderer grows its layers, and the
+// floor drawn before keeps its picture (the layers it had are copied, not painted again).
+TEST_F(SurfaceRenderTest, ALayerAddedLaterShowsAndTheEarlierOnesStay) {
+    int painted = 0;
+    const auto counted = [&painted](void (*paint)(PixelImage&)) {
+        return [&painted, paint](PixelImage& image) {
+            ++painted;
+            paint(image);
+        };
+    };
+    MeshRenderer* floor = nullptr;
+    LoadScene([&] {
+        floor = Floor();
+        floor->SetSurface({SurfaceTextures::Get("test-halves", counted(HalfAndHalf)), 0, 0, false});
+    });
+    EXPECT_EQ(painted, 1);
+    floor->SetSurface({SurfaceTextures::Get("test-mirrored", counted(Mirrored)), 0, 0, false});
+    const PixelImage mirrored = Capture();
+    EXPECT_EQ(painted, 2) << "the first layer was painted again";
+    EXPECT_GT(Brightness(mirrored.At(width / 4, height / 2)), 1.0f);
+    EXPECT_LT(Brightness(mirrored.At(width * 3 / 4, height / 2)), 0.2f);
+    floor->SetSurface({SurfaceTextures::Get("test-halves", HalfAndHalf), 0, 0, false});
+    const PixelImage halves = Capture();
+    EXPECT_LT(Brightness(halves.At(width / 4, height / 2)), 0.2f);
+    EXPECT_GT(Brightness(halves.At(width * 3 / 4, height / 2)), 1.0f);
+}
+
 TEST_F(SurfaceRenderTest, ARepeatedLayerTilesByWorldUnitsAndGlowsOnlyWhereItsAlphaSays) {
     MeshRenderer* floor = nullptr;
     LoadScene([&] {

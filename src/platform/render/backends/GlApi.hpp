@@ -26,6 +26,7 @@ namespace rd::gl {
     X(Clear, PFNGLCLEARPROC)                                     \
     X(ClearColor, PFNGLCLEARCOLORPROC)                           \
     X(CompileShader, PFNGLCOMPILESHADERPROC)                     \
+    X(CopyTexSubImage3D, PFNGLCOPYTEXSUBIMAGE3DPROC)             \
     X(CreateProgram, PFNGLCREATEPROGRAMPROC)                     \
     X(CreateShader, PFNGLCREATESHADERPROC)                       \
     X(CullFace, PFNGLCULLFACEPROC)                               \
@@ -47,6 +48,7 @@ namespace rd::gl {
     X(Finish, PFNGLFINISHPROC)                                   \
     X(Flush, PFNGLFLUSHPROC)                                     \
     X(FramebufferRenderbuffer, PFNGLFRAMEBUFFERRENDERBUFFERPROC) \
+    X(FramebufferTextureLayer, PFNGLFRAMEBUFFERTEXTURELAYERPROC) \
     X(FrontFace, PFNGLFRONTFACEPROC)                             \
     X(GenBuffers, PFNGLGENBUFFERSPROC)                           \
     X(GenFramebuffers, PFNGLGENFRAMEBUFFERSPROC)                 \
@@ -54,6 +56,7 @@ namespace rd::gl {
     X(GenTextures, PFNGLGENTEXTURESPROC)                         \
     X(GenVertexArrays, PFNGLGENVERTEXARRAYSPROC)                 \
     X(GetError, PFNGLGETERRORPROC)                               \
+    X(GetIntegerv, PFNGLGETINTEGERVPROC)                         \
     X(GetProgramInfoLog, PFNGLGETPROGRAMINFOLOGPROC)             \
     X(GetProgramiv, PFNGLGETPROGRAMIVPROC)                       \
     X(GetShaderInfoLog, PFNGLGETSHADERINFOLOGPROC)               \
@@ -71,6 +74,7 @@ namespace rd::gl {
     X(TexImage3D, PFNGLTEXIMAGE3DPROC)                           \
     X(TexParameteri, PFNGLTEXPARAMETERIPROC)                     \
     X(TexSubImage2D, PFNGLTEXSUBIMAGE2DPROC)                     \
+    X(TexSubImage3D, PFNGLTEXSUBIMAGE3DPROC)                     \
     X(Uniform1f, PFNGLUNIFORM1FPROC)                             \
     X(Uniform1i, PFNGLUNIFORM1IPROC)                             \
     X(Uniform2f, PFNGLUNIFORM2FPROC)                             \

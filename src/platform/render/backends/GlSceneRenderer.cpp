@@ -121,7 +121,6 @@ GlSceneRenderer::~GlSceneRenderer() {
     gl::DeleteBuffers(3, buffers);
     const GLuint vaos[] = {emptyVao_, shadowVao_};
     gl::DeleteVertexArrays(2, vaos);
-    if (surfaces_ != 0) gl::DeleteTextures(1, &surfaces_);
 }
 
 bool GlSceneRenderer::Init() {
@@ -197,33 +196,8 @@ bool GlSceneRenderer::Init() {
     return true;
 }
 
-void GlSceneRenderer::UploadSurfaces() {
-    const auto& layers = SurfaceTextures::layers();
-    if (SurfaceTextures::version() == surfacesVersion_ || layers.empty()) return;
-    surfacesVersion_ = SurfaceTextures::version();
-    if (surfaces_ == 0) gl::GenTextures(1, &surfaces_);
-    const GLsizei size = SurfaceTextures::kSize;
-    std::vector<std::uint8_t> pixels;
-    pixels.reserve(layers.size() * layers.front().rgba.size());
-    for (const PixelImage& layer : layers)
-        pixels.insert(pixels.end(), layer.rgba.begin(), layer.rgba.end());
-    gl::ActiveTexture(GL_TEXTURE1);  // unit 0 is the interface's glyph atlas
-    gl::BindTexture(GL_TEXTURE_2D_ARRAY, surfaces_);
-    gl::PixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    gl::TexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, size, size,
-                   static_cast<GLsizei>(layers.size()), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                   pixels.data());
-    // Nearest texels of level 0 only: the layers' far copies stand in for mip levels.
-    gl::TexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    gl::TexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    gl::TexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAX_LEVEL, 0);
-    gl::TexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_REPEAT);
-    gl::TexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_REPEAT);
-    gl::ActiveTexture(GL_TEXTURE0);
-}
-
 void GlSceneRenderer::Draw(const RenderFrame& frame, float pixelScale) {
-    UploadSurfaces();
+    surfaces_.Update();
     tinted_ = frame.tint.amount > 0 ? 1 : 0;
     pixelScale_ = pixelScale;
     drawCalls_ = 0;
@@ -445,7 +419,7 @@ void GlSceneRenderer::DrawMeshes(const RenderFrame& frame, const CameraView& vie
             d, (d.model.translation() - view.position).magnitude() - d.model.maxScale() * 0.5f);
     }
     // Without the layers uploaded (none painted yet) painted parts are drawn plain.
-    const bool painted = surfaces_ != 0;
+    const bool painted = surfaces_.texture() != 0;
 
     for (GlProgram* program : {&p.mesh, &p.solid, &p.textured}) {
         program->Use();
@@ -463,7 +437,7 @@ void GlSceneRenderer::DrawMeshes(const RenderFrame& frame, const CameraView& vie
                    instances_.data(), GL_STREAM_DRAW);
     if (painted) {
         gl::ActiveTexture(GL_TEXTURE1);
-        gl::BindTexture(GL_TEXTURE_2D_ARRAY, surfaces_);
+        gl::BindTexture(GL_TEXTURE_2D_ARRAY, surfaces_.texture());
         gl::ActiveTexture(GL_TEXTURE0);
     }
 

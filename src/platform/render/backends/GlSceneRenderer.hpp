@@ -7,6 +7,7 @@
 #include "platform/render/RenderFrame.hpp"
 #include "platform/render/backends/GlApi.hpp"
 #include "platform/render/backends/GlProgram.hpp"
+#include "platform/render/backends/GlSurfaceLayers.hpp"
 
 namespace rd {
 
@@ -71,8 +72,6 @@ class GlSceneRenderer {
     // The ground patches of one list, shadows blended darker or pools of light added.
     void DrawGroundPatches(const RenderFrame& frame, const CameraView& view,
                            const std::vector<std::uint32_t>& patches, bool light);
-    // Uploads the painted layers when the set has grown since the last upload.
-    void UploadSurfaces();
     void SetTint(GlProgram& program, const RenderFrame& frame);
     // The fog, and the tint.
     void SetFog(GlProgram& program, const RenderFrame& frame, const CameraView& view);
@@ -109,8 +108,7 @@ class GlSceneRenderer {
     GLuint shadowVao_ = 0;
     GLuint shadowCornerBuffer_ = 0;
     GLuint shadowInstanceBuffer_ = 0;
-    GLuint surfaces_ = 0;  // the painted layers as one texture array
-    std::uint32_t surfacesVersion_ = 0;
+    GlSurfaceLayers surfaces_;
     std::vector<Instance> instances_;
     std::vector<std::size_t> slots_;  // AppendList's working lists
     std::vector<float> reaches_;
