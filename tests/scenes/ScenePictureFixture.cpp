@@ -7,13 +7,18 @@
 #include <unistd.h>
 
 #include "GlFixture.hpp"
+#include "menus/GameUi.hpp"
 #include "platform/Platform.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/math/Mathf.hpp"
 #include "platform/render/backends/GlRenderBackend.hpp"
+#include "platform/store/PlayerPrefs.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Text.hpp"
+#include "profile/GameShop.hpp"
+#include "scenes/GamePlayScene.hpp"
+#include "scenes/GameUiScene.hpp"
 
 namespace rd::test {
 
@@ -66,6 +71,17 @@ void ScenePictureFixture::Load(const char* scene, void (*builder)()) {
     SceneManager::Register(scene, builder);
     ASSERT_TRUE(SceneManager::LoadScene(scene));
     Frame();
+}
+
+GameUi* ScenePictureFixture::OpenGuestMenu() {
+    PlayerPrefs::SetString("LoginMode", "Guest");
+    PlayerPrefs::SetString("PlayerNickName", "Sam");
+    GameShop::IS().InitShop();
+    SceneManager::Register(kGamePlayScene, BuildGamePlayScene);
+    Load(kGameUiScene, BuildGameUiScene);
+    Frame(30);
+    GameObject* object = GameObject::Find("GameUi");
+    return object ? object->GetComponent<GameUi>() : nullptr;
 }
 
 void ScenePictureFixture::Frame(int count) {

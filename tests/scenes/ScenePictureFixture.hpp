@@ -16,6 +16,10 @@
 #include "platform/ui/Color.hpp"
 #include "platform/ui/UiSystem.hpp"
 
+namespace rd {
+class GameUi;
+}
+
 namespace rd::test {
 
 // How many different colours a sample of the picture holds: a blank picture has one.
@@ -39,6 +43,8 @@ class ScenePictureFixture : public ::testing::Test {
 
     // Registers the builder under its scene name, loads it and runs its first frame.
     void Load(const char* scene, void (*builder)());
+    // The main menu of a guest named Sam with a fresh shop, half a second after it opens.
+    GameUi* OpenGuestMenu();
     void Frame(int count = 1);
     // A tap of the button at this object path, as a player's finger does it.
     void Tap(const std::string& path);

@@ -57,13 +57,7 @@ class ScreenDimPictureTest : public ScenePictureFixture {
 };
 
 TEST_F(ScreenDimPictureTest, MenuScreensLookAsWithTheDimBlendedOver) {
-    PlayerPrefs::SetString("LoginMode", "Guest");
-    PlayerPrefs::SetString("PlayerNickName", "Sam");
-    GameShop::IS().InitShop();
-    SceneManager::Register(kGamePlayScene, BuildGamePlayScene);
-    Load(kGameUiScene, BuildGameUiScene);
-    Frame(30);
-    GameUi* menu = GameObject::Find("GameUi")->GetComponent<GameUi>();
+    GameUi* menu = OpenGuestMenu();
     ASSERT_NE(menu, nullptr);
     const struct {
         const char* name;

@@ -100,13 +100,7 @@ TEST_F(UiDrawingPictureTest, TheHudWhileDrivingLooksAsDrawnItemByItem) {
 }
 
 TEST_F(UiDrawingPictureTest, MenuScreensLookAsDrawnItemByItem) {
-    PlayerPrefs::SetString("LoginMode", "Guest");
-    PlayerPrefs::SetString("PlayerNickName", "Sam");
-    GameShop::IS().InitShop();
-    SceneManager::Register(kGamePlayScene, BuildGamePlayScene);
-    Load(kGameUiScene, BuildGameUiScene);
-    Frame(30);
-    GameUi* menu = GameObject::Find("GameUi")->GetComponent<GameUi>();
+    GameUi* menu = OpenGuestMenu();
     ASSERT_NE(menu, nullptr);
     const struct {
         const char* name;
