@@ -32,11 +32,19 @@ class DrivingFixture : public ::testing::Test, FreshGame {
 
     DrivingFixture() {
         Screen::SetSize(1280, 720);
+        NewEngine();
+    }
+
+    // A new engine with the scripted hands and the shop's catalogue, as the menu leaves it; the
+    // old engine goes first. The game's other statics stay as they are.
+    void NewEngine() {
+        engine.reset();
+        engine = std::make_unique<Engine>(7);
         auto source = std::make_unique<ScriptedInput>();
         script = source.get();
         InstallPlatform(*engine, PlatformDevices{std::move(source), nullptr, nullptr});
         ui = engine->GetSystem<UiSystem>();
-        GameShop::IS().InitShop();  // the catalogue, as the menu leaves it
+        GameShop::IS().InitShop();
         GameShop::IS().isAuto = false;
         GameShop::IS().isSenser = false;
     }
@@ -97,7 +105,7 @@ class DrivingFixture : public ::testing::Test, FreshGame {
 
     float X() const { return player->transform()->position().x; }
 
-    std::unique_ptr<Engine> engine = std::make_unique<Engine>(7);
+    std::unique_ptr<Engine> engine;
     ScriptedInput* script = nullptr;
     UiSystem* ui = nullptr;
     Player* player = nullptr;

@@ -138,12 +138,7 @@ TEST_F(Ghost, ARunGoesTheSameWithTheGhostAsWithout) {
         if (withGhost) {
             ASSERT_TRUE(WriteGhostFile(folder.path() / kGhostFileName, path));
         }
-        engine = std::make_unique<Engine>(7);
-        auto source = std::make_unique<ScriptedInput>();
-        script = source.get();
-        InstallPlatform(*engine, PlatformDevices{std::move(source), nullptr, nullptr});
-        ui = engine->GetSystem<UiSystem>();
-        GameShop::IS().InitShop();
+        NewEngine();
         LoadEndless();
         runs.push_back(Footprint(1500));
         EXPECT_EQ(GameObject::Find("Ghost") != nullptr, withGhost);

@@ -44,17 +44,7 @@ class Endless : public OpponentFixture {
   protected:
     // A new scene on a new engine, as the fixture starts one; the game's statics stay as the
     // last run left them, as they do in one process from run to run.
-    void NewGame() {
-        engine.reset();
-        engine = std::make_unique<Engine>(7);
-        auto source = std::make_unique<ScriptedInput>();
-        script = source.get();
-        InstallPlatform(*engine, PlatformDevices{std::move(source), nullptr, nullptr});
-        ui = engine->GetSystem<UiSystem>();
-        GameShop::IS().InitShop();
-        GameShop::IS().isAuto = false;
-        GameShop::IS().isSenser = false;
-    }
+    void NewGame() { NewEngine(); }
     void LoadEndless(int city = 0) {
         GameShop::IS().mGameMode = GameShop::kEndlessMode;
         GameShop::IS().curLevel = 0;
